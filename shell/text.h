@@ -1,0 +1,12 @@
+// One line of text drawn as solid 3D letters at the current model-view position.
+#pragma once
+
+#include <cstdint>
+
+enum class TextAlign : std::int32_t { Left = 0, Center = 1 };
+
+// Shared setting read by drawText; every caller sets it before drawing.
+extern TextAlign textAlign;
+
+// Left: starts at the position; Center: centred on x = 0.5. Baseline 0.8 below the position.
+void drawText(const char* format, ...);

@@ -1,0 +1,157 @@
+// The board's five pointer handlers and the rules they apply to the cells.
+#include "screens/board_pointer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+#include "puzzle/game_state.h"
+#include "screens/board_area.h"
+
+namespace {
+
+template <typename Visit>
+void forEachCell(CellRectangle rectangle, Visit visit) {
+    for (int row = rectangle.first.row; row <= rectangle.last.row; ++row) {
+        for (int column = rectangle.first.column; column <= rectangle.last.column; ++column) {
+            visit(boardCell(BoardCell{column, row}));
+        }
+    }
+}
+
+bool allCellsAre(CellRectangle rectangle, CellState state) {
+    bool all = true;
+    forEachCell(rectangle, [&](const Cell& cell) { all = all && cell.state == state; });
+    return all;
+}
+
+void clearSelection() {
+    for (Cell& cell : gameState.board) {
+        cell.selected = 0;
+    }
+}
+
+// Fills the rectangle with currentColor, or clears it when every cell is Filled.
+void applyLeftRule(CellRectangle rectangle) {
+    if (allCellsAre(rectangle, CellState::Filled)) {
+        forEachCell(rectangle, [](Cell& cell) { cell.state = CellState::Unknown; });
+        return;
+    }
+    forEachCell(rectangle, [](Cell& cell) {
+        cell.state = CellState::Filled;
+        cell.color = gameState.currentColor;
+    });
+}
+
+// Marks the rectangle Empty, or clears it when every cell is Empty; colours stay.
+void applyRightRule(CellRectangle rectangle) {
+    const CellState next =
+        allCellsAre(rectangle, CellState::Empty) ? CellState::Unknown : CellState::Empty;
+    forEachCell(rectangle, [next](Cell& cell) { cell.state = next; });
+}
+
+// Makes the colour of the clue `slot` places before the last one of a line current, when
+// the line has that many clues; a line the table does not hold has none.
+void pickClueColor(int line, int slot) {
+    if (line < 0 || static_cast<std::size_t>(line) >= gameState.clueTable.size()) {
+        return;
+    }
+    const ClueList& clues = gameState.clueTable[static_cast<std::size_t>(line)];
+    if (slot < 0 || static_cast<std::size_t>(slot) >= clues.size()) {
+        return;
+    }
+    gameState.currentColor = std::prev(clues.end(), slot + 1)->color;
+}
+
+bool inRowClueArea(BoardPoint point) {
+    const BoardLayout& layout = gameState.layout;
+    return layout.boardLeft < point.x && point.x < layout.gridLeft - layout.areaGap &&
+           layout.gridTop - gameState.height * layout.cellSize < point.y &&
+           point.y < layout.gridTop;
+}
+
+// The column-clue area together with the gap strip beneath it.
+bool inColumnClueArea(BoardPoint point) {
+    const BoardLayout& layout = gameState.layout;
+    return layout.gridLeft < point.x &&
+           point.x < layout.gridLeft + gameState.width * layout.cellSize &&
+           layout.gridTop - layout.areaGap < point.y && point.y < layout.boardTop;
+}
+
+// Slots count from the one next to the grid (0) outwards; the row and column are those of
+// the grid cells beside the slot.
+void pickRowClue(BoardPoint point) {
+    const BoardLayout& layout = gameState.layout;
+    const float s = layout.cellSize;
+    const int slot =
+        -static_cast<int>(std::trunc((point.x - layout.gridLeft + layout.areaGap) / s));
+    pickClueColor(cellUnder(point).row, slot);
+}
+
+void pickColumnClue(BoardPoint point) {
+    const BoardLayout& layout = gameState.layout;
+    const float s = layout.cellSize;
+    const int column = cellUnder(point).column;
+    const int slot = -static_cast<int>(std::trunc((layout.gridTop + layout.areaGap - point.y) / s));
+    pickClueColor(gameState.height + column, slot);
+}
+
+}  // namespace
+
+void boardPointerMove(float x, float y) {
+    const BoardPoint point{x, y};
+    gameState.menuLabelHover = inMenuLabelZone(point);
+    if (!gameState.leftDragActive || !insideGrid(gameState.leftPress) || !insideGrid(point)) {
+        return;
+    }
+    clearSelection();
+    forEachCell(rectangleBetween(gameState.leftPressCell, cellUnder(point)),
+                [](Cell& cell) { cell.selected = 1; });
+}
+
+void boardLeftPress(float x, float y) {
+    const BoardPoint point{x, y};
+    gameState.leftPress = point;
+    gameState.leftPressSeen = true;
+    if (insideGrid(point)) {
+        gameState.leftPressCell = cellUnder(point);
+        gameState.leftDragActive = true;
+    } else if (inRowClueArea(point)) {
+        pickRowClue(point);
+    } else if (inColumnClueArea(point)) {
+        pickColumnClue(point);
+    }
+    if (inMenuLabelZone(point)) {
+        gameState.mode = AppMode::Menu;
+        // Its release arrives in the menu; nothing of this press is left to release.
+        gameState.leftPressSeen = false;
+    }
+}
+
+void boardLeftRelease(float x, float y) {
+    const BoardPoint point{x, y};
+    gameState.leftDragActive = false;
+    if (gameState.leftPressSeen && insideGrid(gameState.leftPress) && insideGrid(point)) {
+        applyLeftRule(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
+    }
+    gameState.leftPressSeen = false;
+    clearSelection();
+}
+
+void boardRightPress(float x, float y) {
+    const BoardPoint point{x, y};
+    gameState.rightPress = point;
+    gameState.rightPressSeen = true;
+    if (insideGrid(point)) {
+        gameState.rightPressCell = cellUnder(point);
+    }
+}
+
+void boardRightRelease(float x, float y) {
+    const BoardPoint point{x, y};
+    if (gameState.rightPressSeen && insideGrid(gameState.rightPress) && insideGrid(point)) {
+        applyRightRule(rectangleBetween(gameState.rightPressCell, cellUnder(point)));
+    }
+    gameState.rightPressSeen = false;
+    clearSelection();
+}

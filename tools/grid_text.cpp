@@ -1,9 +1,7 @@
 // Reading and writing grid text, checked cell by cell so a bad picture gets a clear message.
 #include "tools/grid_text.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_file.h"
 #include "tools/cli_error.h"
@@ -92,12 +90,8 @@ GridText parseGridText(const std::string& text) {
 }
 
 GridText readGridFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        throw CliError("cannot read " + name);
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    std::string text;
+    if (!readFileBytes(name, text)) {
         throw CliError("cannot read " + name);
     }
     try {

@@ -1,6 +1,8 @@
 // Grid text: every cell character, line ends, and the refusals with their messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "puzzle/game_state.h"
 #include "tools/cli_error.h"
 #include "tools/grid_text.h"
@@ -70,11 +72,14 @@ TEST(GridText, TallGridsAreRefusedLikePuzzleFiles) {
 }
 
 TEST(GridText, UnreadableFileIsNamed) {
-    try {
-        readGridFile("no-such-picture.txt");
-        ADD_FAILURE();
-    } catch (const CliError& error) {
-        EXPECT_STREQ(error.what(), "cannot read no-such-picture.txt");
+    std::filesystem::create_directories("picture-folder");
+    for (const char* name : {"no-such-picture.txt", "picture-folder"}) {
+        try {
+            readGridFile(name);
+            ADD_FAILURE() << name;
+        } catch (const CliError& error) {
+            EXPECT_EQ(error.what(), "cannot read " + std::string(name));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // Reads a puzzle text file into the board, the clue table, the slot counts and the layout.
 #include <algorithm>
-#include <fstream>
 
 #include "puzzle/board_setup.h"
+#include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
@@ -77,12 +77,11 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width) {
 bool readPuzzleFile(const std::string& name) {
     GameState& g = gameState;
     g.colorMode = isColorPuzzleName(name);
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
+    std::string bytes;
+    if (!readFileBytes(name, bytes)) {
         return false;
     }
-    PuzzleText text(file);
-    file.close();
+    PuzzleText text(bytes);
 
     // A size that cannot be read keeps its old value; a size out of range changes nothing.
     std::int32_t height = g.height;

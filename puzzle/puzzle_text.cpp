@@ -2,16 +2,14 @@
 #include "puzzle/puzzle_text.h"
 
 #include <cstdint>
-#include <iterator>
 
-PuzzleText::PuzzleText(std::istream& in) {
-    const std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    text_.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') {
+PuzzleText::PuzzleText(const std::string& bytes) {
+    text_.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             continue;
         }
-        text_.push_back(raw[i]);
+        text_.push_back(bytes[i]);
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <string>
 
 // The reader's view of a whole file. Once a take or an extraction fails, every later one fails
@@ -12,9 +11,9 @@ class PuzzleText {
     // What take() gives at the end of the text.
     static constexpr int end = -1;
 
-    // Reads the rest of the stream (opened in binary mode) and turns each "\r\n" into "\n", so a
-    // file written on any platform reads the same.
-    explicit PuzzleText(std::istream& in);
+    // The file's bytes with each "\r\n" turned into "\n", so a file written on any platform
+    // reads the same.
+    explicit PuzzleText(const std::string& bytes);
 
     // True once a take or an extraction has failed.
     bool failed() const { return failed_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -249,6 +250,12 @@ TEST_F(PuzzleReader, UnopenableFileStillSetsTheColourMode) {
     EXPECT_EQ(gameState.clueTable.size(), 7u);
     EXPECT_FALSE(readPuzzleFile("no-such-file.pzl"));
     EXPECT_FALSE(gameState.colorMode);
+    // A folder opens but cannot be read: the same as a missing file.
+    std::filesystem::create_directories("reader_folder.cpzl");
+    EXPECT_FALSE(readPuzzleFile("reader_folder.cpzl"));
+    EXPECT_TRUE(gameState.colorMode);
+    EXPECT_EQ(gameState.board.size(), 12u);
+    EXPECT_EQ(gameState.clueTable.size(), 7u);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// A frame read back from the offscreen buffer, addressed like window pixels.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+struct Color {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    bool operator==(const Color& other) const {
+        return red == other.red && green == other.green && blue == other.blue;
+    }
+};
+
+// Rows from the top of the window down, as pointer positions count them.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;  // row-major, top row first
+
+    // Throws std::out_of_range outside the frame.
+    Color at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            throw std::out_of_range("pixel outside the frame");
+        }
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    }
+};
+
+// The smallest rectangle holding every pixel that matches; empty when count is 0.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = -1;   // inclusive
+    int bottom = -1;  // inclusive
+    int count = 0;    // matching pixels
+    double centerX() const { return (left + right + 1) / 2.0; }
+};
+
+// Where the pixels that satisfy the test lie.
+PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matches);
+
+// Pixels that are not the clear colour, black.
+PixelBox findLitPixels(const Frame& frame);

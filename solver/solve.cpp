@@ -55,10 +55,10 @@ bool sweep(SolverState& state) {
 }  // namespace
 
 std::int32_t solve(SolverState state, std::int32_t& /*trialCell*/) {
-    // A trial node (level 1) ends at once as Unsolved. Trials would be made one level below
-    // a level-0 state that the sweeps leave incomplete, one per Unknown cell, and the first
-    // Solved trial would make the call Solved; as each of them ends at once, none can, so
-    // none is made and an incomplete state is simply Unsolved.
+    // A trial node (level 1, or any level but 0) ends at once as Unsolved. Trials would be
+    // made one level below a level-0 state that the sweeps leave incomplete, one per Unknown
+    // cell, and the first Solved trial would make the call Solved; as each of them ends at
+    // once, none can, so none is made and an incomplete state is simply Unsolved.
     if (state.level != 0) {
         return Unsolved;
     }

@@ -1,5 +1,4 @@
 // grilo-cli solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, printed.
-#include <cstddef>
 #include <iostream>
 #include <string>
 

@@ -1,5 +1,4 @@
 // grilo-cli solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, printed.
-#include <cstddef>
 #include <iostream>
 #include <string>
 
@@ -21,31 +20,6 @@ void putBoardFile(const std::string& name) {
                        std::to_string(gameState.width) + " x " + std::to_string(gameState.height));
     }
     gameState.board = grid.cells;
-}
-
-// The board as grid text: Filled cells are '#' in black-and-white puzzles and their colour's
-// hex digit in colour puzzles.
-std::string solvedBoardText() {
-    std::string text;
-    for (std::int32_t row = 0; row < gameState.height; ++row) {
-        for (std::int32_t column = 0; column < gameState.width; ++column) {
-            const Cell& cell =
-                gameState.board[static_cast<std::size_t>(row * gameState.width + column)];
-            if (cell.state == CellState::Unknown) {
-                text += '?';
-            } else if (cell.state == CellState::Empty) {
-                text += '.';
-            } else if (!gameState.colorMode) {
-                text += '#';
-            } else if (cell.color >= 0 && cell.color < 16) {
-                text += "0123456789abcdef"[cell.color];
-            } else {
-                throw CliError("colour " + std::to_string(cell.color) + " has no grid character");
-            }
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 bool boardHasUnknownCell() {
@@ -71,6 +45,6 @@ int solveCommand(const CliArguments& arguments) {
         putBoardFile(arguments[2]);
     }
     solveBoard();
-    std::cout << solvedBoardText() << (boardHasUnknownCell() ? "unsolved" : "solved") << '\n';
+    std::cout << boardGridText() << (boardHasUnknownCell() ? "unsolved" : "solved") << '\n';
     return 0;
 }

@@ -11,6 +11,32 @@
 
 namespace {
 
+// True when every list of the clue table has as many entries as the state's list of that line.
+bool tableHasShapeOf(const SolverState& state) {
+    const ClueTable& table = gameState.clueTable;
+    if (table.size() != state.islands.size()) {
+        return false;
+    }
+    for (std::size_t line = 0; line < table.size(); ++line) {
+        if (table[line].size() != state.islands[line].size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Replaces the clue table by a copy of the state's islands. Lists of the same length are
+// overwritten record by record, which cannot fail; otherwise the copy is made first, so that a
+// failed copy leaves the table of the last finished sweep.
+void publishIslands(const SolverState& state) {
+    if (tableHasShapeOf(state)) {
+        gameState.clueTable = state.islands;
+        return;
+    }
+    ClueTable islands = state.islands;
+    gameState.clueTable.swap(islands);
+}
+
 // One sweep: every line, rows first, then whatever the lines queue, until none waits; then
 // the result so far goes out. The front entry stays queued while its line is examined.
 bool sweep(SolverState& state) {
@@ -22,18 +48,17 @@ bool sweep(SolverState& state) {
         popLine();
     }
     solverWork.SolutionGrid = state.cells;
-    ClueTable islands = state.islands;  // copied first, so a failed copy keeps the old table
-    gameState.clueTable.swap(islands);
+    publishIslands(state);
     return isComplete(state);
 }
 
 }  // namespace
 
 std::int32_t solve(SolverState state, std::int32_t& /*trialCell*/) {
-    // A trial node (level 1) ends at once as Unsolved. Trials would be made one level below
-    // a level-0 state that the sweeps leave incomplete, one per Unknown cell, and the first
-    // Solved trial would make the call Solved; as each of them ends at once, none can, so
-    // none is made and an incomplete state is simply Unsolved.
+    // A trial node (level 1, or any level but 0) ends at once as Unsolved. Trials would be
+    // made one level below a level-0 state that the sweeps leave incomplete, one per Unknown
+    // cell, and the first Solved trial would make the call Solved; as each of them ends at
+    // once, none can, so none is made and an incomplete state is simply Unsolved.
     if (state.level != 0) {
         return Unsolved;
     }

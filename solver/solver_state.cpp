@@ -19,17 +19,24 @@ void buildSolverState(SolverState& state) {
     state.level = 0;
 
     // A board that breaks its size invariant gives Unknown cells instead of a read past it.
-    state.cells = CellGrid(cellCount);
+    // The containers keep their storage from the last solve, so a rebuild of the same puzzle
+    // allocates nothing.
+    state.cells.assign(cellCount, Cell{});
     std::copy_n(gameState.board.begin(), std::min(cellCount, gameState.board.size()),
                 state.cells.begin());
 
     // Lines the table has no list for count as lines without clues; lists beyond the last
     // line are not copied.
-    state.islands = std::vector<ClueList>(lineCount);
-    std::copy_n(gameState.clueTable.begin(), std::min(lineCount, gameState.clueTable.size()),
-                state.islands.begin());
+    state.islands.resize(lineCount);
+    for (std::size_t line = 0; line < lineCount; ++line) {
+        if (line < gameState.clueTable.size()) {
+            state.islands[line] = gameState.clueTable[line];
+        } else {
+            state.islands[line].clear();
+        }
+    }
 
-    solverWork.LineCells = std::vector<Cell>(std::max(width, height));
-    solverWork.SolutionGrid = CellGrid(cellCount);
+    solverWork.LineCells.assign(std::max(width, height), Cell{});
+    solverWork.SolutionGrid.assign(cellCount, Cell{});
     reserveLines(static_cast<std::int32_t>(lineCount));
 }

@@ -20,5 +20,5 @@ extern SolverState solverTemplate;
 
 // Makes `state` the start of a solve from the board and the clue table as they stand (the
 // player's marks count as known cells; bounds and `fixed` flags are taken unchanged), and
-// sizes the work area's LineCells and SolutionGrid for this board.
+// sizes the work area (LineCells, SolutionGrid, the TaskList's line table) for this board.
 void buildSolverState(SolverState& state);

@@ -21,3 +21,6 @@ int cluesCommand(const CliArguments& arguments);
 
 // generate [--color] [--seed N]: the game's Generate action into the working directory.
 int generateCommand(const CliArguments& arguments);
+
+// solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.
+int solveCommand(const CliArguments& arguments);

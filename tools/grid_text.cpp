@@ -117,9 +117,9 @@ std::string boardGridText() {
                 text += '?';
             } else if (cell.state == CellState::Empty) {
                 text += '.';
-            } else if (cell.color == 0) {
+            } else if (!gameState.colorMode) {
                 text += '#';
-            } else if (cell.color > 0 && cell.color < 16) {
+            } else if (cell.color >= 0 && cell.color < 16) {
                 text += hexDigits[cell.color];
             } else {
                 throw CliError("colour " + std::to_string(cell.color) + " has no grid character");

@@ -27,6 +27,7 @@ GridText readGridFile(const std::string& name);
 // Makes the grid the board: width, height and the cells.
 void putGridOnBoard(const GridText& grid);
 
-// The board as grid text, each row ending with "\n"; Filled cells of colour 0 are '#', other
-// colours their hex digit. Throws CliError for a Filled colour outside 0-15.
+// The board as grid text, each row ending with "\n"; Filled cells are '#' in black-and-white
+// puzzles and their colour's hex digit in colour puzzles. Throws CliError for a Filled colour
+// outside 0-15 in a colour puzzle.
 std::string boardGridText();

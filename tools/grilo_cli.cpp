@@ -13,6 +13,7 @@ const CliCommand commands[] = {
      cluesCommand},
     {"generate", "[--color] [--seed N]",
      "write a random puzzle to generated.pzl (generated.cpzl) here", generateCommand},
+    {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
 };
 
 // The exit status of every failure.

@@ -87,9 +87,15 @@ TEST(GridText, BoardWritesBackAsGridText) {
     putGridOnBoard(parseGridText("?.#1\nfA09\n"));
     EXPECT_EQ(gameState.width, 4);
     EXPECT_EQ(gameState.height, 2);
-    EXPECT_EQ(boardGridText(), "?.#1\nfa#9\n");
+    gameState.colorMode = true;
+    EXPECT_EQ(boardGridText(), "?.01\nfa09\n");
+    gameState.colorMode = false;
+    EXPECT_EQ(boardGridText(), "?.##\n####\n");
     gameState.board[0] = Cell{CellState::Filled, 16, 0};
+    EXPECT_EQ(boardGridText(), "#.##\n####\n");
+    gameState.colorMode = true;
     EXPECT_THROW(boardGridText(), CliError);
+    gameState.colorMode = false;
 }
 
 }  // namespace

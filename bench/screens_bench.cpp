@@ -1,0 +1,76 @@
+// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board and the menu.
+#include <benchmark/benchmark.h>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/generator.h"
+#include "puzzle/palette.h"
+#include "screens/board_draw.h"
+#include "screens/menu.h"
+#include "screens/menu_draw.h"
+#include "shell/background.h"
+#include "shell/gl.h"
+#include "shell/gl_setup.h"
+#include "tests/render/offscreen_context.h"
+
+namespace {
+
+// The game's start-up, as far as drawing needs it.
+void setUpGame() {
+    initGL(viewWidth, viewHeight);
+    resizeGL(viewWidth, viewHeight);
+    gameState = GameState{};
+    setupDefaultBoard();
+    buildMenu();
+    buildPalette();
+    generatePuzzle();
+}
+
+// One frame as the game draws it, finished so that its cost is all counted.
+template <typename DrawScreen>
+void drawFrame(DrawScreen drawScreen) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, gameState.cameraDepth);
+    drawBackground();
+    drawScreen();
+    glFinish();
+}
+
+void boardFrame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    for (auto _ : state) {
+        drawFrame(drawBoard);
+    }
+}
+
+void menuFrame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    gameState.mode = AppMode::Menu;
+    gameState.hoverItemId = static_cast<int>(MenuItemId::Back);
+    for (auto _ : state) {
+        drawFrame([] {
+            glLoadIdentity();
+            drawMenu();
+        });
+    }
+}
+
+// The frame without a screen: what every frame costs before the screen is drawn.
+void backgroundFrame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    for (auto _ : state) {
+        drawFrame([] {});
+    }
+}
+
+}  // namespace
+
+BENCHMARK(backgroundFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(boardFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(menuFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+// Setting the drawing colour from the palette or from plain channel values.
+#pragma once
+
+#include <cstdint>
+
+// Named colours of the screens that are not palette entries.
+struct FloatColor {
+    float red;
+    float green;
+    float blue;
+};
+
+namespace ScreenColor {
+constexpr FloatColor Black{0.0f, 0.0f, 0.0f};
+constexpr FloatColor HoverGrey{0.6f, 0.6f, 0.6f};     // the item or label under the pointer
+constexpr FloatColor EmptyGrey{0.7f, 0.7f, 0.7f};     // a cell marked certainly blank
+constexpr FloatColor DigitGrey{0.9f, 0.9f, 0.9f};     // digits on a blue clue slot
+constexpr FloatColor ClueLineBlue{0.0f, 0.0f, 1.0f};  // the lines of the clue areas
+}  // namespace ScreenColor
+
+// The palette entry as 8-bit red, green and blue; an index outside the palette draws black.
+void usePaletteColor(std::int32_t index);
+
+// A colour given as floating-point red, green and blue.
+void useColor(FloatColor color);

@@ -1,0 +1,13 @@
+// The menu screen's items and what the pointer does to them. Positions are pixels of the
+// 800 x 600 window, mapped to the text plane.
+#pragma once
+
+// Appends the nine menu items in list order; once at start-up.
+void buildMenu();
+
+// hoverItemId becomes the id of the first item under the pixel, or NoMenuItem.
+void menuHover(int pixelX, int pixelY);
+
+// Every item under the pixel sets menuPage to its id and runs its action; an item reacts
+// at its place whether or not its page is showing.
+void menuClick(int pixelX, int pixelY);

@@ -21,4 +21,4 @@ test: release sanitize
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 
 run: release
-	@echo "The game's window is not built yet: the library, the tests and grilo-cli are in $(RELEASE)."
+	@scripts/run-game $(RELEASE)

@@ -1,0 +1,28 @@
+// The frame: background always, then the screen the mode selects.
+#include "shell/draw_scene.h"
+
+#include "puzzle/game_state.h"
+#include "screens/board_draw.h"
+#include "screens/menu_draw.h"
+#include "shell/background.h"
+#include "shell/gl.h"
+
+void drawScene() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, gameState.cameraDepth);
+    drawBackground();
+    switch (gameState.mode) {
+        case AppMode::Menu:
+            // The menu places its items on the text plane itself.
+            glLoadIdentity();
+            drawMenu();
+            break;
+        case AppMode::Playing:
+            drawBoard();
+            break;
+        default:
+            // Quitting: the background alone.
+            break;
+    }
+}

@@ -1,0 +1,65 @@
+// Start-up in its fixed order, then frames as fast as drawing and swapping allow.
+#include "shell/win_main.h"
+
+#include "puzzle/board_setup.h"
+#include "puzzle/generator.h"
+#include "puzzle/palette.h"
+#include "screens/menu.h"
+#include "screens/open_url.h"
+#include "shell/draw_scene.h"
+#include "shell/platform.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+constexpr std::int32_t windowWidth = 800;
+constexpr std::int32_t windowHeight = 600;
+
+// Handles every waiting message; false once the quit message has been taken.
+bool handleWaitingMessages() {
+    Platform& system = platform();
+    WindowMessage message{};
+    while (system.peekMessage()) {
+        if (!system.getMessage(message)) {
+            return false;
+        }
+        windowProc(message.message, message.wParam, message.lParam);
+    }
+    return true;
+}
+
+void runFrames() {
+    Platform& system = platform();
+    while (handleWaitingMessages()) {
+        drawScene();
+        system.swapBuffers(windowDeviceContext());
+        // The close runs the teardown now, so the next pass takes the quit before drawing.
+        if (keys[VirtualKeyEscape] != 0) {
+            system.sendMessage(Message::Close, 0, 0);
+        }
+    }
+}
+
+}  // namespace
+
+std::int32_t winMain() {
+    Platform& system = platform();
+    // The menu's Home Page opens its address through whichever backend runs the game.
+    setUrlOpener([](const char* url) { platform().openUrl(url); });
+    if (!system.registerWindowClass(windowProc)) {
+        system.messageBox("Failed To Register The Window Class.", "Error", BoxIcon::Error);
+        return 0;
+    }
+    if (!system.createWindow("The Grilo - Japanese Puzzles", 0, 0, windowWidth, windowHeight)) {
+        system.messageBox("Window Creation Error.", "Error", BoxIcon::Error);
+        return 0;
+    }
+    system.changeDisplayMode(windowWidth, windowHeight);
+    system.showWindow();
+    setupDefaultBoard();
+    buildMenu();
+    buildPalette();
+    generatePuzzle();
+    runFrames();
+    return 1;
+}

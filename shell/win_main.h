@@ -1,0 +1,8 @@
+// The program's start-up and frame loop, written against the platform layer.
+#pragma once
+
+#include <cstdint>
+
+// Runs the game to its end. Exit code 1 after the quit message, 0 when the window class
+// cannot be registered or the window cannot be made.
+std::int32_t winMain();

@@ -1,0 +1,148 @@
+// The window procedure: set-up on create, teardown on close, key flags, pointer routing by mode.
+#include "shell/window_proc.h"
+
+#include "puzzle/game_state.h"
+#include "screens/board_pointer.h"
+#include "screens/menu.h"
+#include "screens/screen_to_world.h"
+#include "shell/gl_setup.h"
+
+std::int32_t keys[256] = {};
+
+namespace {
+
+// The window's surface and its rendering context, from creation to teardown.
+DeviceContext deviceContext = nullptr;
+RenderingContext renderingContext = nullptr;
+
+// Shows the set-up failure and asks the loop to end; the window is created all the same.
+void failSetup(const char* text) {
+    platform().messageBox(text, "Error", BoxIcon::Error);
+    platform().postQuitMessage(0);
+}
+
+// Takes the surface, sets its pixel format, makes a current context and sets up OpenGL.
+void createRenderingContext() {
+    Platform& system = platform();
+    deviceContext = system.getDeviceContext();
+    const std::int32_t format = system.choosePixelFormat(deviceContext, windowPixelFormat);
+    if (format == 0) {
+        failSetup("Can't Find A Suitable PixelFormat.");
+        return;
+    }
+    if (!system.setPixelFormat(deviceContext, format, windowPixelFormat)) {
+        failSetup("Can't Set The PixelFormat.");
+        return;
+    }
+    renderingContext = system.createContext(deviceContext);
+    if (renderingContext == nullptr) {
+        failSetup("Can't Create A GL Rendering Context.");
+        return;
+    }
+    if (!system.makeCurrent(deviceContext, renderingContext)) {
+        failSetup("Can't activate GLRC.");
+        return;
+    }
+    const ClientSize size = system.clientSize();
+    initGL(size.width, size.height);
+}
+
+// Gives the screen back, releases both contexts and ends the loop. Safe to run twice.
+void teardown() {
+    Platform& system = platform();
+    system.restoreDisplayMode();
+    system.makeCurrent(deviceContext, nullptr);
+    system.deleteContext(renderingContext);
+    renderingContext = nullptr;
+    system.releaseDeviceContext(deviceContext);
+    deviceContext = nullptr;
+    system.postQuitMessage(0);
+}
+
+void setKey(std::uintptr_t virtualKey, std::int32_t down) {
+    // Codes outside the table come from no keyboard we know; they set nothing.
+    if (virtualKey < sizeof keys / sizeof keys[0]) {
+        keys[virtualKey] = down;
+    }
+}
+
+void routeToMenu(Message message, int pixelX, int pixelY) {
+    if (message == Message::MouseMove) {
+        menuHover(pixelX, pixelY);
+    } else if (message == Message::LeftButtonDown) {
+        menuClick(pixelX, pixelY);
+        // Exit sets Quitting; closing inside the click means no Quitting frame is shown.
+        if (gameState.mode == AppMode::Quitting) {
+            platform().sendMessage(Message::Close, 0, 0);
+        }
+    }
+}
+
+void routeToBoard(Message message, int pixelX, int pixelY) {
+    const BoardPoint point = screenToWorld(pixelX, pixelY, gameState.cameraDepth);
+    switch (message) {
+        case Message::MouseMove:
+            boardPointerMove(point.x, point.y);
+            break;
+        case Message::LeftButtonDown:
+            boardLeftPress(point.x, point.y);
+            break;
+        case Message::LeftButtonUp:
+            boardLeftRelease(point.x, point.y);
+            break;
+        case Message::RightButtonDown:
+            boardRightPress(point.x, point.y);
+            break;
+        case Message::RightButtonUp:
+            boardRightRelease(point.x, point.y);
+            break;
+        default:
+            break;
+    }
+}
+
+void routePointer(Message message, std::intptr_t lParam) {
+    const int pixelX = static_cast<int>(lowWord(lParam));
+    const int pixelY = static_cast<int>(highWord(lParam));
+    if (gameState.mode == AppMode::Menu) {
+        routeToMenu(message, pixelX, pixelY);
+    } else if (gameState.mode == AppMode::Playing) {
+        routeToBoard(message, pixelX, pixelY);
+    }
+}
+
+}  // namespace
+
+DeviceContext windowDeviceContext() {
+    return deviceContext;
+}
+
+std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+        case Message::Create:
+            createRenderingContext();
+            return 0;
+        case Message::Destroy:
+        case Message::Close:
+            teardown();
+            return 0;
+        case Message::Size:
+            resizeGL(static_cast<int>(lowWord(lParam)), static_cast<int>(highWord(lParam)));
+            return 0;
+        case Message::KeyDown:
+            setKey(wParam, 1);
+            return 0;
+        case Message::KeyUp:
+            setKey(wParam, 0);
+            return 0;
+        case Message::MouseMove:
+        case Message::LeftButtonDown:
+        case Message::LeftButtonUp:
+        case Message::RightButtonDown:
+        case Message::RightButtonUp:
+            routePointer(message, lParam);
+            return 0;
+        default:
+            return platform().defaultProcedure(message, wParam, lParam);
+    }
+}

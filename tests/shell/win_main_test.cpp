@@ -1,0 +1,215 @@
+// The start-up order, the frame loop's close paths and the start-up failures.
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "shell/win_main.h"
+#include "tests/shell/window_test_support.h"
+
+namespace {
+
+// Pixels of the board's "Menu" label and of the menu's "Exit" item, worked from their zones.
+constexpr int menuLabelX = 40, menuLabelY = 20;
+constexpr int exitItemX = 76, exitItemY = 318;
+// The menu's "Home Page" item: world (-9, 1.5) on the text plane.
+constexpr int homePageX = 76, homePageY = 246;
+
+bool fileExists(const char* name) {
+    return std::ifstream(name).good();
+}
+
+using StartUp = WindowTest;
+using FrameLoop = WindowTest;
+
+TEST_F(StartUp, RunsInOrderAndEscapeBeforeTheFirstFrameStillDrawsIt) {
+    system.inputAfterFrame[0] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    const std::vector<std::string> expected = {
+        "registerWindowClass",
+        "createWindow The Grilo - Japanese Puzzles 0 0 800 600",
+        "getDeviceContext",
+        "choosePixelFormat double 16 16 0",
+        "setPixelFormat 7",
+        "createContext",
+        "makeCurrent context",
+        "clientSize",
+        "initGL 800 600",
+        "changeDisplayMode 800 600",
+        "showWindow",
+        "resizeGL 800 600 board columns 0",
+        "drawScene",
+        "swapBuffers",
+        "sendMessage 16",
+        "restoreDisplayMode",
+        "makeCurrent none",
+        "deleteContext",
+        "releaseDeviceContext",
+        "postQuitMessage 0",
+        "getMessage quit",
+    };
+    EXPECT_EQ(system.calls, expected);
+    EXPECT_TRUE(system.boxes.empty());
+}
+
+TEST_F(StartUp, FirstFrameShowsTheGeneratedTenByTenPuzzleWithMenuAndPalette) {
+    system.inputAfterFrame[1] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    ASSERT_FALSE(drawnFrames.empty());
+    const FrameSnapshot& first = drawnFrames.front();
+    EXPECT_EQ(first.mode, AppMode::Playing);
+    EXPECT_EQ(first.width, 10);
+    EXPECT_EQ(first.height, 10);
+    EXPECT_EQ(first.menuItems, 9u);
+    EXPECT_EQ(first.paletteEntries, 16u);
+    EXPECT_FALSE(gameState.colorMode);
+}
+
+TEST_F(StartUp, HomePageOpensItsAddressThroughThePlatform) {
+    system.inputAfterFrame[1] = {pointer(Message::LeftButtonDown, menuLabelX, menuLabelY)};
+    system.inputAfterFrame[2] = {pointer(Message::LeftButtonDown, homePageX, homePageY),
+                                 keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
+                            [](const std::string& call) { return call.rfind("openUrl ", 0) == 0; }),
+              1);
+}
+
+// Escape is seen after the frame that follows its key-down: one more frame, then the close.
+struct EscapeCase {
+    const char* screen;
+    std::map<int, std::vector<WindowMessage>> input;
+    int framesDrawn;
+    AppMode lastFrameMode;
+};
+
+TEST_F(FrameLoop, EscapeDrawsExactlyOneMoreFrameOnBoardAndMenu) {
+    const std::vector<EscapeCase> cases = {
+        {"board", {{2, {keyDown(VirtualKeyEscape)}}}, 3, AppMode::Playing},
+        {"menu",
+         {{1, {pointer(Message::LeftButtonDown, menuLabelX, menuLabelY)}},
+          {3, {keyDown(VirtualKeyEscape)}}},
+         4,
+         AppMode::Menu},
+    };
+    for (const EscapeCase& escape : cases) {
+        SCOPED_TRACE(escape.screen);
+        SetUp();
+        RecordingPlatform run;
+        run.inputAfterFrame = escape.input;
+        EXPECT_EQ(winMain(), 1);
+        EXPECT_EQ(run.frames, escape.framesDrawn);
+        ASSERT_EQ(static_cast<int>(drawnFrames.size()), escape.framesDrawn);
+        EXPECT_EQ(drawnFrames.back().mode, escape.lastFrameMode);
+        ASSERT_GE(run.calls.size(), 3u);
+        EXPECT_EQ(run.calls[run.calls.size() - 3], "releaseDeviceContext");
+        EXPECT_EQ(run.calls.back(), "getMessage quit");
+    }
+    usePlatform(system);
+}
+
+TEST_F(FrameLoop, ExitClosesWithinTheClickSoNoQuittingFrameIsShown) {
+    system.inputAfterFrame[1] = {pointer(Message::LeftButtonDown, menuLabelX, menuLabelY)};
+    system.inputAfterFrame[2] = {pointer(Message::MouseMove, exitItemX, exitItemY),
+                                 pointer(Message::LeftButtonDown, exitItemX, exitItemY),
+                                 pointer(Message::LeftButtonUp, exitItemX, exitItemY)};
+    EXPECT_EQ(winMain(), 1);
+    ASSERT_EQ(drawnFrames.size(), 2u);
+    EXPECT_EQ(drawnFrames[0].mode, AppMode::Playing);
+    EXPECT_EQ(drawnFrames[1].mode, AppMode::Menu);
+    EXPECT_EQ(gameState.mode, AppMode::Quitting);
+    EXPECT_EQ(count("sendMessage 16"), 1);
+    EXPECT_EQ(count("restoreDisplayMode"), 1);
+}
+
+TEST_F(FrameLoop, AllWaitingMessagesAreHandledInOrderBeforeTheNextFrame) {
+    system.inputAfterFrame[1] = {pointer(Message::MouseMove, 500, 500),
+                                 pointer(Message::MouseMove, menuLabelX, menuLabelY)};
+    system.inputAfterFrame[2] = {pointer(Message::MouseMove, menuLabelX, menuLabelY),
+                                 pointer(Message::MouseMove, 500, 500)};
+    system.inputAfterFrame[3] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    ASSERT_EQ(drawnFrames.size(), 4u);
+    EXPECT_FALSE(drawnFrames[0].menuLabelHover);
+    EXPECT_TRUE(drawnFrames[1].menuLabelHover);
+    EXPECT_FALSE(drawnFrames[2].menuLabelHover);
+}
+
+// Each GL set-up step that fails shows its box once; start-up still runs, no frame is drawn.
+struct SetupFailure {
+    bool RecordingPlatform::*flag;
+    const char* text;
+};
+
+TEST_F(FrameLoop, AFailingGlSetupStepShowsItsBoxOnceAndEndsWithoutAFrame) {
+    const std::vector<SetupFailure> failures = {
+        {&RecordingPlatform::failChoosePixelFormat, "Can't Find A Suitable PixelFormat."},
+        {&RecordingPlatform::failSetPixelFormat, "Can't Set The PixelFormat."},
+        {&RecordingPlatform::failCreateContext, "Can't Create A GL Rendering Context."},
+        {&RecordingPlatform::failMakeCurrent, "Can't activate GLRC."},
+    };
+    for (const SetupFailure& failure : failures) {
+        SCOPED_TRACE(failure.text);
+        SetUp();
+        std::remove("generated.pzl");
+        RecordingPlatform run;
+        run.*failure.flag = true;
+        EXPECT_EQ(winMain(), 1);
+        ASSERT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes[0].text, failure.text);
+        EXPECT_EQ(run.boxes[0].caption, "Error");
+        EXPECT_EQ(run.boxes[0].icon, BoxIcon::Error);
+        EXPECT_EQ(run.frames, 0);
+        EXPECT_TRUE(drawnFrames.empty());
+        EXPECT_TRUE(fileExists("generated.pzl"));
+        EXPECT_EQ(gameState.width, 10);
+        EXPECT_EQ(gameState.height, 10);
+        const auto called = [&run](const std::string& call) {
+            return std::count(run.calls.begin(), run.calls.end(), call);
+        };
+        EXPECT_EQ(called("postQuitMessage 0"), 1);
+        EXPECT_EQ(called("changeDisplayMode 800 600"), 1);
+        EXPECT_EQ(called("showWindow"), 1);
+        EXPECT_EQ(called("initGL 800 600"), 0);
+        // No teardown on this path: nothing is released or restored.
+        EXPECT_EQ(called("restoreDisplayMode"), 0);
+        EXPECT_EQ(called("deleteContext"), 0);
+        EXPECT_EQ(called("releaseDeviceContext"), 0);
+    }
+    usePlatform(system);
+}
+
+TEST_F(FrameLoop, SetupStopsAtTheFirstFailingStep) {
+    system.failSetPixelFormat = true;
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(count("createContext"), 0);
+    EXPECT_EQ(count("makeCurrent context"), 0);
+    EXPECT_EQ(count("clientSize"), 0);
+}
+
+TEST_F(FrameLoop, UnregisteredClassShowsItsBoxAndEndsWithCodeZero) {
+    system.failRegister = true;
+    EXPECT_EQ(winMain(), 0);
+    const std::vector<std::string> expected = {
+        "registerWindowClass",
+        "messageBox Failed To Register The Window Class. | Error",
+    };
+    EXPECT_EQ(system.calls, expected);
+    ASSERT_EQ(system.boxes.size(), 1u);
+    EXPECT_EQ(system.boxes[0].icon, BoxIcon::Error);
+    EXPECT_TRUE(gameState.board.empty());
+}
+
+TEST_F(FrameLoop, UncreatableWindowShowsItsBoxBeforeTheDisplayChanges) {
+    system.failCreateWindow = true;
+    EXPECT_EQ(winMain(), 0);
+    const std::vector<std::string> expected = {
+        "registerWindowClass",
+        "createWindow The Grilo - Japanese Puzzles 0 0 800 600",
+        "messageBox Window Creation Error. | Error",
+    };
+    EXPECT_EQ(system.calls, expected);
+    ASSERT_EQ(system.boxes.size(), 1u);
+    EXPECT_EQ(system.boxes[0].icon, BoxIcon::Error);
+}
+
+}  // namespace

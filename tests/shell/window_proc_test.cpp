@@ -1,0 +1,190 @@
+// The window procedure on its own: pointer routing by mode, key flags, size, the rest.
+#include <vector>
+
+#include "puzzle/board_setup.h"
+#include "screens/menu.h"
+#include "tests/shell/window_test_support.h"
+
+namespace {
+
+class WindowProc : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        system.registerWindowClass(windowProc);
+        setupDefaultBoard();
+        buildMenu();
+    }
+
+    std::int32_t send(const WindowMessage& message) {
+        return windowProc(message.message, message.wParam, message.lParam);
+    }
+};
+
+// A pixel and the board-plane point it maps to at cameraDepth -30 (24 pixels per unit).
+struct BoardMapping {
+    int pixelX;
+    int pixelY;
+    float x;
+    float y;
+};
+
+const std::vector<BoardMapping> boardMappings = {
+    {400, 300, 0.0f, 0.0f},
+    {0, 0, -16.6667f, 12.5f},
+    {799, 599, 16.625f, -12.4583f},
+};
+
+TEST_F(WindowProc, BoardPressesArriveMappedToTheBoardPlane) {
+    for (const BoardMapping& mapping : boardMappings) {
+        SCOPED_TRACE(testing::Message() << mapping.pixelX << "," << mapping.pixelY);
+        // Pixel (0, 0) lies on the "Menu" label, whose press opens the menu: start afresh.
+        gameState.mode = AppMode::Playing;
+        EXPECT_EQ(send(pointer(Message::RightButtonDown, mapping.pixelX, mapping.pixelY)), 0);
+        EXPECT_NEAR(gameState.rightPress.x, mapping.x, 1e-4);
+        EXPECT_NEAR(gameState.rightPress.y, mapping.y, 1e-4);
+        EXPECT_EQ(send(pointer(Message::LeftButtonDown, mapping.pixelX, mapping.pixelY)), 0);
+        EXPECT_NEAR(gameState.leftPress.x, mapping.x, 1e-4);
+        EXPECT_NEAR(gameState.leftPress.y, mapping.y, 1e-4);
+    }
+}
+
+TEST_F(WindowProc, BoardClicksReachEveryBoardHandler) {
+    // Pixel (138, 230) is board point (-10.92, 2.92): column 0, row 0 of the default grid.
+    gameState.mode = AppMode::Playing;
+    send(pointer(Message::LeftButtonDown, 138, 230));
+    send(pointer(Message::MouseMove, 138, 230));
+    EXPECT_EQ(gameState.board[0].selected, 1);
+    send(pointer(Message::LeftButtonUp, 138, 230));
+    EXPECT_EQ(gameState.board[0].state, CellState::Filled);
+    EXPECT_EQ(gameState.board[0].selected, 0);
+    send(pointer(Message::RightButtonDown, 138, 230));
+    send(pointer(Message::RightButtonUp, 138, 230));
+    EXPECT_EQ(gameState.board[0].state, CellState::Empty);
+}
+
+TEST_F(WindowProc, BoardMovesUnpackBothCoordinates) {
+    // The label zone ends at pixel x 83 and y 40.
+    gameState.mode = AppMode::Playing;
+    send(pointer(Message::MouseMove, 83, 40));
+    EXPECT_TRUE(gameState.menuLabelHover);
+    send(pointer(Message::MouseMove, 84, 40));
+    EXPECT_FALSE(gameState.menuLabelHover);
+    send(pointer(Message::MouseMove, 83, 41));
+    EXPECT_FALSE(gameState.menuLabelHover);
+}
+
+// Pixels on the text plane (36 pixels per unit) and the item a pointer move there hovers.
+struct MenuHover {
+    int pixelX;
+    int pixelY;
+    std::int32_t item;
+};
+
+TEST_F(WindowProc, MenuMovesHoverAtTheTextPlane) {
+    gameState.mode = AppMode::Menu;
+    const std::vector<MenuHover> hovers = {
+        {100, 100, static_cast<std::int32_t>(MenuItemId::Back)},        // (-8.33, 5.56)
+        {100, 120, NoMenuItem},                                         // y 5: on an edge
+        {400, 100, static_cast<std::int32_t>(MenuItemId::BlackWhite)},  // (0, 5.56)
+        {0, 0, NoMenuItem},                                             // (-11.11, 8.33)
+        {400, 300, NoMenuItem},                                         // (0, 0)
+    };
+    for (const MenuHover& hover : hovers) {
+        SCOPED_TRACE(testing::Message() << hover.pixelX << "," << hover.pixelY);
+        EXPECT_EQ(send(pointer(Message::MouseMove, hover.pixelX, hover.pixelY)), 0);
+        EXPECT_EQ(gameState.hoverItemId, hover.item);
+        EXPECT_EQ(gameState.mode, AppMode::Menu);
+    }
+}
+
+TEST_F(WindowProc, MenuLeftPressClicksTheItem) {
+    gameState.mode = AppMode::Menu;
+    send(pointer(Message::LeftButtonDown, 100, 100));  // "Back" with a puzzle ready
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    EXPECT_EQ(gameState.menuPage, static_cast<std::int32_t>(MenuItemId::Back));
+    EXPECT_EQ(count("sendMessage 16"), 0);
+}
+
+TEST_F(WindowProc, MenuIgnoresReleasesAndRightPresses) {
+    gameState.mode = AppMode::Menu;
+    for (Message message :
+         {Message::LeftButtonUp, Message::RightButtonDown, Message::RightButtonUp}) {
+        EXPECT_EQ(send(pointer(message, 100, 100)), 0);
+    }
+    EXPECT_EQ(gameState.mode, AppMode::Menu);
+    EXPECT_EQ(gameState.menuPage, 9);
+    EXPECT_EQ(gameState.hoverItemId, NoMenuItem);
+    EXPECT_EQ(gameState.rightPress.x, 0.0f);
+    EXPECT_EQ(gameState.rightPress.y, 0.0f);
+}
+
+TEST_F(WindowProc, QuittingIgnoresThePointer) {
+    gameState.mode = AppMode::Quitting;
+    for (Message message : {Message::MouseMove, Message::LeftButtonDown, Message::LeftButtonUp,
+                            Message::RightButtonDown, Message::RightButtonUp}) {
+        EXPECT_EQ(send(pointer(message, 138, 230)), 0);
+        EXPECT_EQ(send(pointer(message, 40, 20)), 0);
+    }
+    EXPECT_EQ(gameState.mode, AppMode::Quitting);
+    EXPECT_FALSE(gameState.menuLabelHover);
+    EXPECT_EQ(gameState.leftPress.x, 0.0f);
+    EXPECT_EQ(gameState.rightPress.x, 0.0f);
+    EXPECT_EQ(gameState.hoverItemId, NoMenuItem);
+    EXPECT_EQ(gameState.board[0].state, CellState::Unknown);
+}
+
+TEST_F(WindowProc, KeysSetAndClearOnlyTheirOwnFlag) {
+    EXPECT_EQ(send(keyDown('A')), 0);
+    EXPECT_EQ(keys['A'], 1);
+    EXPECT_EQ(send(keyDown('A')), 0);  // auto-repeat
+    EXPECT_EQ(keys['A'], 1);
+    EXPECT_EQ(send(keyDown(VirtualKeyEscape)), 0);
+    EXPECT_EQ(keys[VirtualKeyEscape], 1);
+    EXPECT_EQ(send({Message::KeyUp, 'A', 0}), 0);
+    EXPECT_EQ(keys['A'], 0);
+    EXPECT_EQ(keys[VirtualKeyEscape], 1);
+    int down = 0;
+    for (std::int32_t flag : keys) {
+        down += flag;
+    }
+    EXPECT_EQ(down, 1);
+    // Escape only sets its flag: the frame loop, not the procedure, closes the window.
+    EXPECT_EQ(count("sendMessage 16"), 0);
+    EXPECT_EQ(count("postQuitMessage 0"), 0);
+}
+
+TEST_F(WindowProc, KeyCodesBeyondTheTableAreIgnored) {
+    EXPECT_EQ(send(keyDown(256)), 0);
+    EXPECT_EQ(send(keyDown(0x10000)), 0);
+    for (std::int32_t flag : keys) {
+        EXPECT_EQ(flag, 0);
+    }
+}
+
+TEST_F(WindowProc, SizeReachesResizeWithWidthLowAndHeightHigh) {
+    EXPECT_EQ(send({Message::Size, 0, packWords(640, 0)}), 0);
+    EXPECT_EQ(send({Message::Size, 0, packWords(800, 600)}), 0);
+    EXPECT_EQ(count("resizeGL 640 0 board columns 26"), 1);
+    EXPECT_EQ(count("resizeGL 800 600 board columns 26"), 1);
+}
+
+TEST_F(WindowProc, DestroyRunsTheTeardownInOrder) {
+    EXPECT_EQ(send({Message::Create, 0, 0}), 0);
+    system.calls.clear();
+    EXPECT_EQ(send({Message::Destroy, 0, 0}), 0);
+    const std::vector<std::string> expected = {
+        "restoreDisplayMode",   "makeCurrent none",  "deleteContext",
+        "releaseDeviceContext", "postQuitMessage 0",
+    };
+    EXPECT_EQ(system.calls, expected);
+}
+
+TEST_F(WindowProc, OtherMessagesGoToDefaultProcessing) {
+    EXPECT_EQ(send(pointer(Message::LeftButtonDoubleClick, 100, 100)), system.defaultResult);
+    EXPECT_EQ(count("defaultProcedure 515"), 1);
+    EXPECT_EQ(send({static_cast<Message>(0x000F), 0, 0}), system.defaultResult);
+    EXPECT_EQ(count("defaultProcedure 15"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Paints a random picture and turns it into a blank board with that picture's clues.
+#include "puzzle/generator.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/random_draws.h"
+#include "puzzle/tick_count.h"
+
+namespace {
+
+// Each row gets one bar of at least 4 cells of colour a; the draw order is part of the puzzle.
+void paintBars(RandomDraws& draws, std::int32_t a) {
+    const std::int32_t width = gameState.width;
+    for (std::int32_t row = 0; row < gameState.height; ++row) {
+        const std::int32_t c = scaleDrawToIndex(nextDraw(draws), width);
+        std::int32_t d = scaleDrawToIndex(nextDraw(draws), width);
+        while (std::abs(c - d) < 3) {
+            d = scaleDrawToIndex(nextDraw(draws), width);
+        }
+        for (std::int32_t column = std::min(c, d); column <= std::max(c, d); ++column) {
+            gameState.board[static_cast<std::size_t>(row * width + column)] =
+                Cell{CellState::Filled, a, 0};
+        }
+    }
+}
+
+// width x height draws of a cell; a blank cell drawn gets the colour, a filled one keeps its own.
+void scatter(RandomDraws& draws, std::int32_t color) {
+    const std::int32_t cells = gameState.width * gameState.height;
+    for (std::int32_t i = 0; i < cells; ++i) {
+        Cell& cell =
+            gameState.board[static_cast<std::size_t>(scaleDrawToIndex(nextDraw(draws), cells))];
+        if (cell.state != CellState::Filled) {
+            cell.state = CellState::Filled;
+            cell.color = color;
+        }
+    }
+}
+
+}  // namespace
+
+const char* generatedPuzzleName() {
+    return gameState.colorMode ? generatedColorName : generatedBlackAndWhiteName;
+}
+
+void paintRandomPicture() {
+    gameState.width = generatorColumns;
+    gameState.height = generatorRows;
+    resetBoardCells();
+    RandomDraws draws = seedDraws(tickCount());
+    if (!gameState.colorMode) {
+        scatter(draws, 0);
+        return;
+    }
+    const std::int32_t a = scaleDrawToColor(nextDraw(draws));
+    gameState.currentColor = a;
+    paintBars(draws, a);
+    std::int32_t b = scaleDrawToColor(nextDraw(draws));
+    while (b == a) {
+        b = scaleDrawToColor(nextDraw(draws));
+    }
+    scatter(draws, b);
+}
+
+void generatePuzzle() {
+    paintRandomPicture();
+    const char* name = generatedPuzzleName();
+    writePuzzleFile(name);
+    readPuzzleFile(name);
+}

@@ -1,0 +1,26 @@
+// The random puzzle generator behind the start-up puzzle and the menu's Generate action.
+#pragma once
+
+#include <cstdint>
+
+// Rows of every generated puzzle.
+constexpr std::int32_t generatorRows = 10;
+// Columns of every generated puzzle.
+constexpr std::int32_t generatorColumns = 10;
+
+// The generated puzzle's file in the working directory, black-and-white and colour.
+inline constexpr char generatedBlackAndWhiteName[] = "generated.pzl";
+inline constexpr char generatedColorName[] = "generated.cpzl";
+
+// The generated puzzle's file name for the current colorMode.
+const char* generatedPuzzleName();
+
+// Makes the board a generatorRows x generatorColumns picture drawn from a generator seeded with
+// tickCount(): a scatter of filled cells, or in colour mode one bar of a first colour per row
+// (which becomes currentColor) and a scatter of a second colour around the bars.
+void paintRandomPicture();
+
+// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() and reads that
+// file back, leaving a blank board with the clues. File errors are ignored, as the menu has no
+// way to show them.
+void generatePuzzle();

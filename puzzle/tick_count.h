@@ -1,0 +1,18 @@
+// The system's millisecond tick count that seeds the generator, with a replaceable source.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Gives a tick count in milliseconds.
+using TickSource = std::function<std::uint32_t()>;
+
+// Milliseconds since the system started, truncated to 32 bits, from the current source.
+std::uint32_t tickCount();
+
+// Replaces the source of tickCount (tests and repeatable runs); an empty source restores
+// systemTickCount.
+void setTickSource(TickSource source);
+
+// The system's own count: CLOCK_MONOTONIC on POSIX systems, GetTickCount on Windows.
+std::uint32_t systemTickCount();

@@ -1,0 +1,132 @@
+// The generator with a fixed tick count: repeatable files, the colour bars, currentColor, and
+// the blank board with its clues afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/generator.h"
+#include "puzzle/tick_count.h"
+#include "puzzle_fixtures.h"
+
+namespace {
+
+class Generator : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gameState = GameState{};
+        setupDefaultBoard();
+        useSeed(1);
+    }
+    void TearDown() override { setTickSource(nullptr); }
+
+    static void useSeed(std::uint32_t seed) {
+        setTickSource([seed] { return seed; });
+    }
+
+    // Generates with the seed in the mode and gives the file's bytes.
+    static std::string generatedFile(std::uint32_t seed, bool colorMode) {
+        useSeed(seed);
+        gameState.colorMode = colorMode;
+        generatePuzzle();
+        return readBytes(colorMode ? "generated.cpzl" : "generated.pzl");
+    }
+
+    static std::int32_t largestListSize(std::size_t first, std::size_t count) {
+        std::size_t largest = 0;
+        for (std::size_t line = first; line < first + count; ++line) {
+            largest = std::max(largest, gameState.clueTable[line].size());
+        }
+        return static_cast<std::int32_t>(largest);
+    }
+};
+
+TEST_F(Generator, TickSourceCanBeReplaced) {
+    EXPECT_EQ(tickCount(), 1u);
+    useSeed(4000000000u);
+    EXPECT_EQ(tickCount(), 4000000000u);
+}
+
+TEST_F(Generator, SameSeedGivesTheSameFile) {
+    for (bool colorMode : {false, true}) {
+        const std::string first = generatedFile(77, colorMode);
+        EXPECT_NE(first, "<missing>");
+        EXPECT_EQ(generatedFile(77, colorMode), first);
+        EXPECT_NE(generatedFile(78, colorMode), first);
+    }
+}
+
+TEST_F(Generator, LeavesABlank10By10BoardWithItsClues) {
+    for (bool colorMode : {false, true}) {
+        SCOPED_TRACE(colorMode);
+        generatedFile(5, colorMode);
+        EXPECT_EQ(gameState.width, 10);
+        EXPECT_EQ(gameState.height, 10);
+        ASSERT_EQ(gameState.board.size(), 100u);
+        EXPECT_TRUE(std::all_of(gameState.board.begin(), gameState.board.end(),
+                                [](const Cell& cell) { return cell.state == CellState::Unknown; }));
+        ASSERT_EQ(gameState.clueTable.size(), 20u);
+        EXPECT_EQ(gameState.layout.rowClueSlots, largestListSize(0, 10));
+        EXPECT_EQ(gameState.layout.columnClueSlots, largestListSize(10, 10));
+    }
+}
+
+TEST_F(Generator, BlackAndWhiteKeepsCurrentColourAndColourZero) {
+    gameState.currentColor = 9;
+    generatedFile(1, false);
+    EXPECT_EQ(gameState.currentColor, 9);
+    for (const ClueList& list : gameState.clueTable) {
+        for (const Clue& clue : list) {
+            EXPECT_EQ(clue.color, 0);
+        }
+    }
+}
+
+TEST_F(Generator, ColourRowsHoldOneBarOfTheFirstColour) {
+    for (std::uint32_t seed : {1u, 2u, 12345u, 4294967295u}) {
+        SCOPED_TRACE(seed);
+        generatedFile(seed, true);
+        const std::int32_t a = gameState.currentColor;
+        if (seed == 1) {
+            EXPECT_EQ(a, 4);  // the first draw 16838 gives 16838 / 32767 * 6 + 1 = 4.08
+        }
+        std::set<std::int32_t> others;
+        for (std::size_t row = 0; row < 10; ++row) {
+            int bars = 0;
+            for (const Clue& clue : gameState.clueTable[row]) {
+                if (clue.color == a) {
+                    ++bars;
+                    EXPECT_GE(clue.length, 4);
+                } else {
+                    others.insert(clue.color);
+                }
+            }
+            EXPECT_EQ(bars, 1) << "row " << row;
+        }
+        for (std::size_t column = 10; column < 20; ++column) {
+            for (const Clue& clue : gameState.clueTable[column]) {
+                if (clue.color != a) {
+                    others.insert(clue.color);
+                }
+            }
+        }
+        ASSERT_EQ(others.size(), 1u);
+        EXPECT_GE(*others.begin(), 1);
+        EXPECT_LE(*others.begin(), 7);
+    }
+}
+
+TEST_F(Generator, PaintedPictureIsOnTheBoardBeforeTheReadBack) {
+    gameState.colorMode = false;
+    paintRandomPicture();
+    const auto filled = std::count_if(
+        gameState.board.begin(), gameState.board.end(),
+        [](const Cell& cell) { return cell.state == CellState::Filled && cell.color == 0; });
+    // 100 draws over 100 cells: repeats only, so some cells but never all of them.
+    EXPECT_GT(filled, 30);
+    EXPECT_LT(filled, 100);
+}
+
+}  // namespace

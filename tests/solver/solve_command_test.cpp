@@ -1,0 +1,101 @@
+// grilo-cli solve run as a process on puzzles written from pictures by grilo-cli clues.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status;       // the exit status
+    std::string out;  // what it printed on stdout
+    std::string err;  // what it printed on stderr
+};
+
+// Each test works in its own empty folder.
+class SolveCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::current_path() /
+                  ("solve_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+
+    std::string read(const std::string& name) const {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Runs grilo-cli in the folder with the arguments.
+    CliRun run(const std::string& arguments) const {
+        const std::string command = "cd '" + folder_.string() + "' && '" GRILO_CLI_PATH "' " +
+                                    arguments + " >stdout.txt 2>stderr.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
+    }
+
+    // Writes the picture's puzzle file `name` with grilo-cli clues.
+    void writePuzzle(const std::string& picture, const std::string& name) const {
+        write("picture.txt", picture);
+        ASSERT_EQ(run("clues picture.txt " + name).status, 0);
+    }
+
+  private:
+    fs::path folder_;
+};
+
+TEST_F(SolveCommand, APuzzleTheRulesFinishIsPrintedSolved) {
+    writePuzzle("###\n#..\n##.\n", "l.pzl");
+    const CliRun result = run("solve l.pzl");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "###\n#..\n##.\nsolved\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(SolveCommand, WhatTheRulesCannotSettleStaysUnknown) {
+    // The top left 2 x 2 can be either diagonal; the rest follows from the full column.
+    writePuzzle("#..#\n.#.#\n..##\n", "corner.pzl");
+    const CliRun result = run("solve corner.pzl");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "??.#\n??.#\n..##\nunsolved\n");
+}
+
+TEST_F(SolveCommand, AColourPuzzlePrintsTheColoursDigits) {
+    writePuzzle("112\n.22\n", "two.cpzl");
+    EXPECT_EQ(run("solve two.cpzl").out, "112\n.22\nsolved\n");
+}
+
+TEST_F(SolveCommand, TheBoardsMarksCountAsKnownCells) {
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    EXPECT_EQ(run("solve diagonal.pzl").out, "??\n??\nunsolved\n");
+    write("board.txt", "#?\n??\n");
+    EXPECT_EQ(run("solve diagonal.pzl --board board.txt").out, "#.\n.#\nsolved\n");
+}
+
+TEST_F(SolveCommand, RefusesABoardOfAnotherSizeAndAnUnreadablePuzzle) {
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    write("board.txt", "???\n???\n");
+    const CliRun wrongSize = run("solve diagonal.pzl --board board.txt");
+    EXPECT_EQ(wrongSize.status, 2);
+    EXPECT_EQ(wrongSize.out, "");
+    EXPECT_EQ(wrongSize.err, "grilo-cli: board.txt is 3 x 2 cells, the puzzle 2 x 2\n");
+
+    const CliRun missing = run("solve missing.pzl");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.rfind("grilo-cli: cannot read missing.pzl", 0), 0u) << missing.err;
+
+    EXPECT_EQ(run("solve diagonal.pzl --board").status, 2);
+}
+
+}  // namespace

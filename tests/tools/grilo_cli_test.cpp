@@ -1,0 +1,193 @@
+// grilo-cli run as a process: clues on the format's worked examples, generate with a seed, and
+// the one-line errors with exit status 2 that leave every file as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/generator.h"
+#include "puzzle/tick_count.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status;       // the exit status
+    std::string out;  // what it printed on stdout
+    std::string err;  // what it printed on stderr
+};
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return "<missing>";
+    }
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Each test works in its own empty folder.
+class GriloCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::current_path() /
+            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+
+    fs::path file(const std::string& name) const { return folder_ / name; }
+
+    // Runs grilo-cli in the folder with the arguments (already quoted for the shell).
+    CliRun run(const std::string& arguments) const {
+        const std::string command = "cd '" + folder_.string() + "' && '" GRILO_CLI_PATH "' " +
+                                    arguments + " >stdout.txt 2>stderr.txt";
+        const int raw = std::system(command.c_str());
+        CliRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(file("stdout.txt")),
+                      readBytes(file("stderr.txt"))};
+        fs::remove(file("stdout.txt"));
+        fs::remove(file("stderr.txt"));
+        return result;
+    }
+
+    // The folder's file names, sorted.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // A failure: status 2, nothing on stdout, one line on stderr, which it gives.
+    static std::string failure(const CliRun& result) {
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.rfind("grilo-cli: ", 0), 0u) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        return result.err;
+    }
+
+  private:
+    fs::path folder_;
+};
+
+TEST_F(GriloCli, CluesOfTheBlackAndWhiteExample) {
+    writeBytes(file("picture.txt"), "##.#\n....\n####\n");
+    const CliRun result = run("clues picture.txt example.pzl");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readBytes(file("example.pzl")), "3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"example.pzl", "picture.txt"}));
+}
+
+TEST_F(GriloCli, CluesOfTheColourExample) {
+    writeBytes(file("picture.txt"), "225\r\n???\r\n");
+    EXPECT_EQ(run("clues picture.txt example.cpzl").status, 0);
+    EXPECT_EQ(readBytes(file("example.cpzl")), "2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n");
+    // The same picture under a black-and-white name ignores the colours.
+    EXPECT_EQ(run("clues picture.txt example.PZL").status, 0);
+    EXPECT_EQ(readBytes(file("example.PZL")), "2\n3\n3 \n0 \n\n1 \n1 \n1 \n");
+}
+
+TEST_F(GriloCli, CluesReplacesAnOldFileWhole) {
+    writeBytes(file("picture.txt"), "#\n");
+    writeBytes(file("out.pzl"), std::string(300, 'z'));
+    EXPECT_EQ(run("clues picture.txt out.pzl").status, 0);
+    EXPECT_EQ(readBytes(file("out.pzl")), "1\n1\n1 \n\n1 \n");
+}
+
+TEST_F(GriloCli, BadPicturesLeaveTheOutputAsItWas) {
+    writeBytes(file("out.pzl"), "old");
+    writeBytes(file("ragged.txt"), "##\n#\n");
+    writeBytes(file("odd.txt"), "#*\n");
+    EXPECT_EQ(failure(run("clues ragged.txt out.pzl")),
+              "grilo-cli: ragged.txt: line 2: row has 1 cells, the first row has 2\n");
+    EXPECT_EQ(failure(run("clues odd.txt out.pzl")),
+              "grilo-cli: odd.txt: line 1, column 2: unknown character '*' (use ? . # 0-9 a-f)\n");
+    EXPECT_EQ(failure(run("clues missing.txt out.pzl")), "grilo-cli: cannot read missing.txt\n");
+    EXPECT_EQ(readBytes(file("out.pzl")), "old");
+    EXPECT_EQ(files(), (std::vector<std::string>{"odd.txt", "out.pzl", "ragged.txt"}));
+}
+
+TEST_F(GriloCli, UnwritableOutputIsReported) {
+    writeBytes(file("picture.txt"), "#\n");
+    EXPECT_EQ(failure(run("clues picture.txt no-folder/out.pzl")),
+              "grilo-cli: cannot write no-folder/out.pzl\n");
+    fs::create_directories(file("taken.pzl"));
+    failure(run("clues picture.txt taken.pzl"));
+    EXPECT_TRUE(fs::is_directory(file("taken.pzl")));
+    EXPECT_EQ(files(), (std::vector<std::string>{"picture.txt", "taken.pzl"}));
+}
+
+TEST_F(GriloCli, WrongArgumentsShowTheCommandsUsage) {
+    EXPECT_EQ(failure(run("clues one")), "grilo-cli: usage: grilo-cli clues PICTURE OUT\n");
+    EXPECT_EQ(failure(run("generate --colour")),
+              "grilo-cli: usage: grilo-cli generate [--color] [--seed N]\n");
+    EXPECT_EQ(failure(run("generate --seed")),
+              "grilo-cli: usage: grilo-cli generate [--color] [--seed N]\n");
+    EXPECT_EQ(failure(run("frobnicate")),
+              "grilo-cli: unknown command 'frobnicate' (grilo-cli --help lists the commands)\n");
+}
+
+TEST_F(GriloCli, UsageWithoutArguments) {
+    const CliRun bare = run("");
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.out, "");
+    EXPECT_NE(bare.err.find("usage: grilo-cli COMMAND"), std::string::npos);
+    EXPECT_NE(bare.err.find("clues PICTURE OUT"), std::string::npos);
+    const CliRun help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, bare.err);
+}
+
+TEST_F(GriloCli, GenerateWithASeedWritesWhatTheGameWould) {
+    for (bool color : {false, true}) {
+        const std::string name = color ? "generated.cpzl" : "generated.pzl";
+        const CliRun result = run(color ? "generate --seed 4242 --color" : "generate --seed 4242");
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, name + "\n");
+        const std::string written = readBytes(file(name));
+        EXPECT_EQ(written.rfind("10\n10\n", 0), 0u);
+        EXPECT_EQ(run(color ? "generate --color --seed 4242" : "generate --seed 4242").status, 0);
+        EXPECT_EQ(readBytes(file(name)), written);
+
+        // The game's own Generate action with the same tick count writes the same file.
+        const fs::path here = fs::current_path();
+        fs::current_path(file(""));
+        gameState = GameState{};
+        setupDefaultBoard();
+        gameState.colorMode = color;
+        setTickSource([] { return 4242u; });
+        fs::rename(name, "cli-" + name);
+        generatePuzzle();
+        setTickSource(nullptr);
+        fs::current_path(here);
+        EXPECT_EQ(readBytes(file(name)), written);
+    }
+}
+
+TEST_F(GriloCli, BadSeedsWriteNothing) {
+    for (const char* seed : {"abc", "-1", "4294967296", "12x", "''", "99999999999"}) {
+        EXPECT_EQ(failure(run(std::string("generate --seed ") + seed))
+                      .rfind("grilo-cli: --seed needs a whole number from 0 to 4294967295", 0),
+                  0u)
+            << seed;
+    }
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(run("generate --seed 4294967295").status, 0);
+    EXPECT_EQ(run("generate --seed 0").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// grilo-cli's commands. Each lives in its own file and is listed once in grilo_cli.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The words after the command's name.
+using CliArguments = std::vector<std::string>;
+
+// One command: runs with its arguments and gives the exit status; throws CliError (or
+// UsageError) to report a failure, after which nothing it was asked to write has changed.
+struct CliCommand {
+    const char* name;       // the first word on the command line
+    const char* arguments;  // what follows the name, for the usage text
+    const char* summary;    // one line for the usage text
+    int (*run)(const CliArguments& arguments);
+};
+
+// clues PICTURE OUT: writes the clues of a grid-text picture to the puzzle file OUT.
+int cluesCommand(const CliArguments& arguments);
+
+// generate [--color] [--seed N]: the game's Generate action into the working directory.
+int generateCommand(const CliArguments& arguments);
+
+// solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.
+int solveCommand(const CliArguments& arguments);

@@ -1,0 +1,63 @@
+// grilo-cli: the companion tool for puzzle makers, built on the game's own library.
+#include <exception>
+#include <iostream>
+
+#include "tools/cli_commands.h"
+#include "tools/cli_error.h"
+
+namespace {
+
+// Every command, in the order the usage text lists them.
+const CliCommand commands[] = {
+    {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
+     cluesCommand},
+    {"generate", "[--color] [--seed N]",
+     "write a random puzzle to generated.pzl (generated.cpzl) here", generateCommand},
+    {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
+};
+
+// The exit status of every failure.
+constexpr int failureStatus = 2;
+
+void printUsage(std::ostream& out) {
+    out << "usage: grilo-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const CliCommand& command : commands) {
+        out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
+            << '\n';
+    }
+    out << "\nA puzzle file whose name ends in .cpzl is a colour puzzle, any other name is\n"
+           "black-and-white. Grid text (pictures, boards) has one line per row and one\n"
+           "character per cell: ? unknown, . empty, # filled, 0-9 a-f filled in that colour.\n";
+}
+
+int fail(const std::string& message) {
+    std::cerr << "grilo-cli: " << message << '\n';
+    return failureStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printUsage(std::cerr);
+        return failureStatus;
+    }
+    const std::string name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") {
+        printUsage(std::cout);
+        return 0;
+    }
+    for (const CliCommand& command : commands) {
+        if (name != command.name) {
+            continue;
+        }
+        try {
+            return command.run(CliArguments(argv + 2, argv + argc));
+        } catch (const UsageError&) {
+            return fail(std::string("usage: grilo-cli ") + command.name + ' ' + command.arguments);
+        } catch (const std::exception& error) {
+            return fail(error.what());
+        }
+    }
+    return fail("unknown command '" + name + "' (grilo-cli --help lists the commands)");
+}

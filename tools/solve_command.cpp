@@ -1,0 +1,50 @@
+// grilo-cli solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, printed.
+#include <iostream>
+#include <string>
+
+#include "puzzle/game_state.h"
+#include "puzzle/puzzle_file.h"
+#include "solver/solve_board.h"
+#include "tools/cli_commands.h"
+#include "tools/cli_error.h"
+#include "tools/grid_text.h"
+
+namespace {
+
+// Puts the grid text file `name` on the board, which must keep the puzzle's size.
+void putBoardFile(const std::string& name) {
+    const GridText grid = readGridFile(name);
+    if (grid.width != gameState.width || grid.height != gameState.height) {
+        throw CliError(name + " is " + std::to_string(grid.width) + " x " +
+                       std::to_string(grid.height) + " cells, the puzzle " +
+                       std::to_string(gameState.width) + " x " + std::to_string(gameState.height));
+    }
+    gameState.board = grid.cells;
+}
+
+bool boardHasUnknownCell() {
+    for (const Cell& cell : gameState.board) {
+        if (cell.state == CellState::Unknown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int solveCommand(const CliArguments& arguments) {
+    if (arguments.size() != 1 && (arguments.size() != 3 || arguments[1] != "--board")) {
+        throw UsageError();
+    }
+    const std::string& puzzle = arguments[0];
+    if (!readPuzzleFile(puzzle)) {
+        throw CliError("cannot read " + puzzle + " (missing, unreadable, or of a refused size)");
+    }
+    if (arguments.size() == 3) {
+        putBoardFile(arguments[2]);
+    }
+    solveBoard();
+    std::cout << boardGridText() << (boardHasUnknownCell() ? "unsolved" : "solved") << '\n';
+    return 0;
+}

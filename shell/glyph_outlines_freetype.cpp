@@ -18,8 +18,9 @@ namespace {
 
 const char* const fontFamily = "Comic Sans MS";
 constexpr double extrusion = 0.01;
-// In font units: at the sizes the game draws, half a unit is far below a pixel.
-constexpr double flatteningTolerance = 0.5;
+// In font units: curves are followed to within one unit, the finest that makes sense for
+// outlines stored in whole units, and far below a pixel at every size the game draws.
+constexpr double flatteningTolerance = 1.0;
 constexpr int glyphCodeCount = 255;
 
 struct FaceFile {

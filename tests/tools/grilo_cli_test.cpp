@@ -1,14 +1,8 @@
 // grilo-cli run as a process: clues on the format's worked examples, generate with a seed, and
 // the one-line errors with exit status 2 that leave every file as it was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "cli_process.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
@@ -18,71 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status;       // the exit status
-    std::string out;  // what it printed on stdout
-    std::string err;  // what it printed on stderr
-};
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return "<missing>";
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Each test works in its own empty folder.
-class GriloCli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ =
-            fs::current_path() /
-            ("cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-
-    fs::path file(const std::string& name) const { return folder_ / name; }
-
-    // Runs grilo-cli in the folder with the arguments (already quoted for the shell).
-    CliRun run(const std::string& arguments) const {
-        const std::string command = "cd '" + folder_.string() + "' && '" GRILO_CLI_PATH "' " +
-                                    arguments + " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        CliRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(file("stdout.txt")),
-                      readBytes(file("stderr.txt"))};
-        fs::remove(file("stdout.txt"));
-        fs::remove(file("stderr.txt"));
-        return result;
-    }
-
-    // The folder's file names, sorted.
-    std::vector<std::string> files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // A failure: status 2, nothing on stdout, one line on stderr, which it gives.
-    static std::string failure(const CliRun& result) {
-        EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.rfind("grilo-cli: ", 0), 0u) << result.err;
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-        return result.err;
-    }
-
-  private:
-    fs::path folder_;
-};
+using GriloCli = CliProcessTest;
 
 TEST_F(GriloCli, CluesOfTheBlackAndWhiteExample) {
     writeBytes(file("picture.txt"), "##.#\n....\n####\n");

@@ -1,48 +1,14 @@
 // grilo-cli solve run as a process on puzzles written from pictures by grilo-cli clues.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include "cli_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;       // the exit status
-    std::string out;  // what it printed on stdout
-    std::string err;  // what it printed on stderr
-};
-
-// Each test works in its own empty folder.
-class SolveCommand : public ::testing::Test {
+class SolveCommand : public CliProcessTest {
   protected:
-    void SetUp() override {
-        folder_ = fs::current_path() /
-                  ("solve_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-    }
-
-    std::string read(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    // Runs grilo-cli in the folder with the arguments.
-    CliRun run(const std::string& arguments) const {
-        const std::string command = "cd '" + folder_.string() + "' && '" GRILO_CLI_PATH "' " +
-                                    arguments + " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read("stdout.txt"), read("stderr.txt")};
+        writeBytes(file(name), text);
     }
 
     // Writes the picture's puzzle file `name` with grilo-cli clues.
@@ -50,9 +16,6 @@ class SolveCommand : public ::testing::Test {
         write("picture.txt", picture);
         ASSERT_EQ(run("clues picture.txt " + name).status, 0);
     }
-
-  private:
-    fs::path folder_;
 };
 
 TEST_F(SolveCommand, APuzzleTheRulesFinishIsPrintedSolved) {

@@ -1,0 +1,38 @@
+// Running the built grilo-cli as a process, each test in a folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct CliRun {
+    int status;       // the exit status
+    std::string out;  // what it printed on stdout
+    std::string err;  // what it printed on stderr
+};
+
+// The file's bytes, or "<missing>" when it cannot be read.
+std::string readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// Gives every test an empty folder named after it, in which grilo-cli runs.
+class CliProcessTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+    // Runs grilo-cli in the folder with the arguments (already quoted for the shell).
+    CliRun run(const std::string& arguments) const;
+
+    // The folder's file names, sorted.
+    std::vector<std::string> files() const;
+
+    // A failure: status 2, nothing on stdout, one line on stderr, which it gives.
+    static std::string failure(const CliRun& result);
+
+  private:
+    std::filesystem::path folder_;
+};

@@ -1,8 +1,6 @@
 // Helpers shared by the puzzle tests.
 #include "puzzle_fixtures.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "puzzle/board_setup.h"
@@ -33,19 +31,6 @@ void paintPicture(const std::vector<std::string>& rows) {
             }
         }
     }
-}
-
-std::string readBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        return "<missing>";
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 std::string describeClues() {

@@ -1,19 +1,15 @@
-// Small helpers for the puzzle tests: painting a board from rows of text, files as bytes, and
-// the clue table as one short string.
+// Small helpers for the puzzle tests: painting a board from rows of text and the clue table
+// as one short string.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 // Sets width, height and the board from rows: '#' Filled colour 0, a hex digit Filled with that
 // colour, '.' Unknown, 'x' Empty.
 void paintPicture(const std::vector<std::string>& rows);
-
-// The whole file's bytes, or "<missing>" when it cannot be opened.
-std::string readBytes(const std::string& name);
-
-// Replaces the file with exactly these bytes.
-void writeBytes(const std::string& name, const std::string& bytes);
 
 // The clue table, lines separated by '/', clues by ' ': "length" in black-and-white mode and
 // "length:color" in colour mode, e.g. "2 1/0/4" or "2:2 1:5/0:15".

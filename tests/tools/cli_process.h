@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 struct CliRun {
     int status;       // the exit status
     std::string out;  // what it printed on stdout
     std::string err;  // what it printed on stderr
 };
-
-// The file's bytes, or "<missing>" when it cannot be read.
-std::string readBytes(const std::filesystem::path& path);
-void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // Gives every test an empty folder named after it, in which grilo-cli runs.
 class CliProcessTest : public ::testing::Test {

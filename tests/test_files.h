@@ -1,0 +1,10 @@
+// Files as bytes, for tests that write inputs and check outputs byte for byte.
+#pragma once
+
+#include <string>
+
+// The whole file's bytes, or "<missing>" when it cannot be opened.
+std::string readBytes(const std::string& name);
+
+// Replaces the file with exactly these bytes.
+void writeBytes(const std::string& name, const std::string& bytes);

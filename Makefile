@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 SANITIZE := build/sanitize
+WINDOWS := build/windows
 
-.PHONY: run test deps release sanitize
+.PHONY: run test deps release sanitize windows
 
 deps:
 	@scripts/install-deps
@@ -16,9 +17,19 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 
+# The Windows game and tool, cross-compiled: any warning fails it, and so does a program that
+# needs a DLL Windows does not ship. No tests run here: they are the Linux builds'.
+windows: deps
+	cmake -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS) -j $(JOBS)
+	scripts/check-windows-imports $(WINDOWS)/grilo.exe $(WINDOWS)/tools/grilo-cli.exe
+
+# The cross-build comes last, so the Windows game cannot break unnoticed.
 test: release sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	$(MAKE) windows
 
 run: release
 	@scripts/run-game $(RELEASE)

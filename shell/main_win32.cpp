@@ -1,0 +1,13 @@
+// The Windows entry point: the Win32 backend under the game's start-up and frame loop.
+#include <windows.h>
+
+#include "shell/platform.h"
+#include "shell/win32_platform.h"
+#include "shell/win_main.h"
+
+// Only the instance is used: the game takes no command line and always shows its window.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    Win32Platform backend(instance);
+    usePlatform(backend);
+    return winMain();
+}

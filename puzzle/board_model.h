@@ -36,14 +36,14 @@ using Palette = std::vector<std::uint32_t>;
 
 // Where the grid and the clue areas lie in the board plane, in world units.
 struct BoardLayout {
-    float cellSize;              // edge of a cell and of a clue slot
-    float areaGap;               // gap between each clue area and the grid
-    std::int32_t rowClueSlots;   // slots left of every row: the longest row clue
+    float cellSize;                // edge of a cell and of a clue slot
+    float areaGap;                 // gap between each clue area and the grid
+    std::int32_t rowClueSlots;     // slots left of every row: the longest row clue
     std::int32_t columnClueSlots;  // slots above every column: the longest column clue
-    float boardLeft;             // x of the row-clue area's left edge
-    float boardTop;              // y of the column-clue area's top edge
-    float gridLeft;              // x of the grid's left edge
-    float gridTop;               // y of the grid's top edge
+    float boardLeft;               // x of the row-clue area's left edge
+    float boardTop;                // y of the column-clue area's top edge
+    float gridLeft;                // x of the grid's left edge
+    float gridTop;                 // y of the grid's top edge
 };
 
 // The palette indices with a fixed role in the game.

@@ -27,10 +27,8 @@ void resetBoardCells() {
 void computeLayout() {
     BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
-    layout.boardTop =
-        ((gameState.height + layout.columnClueSlots) * s + layout.areaGap) * 0.5f;
+    layout.boardTop = ((gameState.height + layout.columnClueSlots) * s + layout.areaGap) * 0.5f;
     layout.gridTop = layout.boardTop - layout.columnClueSlots * s - layout.areaGap;
-    layout.boardLeft =
-        ((gameState.width + layout.rowClueSlots) * s + layout.areaGap) * -0.5f;
+    layout.boardLeft = ((gameState.width + layout.rowClueSlots) * s + layout.areaGap) * -0.5f;
     layout.gridLeft = layout.rowClueSlots * s + layout.boardLeft + layout.areaGap;
 }

@@ -5,6 +5,10 @@ namespace {
 Platform* current = nullptr;
 }
 
-Platform& platform() { return *current; }
+Platform& platform() {
+    return *current;
+}
 
-void usePlatform(Platform& backend) { current = &backend; }
+void usePlatform(Platform& backend) {
+    current = &backend;
+}

@@ -31,8 +31,14 @@ TEST(BadBackground, ShowsItsBoxThenRunsOnWhite) {
     // SDL centres its one button near the bottom of the box.
     const Screenshot boxShot = session.screenshot();
     EXPECT_GT(darkPixels(boxShot, 0, 0, 800, 600), 400000) << "the game drew before the box";
-    session.click(x + width / 2, y + height - 28);
-    ASSERT_TRUE(session.waitForFirstFrame());
+    // A click that lands before the box takes input is lost, so it is repeated until the
+    // game's first frame shows.
+    bool running = false;
+    for (int attempt = 0; attempt < 5 && !running; ++attempt) {
+        session.click(x + width / 2, y + height - 28);
+        running = session.waitForFirstFrame(milliseconds(3000));
+    }
+    ASSERT_TRUE(running) << "the box was not dismissed";
     const Screenshot shot = session.screenshot();
     for (const auto& [px, py] : {std::pair{5, 595}, std::pair{10, 300}, std::pair{790, 590}}) {
         EXPECT_TRUE(near(shot.at(px, py), {255, 255, 255})) << px << "," << py;

@@ -8,7 +8,7 @@
 namespace {
 
 class BoardSetup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gameState = GameState{}; }
 };
 
@@ -54,10 +54,8 @@ TEST_F(BoardSetup, LayoutIsCentredForAnySize) {
         gameState.layout.columnClueSlots = size[3];
         computeLayout();
         const BoardLayout& l = gameState.layout;
-        EXPECT_NEAR(l.boardLeft + (size[0] + size[2]) * l.cellSize + l.areaGap, -l.boardLeft,
-                    1e-5);
-        EXPECT_NEAR(l.boardTop - (size[1] + size[3]) * l.cellSize - l.areaGap, -l.boardTop,
-                    1e-5);
+        EXPECT_NEAR(l.boardLeft + (size[0] + size[2]) * l.cellSize + l.areaGap, -l.boardLeft, 1e-5);
+        EXPECT_NEAR(l.boardTop - (size[1] + size[3]) * l.cellSize - l.areaGap, -l.boardTop, 1e-5);
     }
 }
 

@@ -3,8 +3,18 @@
 #include "shell/sdl_platform.h"
 #include "shell/win_main.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 int main() {
     SdlPlatform backend;
     usePlatform(backend);
-    return winMain();
+    const int exitCode = winMain();
+#if defined(__SANITIZE_ADDRESS__)
+    // Shutting SDL down closes the display, which unloads Mesa's driver; its leaks would then
+    // have no library name to be suppressed by. So leaks are checked while it is loaded.
+    __lsan_do_leak_check();
+#endif
+    return exitCode;
 }

@@ -29,7 +29,13 @@ class GameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(session.start()) << "Xvfb did not start";
-        ASSERT_TRUE(session.waitForFirstFrame()) << "no frame within the time limit";
+        ASSERT_TRUE(session.waitForFirstFrame())
+            << "no frame within the time limit; exit code " << session.exitCode().value_or(-1);
+    }
+
+    void TearDown() override {
+        EXPECT_FALSE(session.endedUnasked())
+            << "the game ended during the test with code " << session.exitCode().value_or(-1);
     }
 
     PuzzleOnScreen puzzle(bool color = false) {

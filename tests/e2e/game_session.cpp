@@ -78,8 +78,11 @@ bool GameSession::start() {
         close(pipeEnds[0]);
         const std::string descriptor = std::to_string(pipeEnds[1]);
         freopen("/dev/null", "w", stderr);
+        // -noreset: by default the server resets whenever its last client leaves, and a client
+        // that connects during the reset is refused; a screenshot taken before the game has
+        // connected would make that race.
         execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -106,7 +109,7 @@ bool GameSession::start() {
 bool GameSession::waitForFirstFrame(milliseconds limit) {
     // The bare Xvfb screen is black; the game's background is light in every corner.
     const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
+    while (Clock::now() < deadline && !exitCode()) {
         const Screenshot shot = screenshot();
         const Rgb8 corner = shot.at(5, 595);
         if (corner.red > 100 && corner.green > 100 && corner.blue > 100) {
@@ -167,13 +170,21 @@ std::string GameSession::findWindow(const std::string& title, milliseconds limit
     return {};
 }
 
+std::optional<int> GameSession::exitCode() {
+    int status = 0;
+    if (!gameExit && game > 0 && waitpid(game, &status, WNOHANG) == game) {
+        game = -1;
+        gameExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return gameExit;
+}
+
 std::optional<int> GameSession::waitForExit(milliseconds limit) {
+    exitAwaited = true;
     const auto deadline = Clock::now() + limit;
     while (Clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(game, &status, WNOHANG) == game) {
-            game = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (const auto code = exitCode()) {
+            return code;
         }
         std::this_thread::sleep_for(milliseconds(20));
     }

@@ -22,7 +22,8 @@ class GameSession {
 
     // Starts the game; false when Xvfb did not come up.
     bool start();
-    // Waits until the game has presented its first frame (the background covers the corner).
+    // Waits until the game has presented its first frame (the background covers the corner);
+    // false at the limit or as soon as the game has ended.
     bool waitForFirstFrame(milliseconds limit = milliseconds(15000));
     // Runs xdotool with these arguments on the session's display; true on success.
     bool xdotool(const std::string& arguments);
@@ -36,8 +37,12 @@ class GameSession {
     Screenshot screenshot();
     // The first line of `xwininfo -root -tree` naming this title, or empty.
     std::string findWindow(const std::string& title, milliseconds limit);
+    // The game's exit code once it has ended, or nothing while it runs.
+    std::optional<int> exitCode();
     // The game's exit code once it has ended, or nothing when it is still running at the limit.
     std::optional<int> waitForExit(milliseconds limit);
+    // The game ended although no test waited for it to: it crashed, or a sanitizer stopped it.
+    bool endedUnasked() { return exitCode().has_value() && !exitAwaited; }
     // A file of the game's working directory.
     std::string file(const char* name) const { return directory + "/" + name; }
 
@@ -48,4 +53,6 @@ class GameSession {
     std::string display;
     pid_t xvfb = -1;
     pid_t game = -1;
+    std::optional<int> gameExit;
+    bool exitAwaited = false;
 };

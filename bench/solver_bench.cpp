@@ -74,15 +74,6 @@ void loadPuzzle(const Puzzle& puzzle) {
     gameState.clueTable = puzzle.clues;
 }
 
-bool boardSolved() {
-    for (const Cell& cell : gameState.board) {
-        if (cell.state == CellState::Unknown) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Each iteration loads the next puzzle of the set (a copy of its clues and a blank board) and
 // runs the Solve action on it.
 void solvePuzzles(benchmark::State& state, const std::vector<Puzzle>& puzzles) {

@@ -23,3 +23,8 @@ void solveBoard() {
     std::copy_n(solution.begin(), std::min(solution.size(), gameState.board.size()),
                 gameState.board.begin());
 }
+
+bool boardSolved() {
+    return std::none_of(gameState.board.begin(), gameState.board.end(),
+                        [](const Cell& cell) { return cell.state == CellState::Unknown; });
+}

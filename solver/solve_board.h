@@ -5,3 +5,6 @@
 // (trial cell 0) and copies SolutionGrid over the board cell by cell, all three fields. The
 // result of the solve is not used: the board shows whatever the solver reached.
 void solveBoard();
+
+// True when no cell of the board is Unknown, as after a Solve that reached the whole picture.
+bool boardSolved();

@@ -22,15 +22,6 @@ void putBoardFile(const std::string& name) {
     gameState.board = grid.cells;
 }
 
-bool boardHasUnknownCell() {
-    for (const Cell& cell : gameState.board) {
-        if (cell.state == CellState::Unknown) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 int solveCommand(const CliArguments& arguments) {
@@ -45,6 +36,6 @@ int solveCommand(const CliArguments& arguments) {
         putBoardFile(arguments[2]);
     }
     solveBoard();
-    std::cout << boardGridText() << (boardHasUnknownCell() ? "unsolved" : "solved") << '\n';
+    std::cout << boardGridText() << (boardSolved() ? "solved" : "unsolved") << '\n';
     return 0;
 }

@@ -1,151 +1,187 @@
 // The exact line solver: forward and backward reachability over (run, cell). Each run is only
 // looked at between its packed-left and packed-right places, so a tight line costs little
-// more than its length.
+// more than its length; the inner loops combine flags without branches, as the flags follow
+// the cells and would defeat branch prediction.
 #include "solver/complete/line_solver.h"
 
 #include <algorithm>
 
+namespace {
+
+std::size_t sized(std::int32_t count) {
+    return static_cast<std::size_t>(count);
+}
+
+}  // namespace
+
 LineWork::LineWork(std::int32_t maxLength, std::int32_t maxRuns)
     : stride_(maxLength + 1),
-      earliest_(static_cast<std::size_t>(maxRuns + 2)),
-      latest_(static_cast<std::size_t>(maxRuns + 2)),
-      fits_(static_cast<std::size_t>(maxRuns + 1) * static_cast<std::size_t>(maxLength + 1)),
-      prefix_(static_cast<std::size_t>(maxRuns + 1) * static_cast<std::size_t>(maxLength + 1)),
-      suffix_(static_cast<std::size_t>(maxRuns + 2) * static_cast<std::size_t>(maxLength + 1)),
-      cover_(static_cast<std::size_t>(maxLength + 1)),
-      possible_(static_cast<std::size_t>(maxLength)) {}
+      earliest_(sized(maxRuns + 2)),
+      latest_(sized(maxRuns + 2)),
+      gapAfter_(sized(maxRuns + 2)),
+      blank_(sized(maxLength + 1)),
+      fits_(sized(maxRuns + 1) * sized(maxLength + 1)),
+      prefix_(sized(maxRuns + 1) * sized(maxLength + 1)),
+      suffix_(sized(maxRuns + 2) * sized(maxLength + 1)),
+      cover_(sized(maxLength + 1)),
+      possible_(sized(maxLength)) {}
 
 bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length) {
     const std::int32_t n = length;
     const auto m = static_cast<std::int32_t>(runs.size());
-    const std::size_t w = static_cast<std::size_t>(stride_);
-    auto at = [w](std::int32_t j, std::int32_t i) {
-        return static_cast<std::size_t>(j) * w + static_cast<std::size_t>(i);
+    const std::size_t w = sized(stride_);
+    std::int32_t* const earliest = earliest_.data();
+    std::int32_t* const latest = latest_.data();
+    std::int32_t* const gapAfter = gapAfter_.data();
+    std::uint8_t* const blank = blank_.data();
+    auto row = [w](std::vector<std::uint8_t>& table, std::int32_t j) {
+        return table.data() + sized(j) * w;
     };
-    auto run = [&](std::int32_t j) -> const CompleteRun& {
-        return runs[static_cast<std::size_t>(j - 1)];
-    };
-    // A blank is needed after run j (1..m-1): the next run has its colour.
-    auto gapAfter = [&](std::int32_t j) {
-        return j >= 1 && j < m && run(j).color == run(j + 1).color ? 1 : 0;
-    };
-    auto blank = [&](std::int32_t i) { return (cells[i] & blankValue) != 0; };
-    auto earliest = [&](std::int32_t j) { return earliest_[static_cast<std::size_t>(j)]; };
-    auto latest = [&](std::int32_t j) { return latest_[static_cast<std::size_t>(j)]; };
+    auto runLength = [&](std::int32_t j) { return runs[sized(j - 1)].length; };
 
-    // earliest(m + 1) and latest(m + 1) stand for the line's end.
+    // Run j counts from 1; gapAfter(0) and gapAfter(m) are 0, earliest and latest of m + 1
+    // stand for the line's end.
+    gapAfter[0] = 0;
+    for (std::int32_t j = 1; j <= m; ++j) {
+        gapAfter[j] = j < m && runs[sized(j - 1)].color == runs[sized(j)].color ? 1 : 0;
+    }
     std::int32_t place = 0;
     for (std::int32_t j = 1; j <= m; ++j) {
-        earliest_[static_cast<std::size_t>(j)] = place;
-        place += run(j).length + gapAfter(j);
+        earliest[j] = place;
+        place += runLength(j) + gapAfter[j];
     }
     if (place > n) {
         return false;
     }
-    earliest_[static_cast<std::size_t>(m + 1)] = n;
-    latest_[static_cast<std::size_t>(m + 1)] = n;
+    earliest[m + 1] = n;
+    latest[m + 1] = n;
     place = n;
     for (std::int32_t j = m; j >= 1; --j) {
-        place -= run(j).length;
-        latest_[static_cast<std::size_t>(j)] = place;
-        place -= gapAfter(j - 1);
+        place -= runLength(j);
+        latest[j] = place;
+        place -= gapAfter[j - 1];
     }
     // The earliest end of run j, the line's start for j = 0.
-    auto earliestEnd = [&](std::int32_t j) { return j == 0 ? 0 : earliest(j) + run(j).length; };
+    auto earliestEnd = [&](std::int32_t j) { return j == 0 ? 0 : earliest[j] + runLength(j); };
 
+    for (std::int32_t i = 0; i < n; ++i) {
+        blank[i] = static_cast<std::uint8_t>(cells[i] & blankValue);
+    }
     for (std::int32_t j = 1; j <= m; ++j) {
-        const ValueMask value = colorValue(run(j).color);
-        const std::int32_t runLength = run(j).length;
+        const ValueMask value = colorValue(runs[sized(j - 1)].color);
+        const std::int32_t size = runLength(j);
+        std::uint8_t* const fits = row(fits_, j);
         std::int32_t allowed = 0;
-        for (std::int32_t i = earliest(j); i < latest(j) + runLength; ++i) {
+        for (std::int32_t i = earliest[j]; i < latest[j] + size; ++i) {
             allowed = (cells[i] & value) != 0 ? allowed + 1 : 0;
-            if (i - runLength + 1 >= earliest(j)) {
-                fits_[at(j, i - runLength + 1)] = allowed >= runLength;
+            if (i - size + 1 >= earliest[j]) {
+                fits[i - size + 1] = allowed >= size;
             }
         }
     }
 
     // prefix(j, i), for i from run j's earliest end to run j + 1's latest start: the first j
     // runs fit in cells [0, i), every other cell there blank.
-    for (std::int32_t j = 0; j <= m; ++j) {
-        const std::int32_t from = earliestEnd(j);
-        const std::int32_t to = latest(j + 1);
-        for (std::int32_t i = from; i <= to; ++i) {
-            bool reached = j == 0 && i == 0;
-            if (i > from) {
-                reached = prefix_[at(j, i - 1)] != 0 && blank(i - 1);
-            }
-            const std::int32_t start = j == 0 ? -1 : i - run(j).length;
-            if (!reached && j > 0 && start <= latest(j) && fits_[at(j, start)] != 0) {
-                reached = gapAfter(j - 1) == 0
-                              ? prefix_[at(j - 1, start)] != 0
-                              : blank(start - 1) && prefix_[at(j - 1, start - 1)] != 0;
-            }
-            prefix_[at(j, i)] = reached;
+    {
+        std::uint8_t* const prefix = row(prefix_, 0);
+        prefix[0] = 1;
+        for (std::int32_t i = 1; i <= latest[1]; ++i) {
+            prefix[i] = prefix[i - 1] & blank[i - 1];
         }
     }
-    if (prefix_[at(m, n)] == 0) {
+    for (std::int32_t j = 1; j <= m; ++j) {
+        std::uint8_t* const prefix = row(prefix_, j);
+        const std::uint8_t* const before = row(prefix_, j - 1);
+        const std::uint8_t* const fits = row(fits_, j);
+        const std::int32_t size = runLength(j);
+        const std::int32_t gap = gapAfter[j - 1];
+        const std::int32_t from = earliestEnd(j);
+        const std::int32_t lastEnd = latest[j] + size;
+        // The run ending at i: its start fits and the runs before end in time.
+        auto ends = [&](std::int32_t i) {
+            const std::int32_t start = i - size;
+            const std::uint8_t gapBlank = gap == 0 ? 1 : blank[start - 1];
+            return static_cast<std::uint8_t>(fits[start] & gapBlank & before[start - gap]);
+        };
+        prefix[from] = ends(from);
+        for (std::int32_t i = from + 1; i <= lastEnd; ++i) {
+            prefix[i] = (prefix[i - 1] & blank[i - 1]) | ends(i);
+        }
+        for (std::int32_t i = lastEnd + 1; i <= latest[j + 1]; ++i) {
+            prefix[i] = prefix[i - 1] & blank[i - 1];
+        }
+    }
+    if (row(prefix_, m)[n] == 0) {
         return false;
     }
 
     // suffix(j, i), for i from run j - 1's earliest end to run j's latest start: runs j..m fit
     // in cells [i, n), every other cell there blank.
-    for (std::int32_t j = m + 1; j >= 1; --j) {
-        const std::int32_t from = earliestEnd(j - 1);
-        const std::int32_t to = latest(j);
-        for (std::int32_t i = to; i >= from; --i) {
-            bool reached = j == m + 1 && i == n;
-            if (i < to) {
-                reached = suffix_[at(j, i + 1)] != 0 && blank(i);
-            }
-            if (!reached && j <= m && i >= earliest(j) && fits_[at(j, i)] != 0) {
-                const std::int32_t end = i + run(j).length;
-                reached = gapAfter(j) == 0 ? suffix_[at(j + 1, end)] != 0
-                                           : blank(end) && suffix_[at(j + 1, end + 1)] != 0;
-            }
-            suffix_[at(j, i)] = reached;
+    {
+        std::uint8_t* const suffix = row(suffix_, m + 1);
+        suffix[n] = 1;
+        for (std::int32_t i = n - 1; i >= earliestEnd(m); --i) {
+            suffix[i] = suffix[i + 1] & blank[i];
+        }
+    }
+    for (std::int32_t j = m; j >= 1; --j) {
+        std::uint8_t* const suffix = row(suffix_, j);
+        const std::uint8_t* const after = row(suffix_, j + 1);
+        const std::uint8_t* const fits = row(fits_, j);
+        const std::int32_t size = runLength(j);
+        const std::int32_t gap = gapAfter[j];
+        const std::int32_t to = latest[j];
+        // The run starting at i: it fits and the runs after it start in time.
+        auto starts = [&](std::int32_t i) {
+            const std::int32_t end = i + size;
+            const std::uint8_t gapBlank = gap == 0 ? 1 : blank[end];
+            return static_cast<std::uint8_t>(fits[i] & gapBlank & after[end + gap]);
+        };
+        suffix[to] = starts(to);
+        for (std::int32_t i = to - 1; i >= earliest[j]; --i) {
+            suffix[i] = (suffix[i + 1] & blank[i]) | starts(i);
+        }
+        for (std::int32_t i = earliest[j] - 1; i >= earliestEnd(j - 1); --i) {
+            suffix[i] = suffix[i + 1] & blank[i];
         }
     }
 
     std::fill_n(possible_.begin(), n, ValueMask{0});
     // A blank between runs j and j + 1 (j = 0: before the first, j = m: after the last).
     for (std::int32_t j = 0; j <= m; ++j) {
-        for (std::int32_t i = earliestEnd(j); i < latest(j + 1); ++i) {
-            if (blank(i) && prefix_[at(j, i)] != 0 && suffix_[at(j + 1, i + 1)] != 0) {
-                possible_[static_cast<std::size_t>(i)] = blankValue;
-            }
+        const std::uint8_t* const prefix = row(prefix_, j);
+        const std::uint8_t* const suffix = row(suffix_, j + 1);
+        for (std::int32_t i = earliestEnd(j); i < latest[j + 1]; ++i) {
+            possible_[sized(i)] |= blank[i] & prefix[i] & suffix[i + 1];
         }
     }
     for (std::int32_t j = 1; j <= m; ++j) {
-        const ValueMask value = colorValue(run(j).color);
-        const std::int32_t runLength = run(j).length;
-        const std::int32_t first = earliest(j);
-        const std::int32_t last = latest(j) + runLength;
+        const ValueMask value = colorValue(runs[sized(j - 1)].color);
+        const std::uint8_t* const before = row(prefix_, j - 1);
+        const std::uint8_t* const after = row(suffix_, j + 1);
+        const std::uint8_t* const fits = row(fits_, j);
+        const std::int32_t size = runLength(j);
+        const std::int32_t gapBefore = gapAfter[j - 1];
+        const std::int32_t gap = gapAfter[j];
+        const std::int32_t first = earliest[j];
+        const std::int32_t last = latest[j] + size;
         std::fill(cover_.begin() + first, cover_.begin() + last + 1, 0);
-        for (std::int32_t s = first; s <= latest(j); ++s) {
-            if (fits_[at(j, s)] == 0) {
-                continue;
-            }
-            const bool left = gapAfter(j - 1) == 0 ? prefix_[at(j - 1, s)] != 0
-                                                   : blank(s - 1) && prefix_[at(j - 1, s - 1)] != 0;
-            const std::int32_t end = s + runLength;
-            const bool right = gapAfter(j) == 0 ? suffix_[at(j + 1, end)] != 0
-                                                : blank(end) && suffix_[at(j + 1, end + 1)] != 0;
-            if (left && right) {
-                ++cover_[static_cast<std::size_t>(s)];
-                --cover_[static_cast<std::size_t>(end)];
-            }
+        for (std::int32_t s = first; s <= latest[j]; ++s) {
+            const std::int32_t end = s + size;
+            const std::int32_t left = (gapBefore == 0 ? 1 : blank[s - 1]) & before[s - gapBefore];
+            const std::int32_t right = (gap == 0 ? 1 : blank[end]) & after[end + gap];
+            const std::int32_t placed = fits[s] & left & right;
+            cover_[sized(s)] += placed;
+            cover_[sized(end)] -= placed;
         }
         std::int32_t covering = 0;
         for (std::int32_t i = first; i < last; ++i) {
-            covering += cover_[static_cast<std::size_t>(i)];
-            if (covering > 0) {
-                possible_[static_cast<std::size_t>(i)] |= value;
-            }
+            covering += cover_[sized(i)];
+            possible_[sized(i)] |= covering > 0 ? value : 0;
         }
     }
     for (std::int32_t i = 0; i < n; ++i) {
-        cells[i] &= possible_[static_cast<std::size_t>(i)];
+        cells[i] &= possible_[sized(i)];
     }
     return true;
 }

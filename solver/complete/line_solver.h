@@ -22,9 +22,11 @@ class LineWork {
     // Per run j (from 1): its earliest and latest start with the runs packed to either side.
     std::vector<std::int32_t> earliest_;
     std::vector<std::int32_t> latest_;
-    std::vector<std::uint8_t> fits_;    // run j's colour allowed on all its cells from start s
-    std::vector<std::uint8_t> prefix_;  // (runs + 1) x (length + 1)
-    std::vector<std::uint8_t> suffix_;  // (runs + 2) x (length + 1)
-    std::vector<std::int32_t> cover_;   // start/stop counts of one run's placements
+    std::vector<std::int32_t> gapAfter_;  // 1 when run j and the next share a colour
+    std::vector<std::uint8_t> blank_;     // the cell may be blank
+    std::vector<std::uint8_t> fits_;      // run j's colour allowed on all its cells from start s
+    std::vector<std::uint8_t> prefix_;    // (runs + 1) x (length + 1)
+    std::vector<std::uint8_t> suffix_;    // (runs + 2) x (length + 1)
+    std::vector<std::int32_t> cover_;     // start/stop counts of one run's placements
     std::vector<ValueMask> possible_;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "puzzle/board_model.h"
-#include "screens/menu_item.h"
+#include "puzzle/menu_item.h"
 
 enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2 };
 

@@ -1,6 +1,6 @@
 // The Linux entry point: the SDL backend under the game's start-up and frame loop.
-#include "shell/platform.h"
-#include "shell/sdl_platform.h"
+#include "shell/platform/platform.h"
+#include "shell/platform/sdl_platform.h"
 #include "shell/win_main.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,8 +1,8 @@
 // The Windows entry point: the Win32 backend under the game's start-up and frame loop.
 #include <windows.h>
 
-#include "shell/platform.h"
-#include "shell/win32_platform.h"
+#include "shell/platform/platform.h"
+#include "shell/platform/win32_platform.h"
 #include "shell/win_main.h"
 
 // Only the instance is used: the game takes no command line and always shows its window.

@@ -3,7 +3,7 @@
 #include "puzzle/puzzle_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
+#include "puzzle/grid_text.h"
 #include "tools/replace_file.h"
 
 int cluesCommand(const CliArguments& arguments) {

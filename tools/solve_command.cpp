@@ -7,7 +7,7 @@
 #include "solver/solve_board.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
+#include "puzzle/grid_text.h"
 
 namespace {
 

@@ -75,12 +75,13 @@ GridText parseGridText(const std::string& text) {
                 throw GridTextError("line 1: empty row");
             }
             if (width > maxPuzzleSide) {
-                throw GridTextError("line 1: more than " + std::to_string(maxPuzzleSide) + " cells");
+                throw GridTextError("line 1: more than " + std::to_string(maxPuzzleSide) +
+                                    " cells");
             }
             grid.width = static_cast<std::int32_t>(width);
         } else if (width != grid.width) {
             throw GridTextError("line " + line + ": row has " + std::to_string(width) +
-                           " cells, the first row has " + std::to_string(grid.width));
+                                " cells, the first row has " + std::to_string(grid.width));
         }
         cellCount += width;
         if (grid.height + 1 > maxPuzzleSide || cellCount > maxPuzzleCells) {
@@ -90,7 +91,8 @@ GridText parseGridText(const std::string& text) {
             Cell cell{};
             if (!cellOfGridCharacter(text[i], cell)) {
                 throw GridTextError("line " + line + ", column " + std::to_string(i - start + 1) +
-                               ": unknown character " + shown(text[i]) + " (use ? . # 0-9 a-f)");
+                                    ": unknown character " + shown(text[i]) +
+                                    " (use ? . # 0-9 a-f)");
             }
             grid.cells.push_back(cell);
         }

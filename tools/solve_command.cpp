@@ -3,11 +3,11 @@
 #include <string>
 
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
 #include "solver/solve_board.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "puzzle/grid_text.h"
 
 namespace {
 

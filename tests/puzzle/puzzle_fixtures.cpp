@@ -1,8 +1,8 @@
 // Helpers shared by the puzzle tests.
 #include "puzzle_fixtures.h"
 
-#include "puzzle/grid_text.h"
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 
 void paintPicture(const std::vector<std::string>& rows) {
     std::string text;

@@ -2,8 +2,8 @@
 #include "shell/draw_scene.h"
 
 #include "puzzle/game_state.h"
-#include "screens/draw/board_draw.h"
-#include "screens/draw/menu_draw.h"
+#include "shell/draw/board_draw.h"
+#include "shell/draw/menu_draw.h"
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
 

@@ -1,10 +1,10 @@
 // The menu screen as solid text on the text plane, the About block nearer the viewer.
-#include "screens/draw/menu_draw.h"
+#include "shell/draw/menu_draw.h"
 
 #include "puzzle/game_state.h"
-#include "screens/draw/about_text.h"
-#include "screens/draw/draw_color.h"
 #include "screens/menu_settings.h"
+#include "shell/draw/about_text.h"
+#include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 

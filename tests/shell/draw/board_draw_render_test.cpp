@@ -1,5 +1,5 @@
 // Pictures of the board screen, checked at pixels worked out from the layout and the projection.
-#include "screens/draw/board_draw.h"
+#include "shell/draw/board_draw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Pictures of the menu screen: the hovered item, the mode marker and the About block.
-#include "screens/draw/menu_draw.h"
+#include "shell/draw/menu_draw.h"
 
 #include <gtest/gtest.h>
 

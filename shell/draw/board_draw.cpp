@@ -1,12 +1,12 @@
 // The board screen as flat squares, lines and text in the board plane.
-#include "screens/draw/board_draw.h"
+#include "shell/draw/board_draw.h"
 
 #include <cstddef>
 #include <iterator>
 #include <utility>
 
 #include "puzzle/game_state.h"
-#include "screens/draw/draw_color.h"
+#include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 

@@ -1,5 +1,5 @@
 // The drawing colour, set through the GL header of the shell.
-#include "screens/draw/draw_color.h"
+#include "shell/draw/draw_color.h"
 
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"

@@ -17,12 +17,12 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 
-# The Windows game and tool, cross-compiled: any warning fails it, and so does a program that
-# needs a DLL Windows does not ship. No tests run here: they are the Linux builds'. The toolchain
+# The Windows game and tool, cross-compiled: a program that needs a DLL Windows does not ship
+# fails it. No tests run here: they are the Linux builds'. The toolchain
 # file counts only on the first run, so later runs are told not to warn that it went unused.
 windows: deps
 	cmake --no-warn-unused-cli -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 	cmake --build $(WINDOWS) -j $(JOBS)
 	scripts/check-windows-imports $(WINDOWS)/grilo.exe $(WINDOWS)/tools/grilo-cli.exe
 

@@ -2,11 +2,11 @@
 // frame of the background with 60 two-digit clue numbers.
 #include <benchmark/benchmark.h>
 
-#include "shell/background.h"
-#include "shell/font.h"
-#include "shell/gl.h"
-#include "shell/gl_setup.h"
-#include "shell/text.h"
+#include "shell/render/background.h"
+#include "shell/render/font.h"
+#include "shell/render/gl.h"
+#include "shell/render/gl_setup.h"
+#include "shell/render/text.h"
 #include "tests/render/offscreen_context.h"
 #include "tests/shell/recording_platform.h"
 

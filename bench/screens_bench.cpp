@@ -5,12 +5,12 @@
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/palette.h"
-#include "screens/board_draw.h"
 #include "screens/menu.h"
-#include "screens/menu_draw.h"
-#include "shell/background.h"
-#include "shell/gl.h"
-#include "shell/gl_setup.h"
+#include "shell/draw/board_draw.h"
+#include "shell/draw/menu_draw.h"
+#include "shell/render/background.h"
+#include "shell/render/gl.h"
+#include "shell/render/gl_setup.h"
 #include "tests/render/offscreen_context.h"
 
 namespace {

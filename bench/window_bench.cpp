@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "shell/sdl_platform.h"
+#include "shell/platform/sdl_platform.h"
 #include "shell/win_main.h"
 
 namespace {

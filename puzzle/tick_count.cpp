@@ -1,14 +1,8 @@
 // The millisecond tick count, from the system's clock unless a test or a tool replaced it.
 #include "puzzle/tick_count.h"
 
+#include <chrono>
 #include <utility>
-
-#ifdef _WIN32
-// Declared here rather than through the system headers, which only the shell includes.
-extern "C" __declspec(dllimport) unsigned long __stdcall GetTickCount(void);
-#else
-#include <time.h>
-#endif
 
 namespace {
 
@@ -20,15 +14,10 @@ TickSource& currentSource() {
 }  // namespace
 
 std::uint32_t systemTickCount() {
-#ifdef _WIN32
-    return static_cast<std::uint32_t>(GetTickCount());
-#else
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const std::uint64_t milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                                       static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(milliseconds);
-#endif
+    // The system's monotonic clock, wrapping every 49.7 days as a 32-bit millisecond count does.
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
 }
 
 std::uint32_t tickCount() {

@@ -14,5 +14,6 @@ std::uint32_t tickCount();
 // systemTickCount.
 void setTickSource(TickSource source);
 
-// The system's own count: CLOCK_MONOTONIC on POSIX systems, GetTickCount on Windows.
+// The system's own count: its monotonic clock (CLOCK_MONOTONIC on Linux, the performance
+// counter on Windows), which counts from the system's start on both.
 std::uint32_t systemTickCount();

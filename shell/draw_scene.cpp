@@ -2,10 +2,10 @@
 #include "shell/draw_scene.h"
 
 #include "puzzle/game_state.h"
-#include "screens/board_draw.h"
-#include "screens/menu_draw.h"
-#include "shell/background.h"
-#include "shell/gl.h"
+#include "shell/draw/board_draw.h"
+#include "shell/draw/menu_draw.h"
+#include "shell/render/background.h"
+#include "shell/render/gl.h"
 
 void drawScene() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -7,7 +7,7 @@
 #include "screens/menu.h"
 #include "screens/open_url.h"
 #include "shell/draw_scene.h"
-#include "shell/platform.h"
+#include "shell/platform/platform.h"
 #include "shell/window_proc.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "screens/board_pointer.h"
 #include "screens/menu.h"
 #include "screens/screen_to_world.h"
-#include "shell/gl_setup.h"
+#include "shell/render/gl_setup.h"
 
 std::int32_t keys[256] = {};
 

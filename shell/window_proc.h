@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/platform.h"
+#include "shell/platform/platform.h"
 
 // Key-down flags (1 down, 0 up) by virtual-key code; the frame loop reads the Escape flag.
 extern std::int32_t keys[256];

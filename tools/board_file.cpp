@@ -2,8 +2,8 @@
 #include "tools/board_file.h"
 
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
 
 void putBoardFile(const std::string& name) {
     const GridText grid = readGridFile(name);

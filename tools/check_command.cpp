@@ -5,12 +5,12 @@
 #include <string>
 
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
 #include "solver/complete/complete_solver.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // grilo-cli clues PICTURE OUT: a picture's clues as a puzzle file, written by the game's writer.
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
 #include "tools/replace_file.h"
 
 int cluesCommand(const CliArguments& arguments) {

@@ -4,12 +4,12 @@
 
 #include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
 #include "solver/solve_board.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/grid_text.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ TEST(BoardCheck, BrokenLinesAreListedRowsFirst) {
 
 TEST(BoardCheck, ASolutionIsCompleteAndBreaksNothing) {
     gameState = GameState{};
-    paintPicture({"#x", "x#"});
+    paintPicture({"#.", ".#"});
     gameState.clueTable = cluesOfPicture(gameState.board, 2, 2, false);
     EXPECT_TRUE(boardIsSolution(gameState));
     gameState.board[1].state = CellState::Unknown;  // blank either way, but not complete

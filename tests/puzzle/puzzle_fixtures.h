@@ -7,8 +7,7 @@
 
 #include "test_files.h"
 
-// Sets width, height and the board from rows: '#' Filled colour 0, a hex digit Filled with that
-// colour, '.' Unknown, 'x' Empty.
+// Sets width, height and the board from rows of grid text.
 void paintPicture(const std::vector<std::string>& rows);
 
 // The clue table, lines separated by '/', clues by ' ': "length" in black-and-white mode and

@@ -26,12 +26,12 @@ class PuzzleWriter : public ::testing::Test {
 };
 
 TEST_F(PuzzleWriter, BlackAndWhiteExample) {
-    paintPicture({"##.#", "....", "####"});
+    paintPicture({"##?#", "????", "####"});
     EXPECT_EQ(written(false), "3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n");
 }
 
 TEST_F(PuzzleWriter, ColourExample) {
-    paintPicture({"225", "..."});
+    paintPicture({"225", "???"});
     EXPECT_EQ(written(true), "2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n");
 }
 
@@ -42,12 +42,12 @@ TEST_F(PuzzleWriter, TouchingColoursAreOneRunOnlyInBlackAndWhite) {
 }
 
 TEST_F(PuzzleWriter, EmptyAndUnknownCellsBothSeparateRuns) {
-    paintPicture({"#x#.##"});
+    paintPicture({"#.#?##"});
     EXPECT_EQ(written(false), "1\n6\n1 1 2 \n\n1 \n0 \n1 \n0 \n1 \n1 \n");
 }
 
 TEST_F(PuzzleWriter, ColourRunAfterAGapRestartsItsColour) {
-    paintPicture({"7.7x3"});
+    paintPicture({"7?7.3"});
     EXPECT_EQ(written(true), "1\n5\n1 7 1 7 1 3 \n\n1 7 \n0 15\n1 7 \n0 15\n1 3 \n");
 }
 
@@ -69,7 +69,7 @@ TEST_F(PuzzleWriter, ReplacesALongerFile) {
 }
 
 TEST_F(PuzzleWriter, UnopenableFileGivesFalseAndChangesNothing) {
-    paintPicture({"#."});
+    paintPicture({"#?"});
     const GameState before = gameState;
     EXPECT_FALSE(writePuzzleFile("no-such-folder/out.pzl"));
     EXPECT_EQ(gameState.width, before.width);

@@ -1,5 +1,5 @@
 // The tiled background as a person sees it, and the colours of what is drawn after it.
-#include "shell/background.h"
+#include "shell/render/background.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/gl_setup.h"
-#include "shell/tga_reader.h"
+#include "shell/render/gl_setup.h"
+#include "shell/render/tga_reader.h"
 #include "tests/render/render_test.h"
 #include "tests/render/scene_projection.h"
 

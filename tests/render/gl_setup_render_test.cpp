@@ -1,7 +1,7 @@
 // The render state after initGL, and the projection resizeGL sets for odd sizes.
-#include "shell/gl_setup.h"
+#include "shell/render/gl_setup.h"
 
-#include "shell/background.h"
+#include "shell/render/background.h"
 #include "tests/render/render_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Glyph faces filled the right way round: counters stay open, strokes are solid. Built twice: with
 // the system's font (an OpenType face with cubic curves) and with a TrueType face (quadratic
 // curves, contours running the other way).
-#include "shell/text.h"
+#include "shell/render/text.h"
 
 #include "tests/render/render_test.h"
 

@@ -1,7 +1,7 @@
 // With no font face on the system, text is invisible and everything else still draws.
-#include "shell/background.h"
-#include "shell/font.h"
-#include "shell/text.h"
+#include "shell/render/background.h"
+#include "shell/render/font.h"
+#include "shell/render/text.h"
 #include "tests/render/render_test.h"
 
 namespace {

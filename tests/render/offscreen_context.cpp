@@ -3,7 +3,7 @@
 
 #include <GL/osmesa.h>
 
-#include "shell/gl.h"
+#include "shell/render/gl.h"
 
 OffscreenContext::OffscreenContext()
     : context_(OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr)),

@@ -1,7 +1,7 @@
 // Offscreen set-up shared by all render tests.
 #include "tests/render/render_test.h"
 
-#include "shell/gl_setup.h"
+#include "shell/render/gl_setup.h"
 #include "tests/render/png_writer.h"
 
 void RenderTest::SetUp() {

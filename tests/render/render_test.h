@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/gl.h"
+#include "shell/render/gl.h"
 #include "tests/render/frame.h"
 #include "tests/render/offscreen_context.h"
 #include "tests/shell/recording_platform.h"

@@ -1,8 +1,8 @@
 // Solid outline text as a person sees it: where it starts, where it is centred, what it hides.
-#include "shell/text.h"
+#include "shell/render/text.h"
 
-#include "shell/background.h"
-#include "shell/font.h"
+#include "shell/render/background.h"
+#include "shell/render/font.h"
 #include "tests/render/render_test.h"
 #include "tests/render/scene_projection.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/draw_scene.h"
-#include "shell/gl_setup.h"
+#include "shell/render/gl_setup.h"
 #include "tests/shell/recording_platform.h"
 
 std::vector<FrameSnapshot> drawnFrames;

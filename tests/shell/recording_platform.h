@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "shell/platform/platform.h"
 
 // One message box as it was asked for.
 struct RecordedBox {

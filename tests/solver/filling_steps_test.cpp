@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {island(3, 0, 5), fixedIsland(1, 9, 9)}},
                       FillCase{"NothingInColourMode",
                                true,
-                               "??###?????",
+                               "??000?????",
                                {island(3, 0, 5), island(1, 4, 9)},
                                0,
-                               "??###?????",
+                               "??000?????",
                                {island(3, 0, 5), island(1, 4, 9)}},
                       FillCase{
                           "ALineWithoutIslands", false, "#?????????", {}, 0, "#?????????", {}}),

@@ -4,22 +4,13 @@
 #include <stdexcept>
 
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "solver/work_area.h"
 
 std::vector<Cell> cellsFromText(const std::string& text) {
-    std::vector<Cell> cells;
-    for (char c : text) {
-        if (c == '?') {
-            cells.push_back({CellState::Unknown, 0, 0});
-        } else if (c == '.') {
-            cells.push_back({CellState::Empty, 0, 0});
-        } else if (c == '#') {
-            cells.push_back({CellState::Filled, 0, 0});
-        } else if (c >= '1' && c <= '9') {
-            cells.push_back({CellState::Filled, c - '0', 0});
-        } else if (c >= 'a' && c <= 'f') {
-            cells.push_back({CellState::Filled, c - 'a' + 10, 0});
-        } else {
+    std::vector<Cell> cells(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!cellOfGridCharacter(text[i], cells[i])) {
             throw std::invalid_argument("bad cell character");
         }
     }
@@ -29,15 +20,7 @@ std::vector<Cell> cellsFromText(const std::string& text) {
 std::string textFromCells(const std::vector<Cell>& cells) {
     std::string text;
     for (const Cell& cell : cells) {
-        if (cell.state == CellState::Unknown) {
-            text += '?';
-        } else if (cell.state == CellState::Empty) {
-            text += '.';
-        } else if (cell.color == 0) {
-            text += '#';
-        } else {
-            text += "0123456789abcdef"[cell.color & 15];
-        }
+        text += gridCharacterOfCell(cell, gameState.colorMode);
     }
     return text;
 }

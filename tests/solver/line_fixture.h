@@ -9,11 +9,10 @@
 
 #include "puzzle/board_model.h"
 
-// Cell text: '?' Unknown, '.' Empty, '#' Filled in colour 0, a hex digit 1 to f Filled in
-// that colour.
+// The cells of one row of grid text.
 std::vector<Cell> cellsFromText(const std::string& text);
 
-// The text of `cells`, in the notation of cellsFromText.
+// The grid text of `cells` in the current colour mode.
 std::string textFromCells(const std::vector<Cell>& cells);
 
 // An island of `length` and `color` with the given bounds, not fixed.

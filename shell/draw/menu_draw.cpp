@@ -1,0 +1,86 @@
+// The menu screen as solid text on the text plane, the About block nearer the viewer.
+#include "shell/draw/menu_draw.h"
+
+#include "puzzle/game_state.h"
+#include "screens/menu_settings.h"
+#include "shell/draw/about_text.h"
+#include "shell/draw/draw_color.h"
+#include "shell/render/gl.h"
+#include "shell/render/text.h"
+
+namespace {
+
+constexpr int optionsPage = static_cast<int>(MenuItemId::Options);
+constexpr int aboutPage = static_cast<int>(MenuItemId::About);
+
+// The mode marker "»" stands one unit left of the item of the mode in force.
+constexpr char modeMarker[] = "\xBB";
+constexpr float markerX = -3.0f;
+constexpr float blackWhiteLineY = 6.0f;
+constexpr float colorLineY = 5.0f;
+
+// The About block: nearer than the text plane, so twice as large as the items.
+constexpr float aboutDepth = -10.0f;
+constexpr float aboutTopY = 3.5f;
+constexpr float aboutLineStep = 1.0f;
+
+constexpr float creditY = -6.5f;
+
+void drawItems() {
+    for (const MenuItem& item : gameState.menuItems) {
+        if (item.page != 0 && item.page != gameState.menuPage) {
+            continue;
+        }
+        textAlign = TextAlign::Left;
+        const bool hovered = gameState.hoverItemId == static_cast<int>(item.id);
+        useColor(hovered ? ScreenColor::HoverGrey : ScreenColor::Black);
+        glPushMatrix();
+        glTranslatef(item.left, item.top, gameState.textDepth);
+        drawText("%s", item.text.c_str());
+        glPopMatrix();
+    }
+}
+
+void drawModeMarker() {
+    glPushMatrix();
+    textAlign = TextAlign::Left;
+    usePaletteColor(PaletteIndex::Red);
+    glTranslatef(markerX, gameState.colorMode ? colorLineY : blackWhiteLineY, gameState.textDepth);
+    drawText(modeMarker);
+    glPopMatrix();
+}
+
+void drawAboutBlock() {
+    textAlign = TextAlign::Center;
+    useColor(ScreenColor::Black);
+    for (std::size_t line = 0; line < aboutLineCount; ++line) {
+        glPushMatrix();
+        glTranslatef(0.0f, aboutTopY - line * aboutLineStep, aboutDepth);
+        drawText("%s", aboutLines[line]);
+        glPopMatrix();
+    }
+}
+
+void drawCreditLine() {
+    textAlign = TextAlign::Center;
+    useColor(ScreenColor::Black);
+    glPushMatrix();
+    glLoadIdentity();
+    glPushMatrix();
+    glTranslatef(0.0f, creditY, gameState.textDepth);
+    drawText("%s", creditText);
+    glPopMatrix();
+    glPopMatrix();
+}
+
+}  // namespace
+
+void drawMenu() {
+    drawItems();
+    if (gameState.menuPage == optionsPage) {
+        drawModeMarker();
+    } else if (gameState.menuPage == aboutPage) {
+        drawAboutBlock();
+    }
+    drawCreditLine();
+}

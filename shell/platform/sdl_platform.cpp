@@ -1,0 +1,280 @@
+// SDL2 backend: the window, its GL context, events translated to the game's messages.
+#include "shell/platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+// Win32 virtual-key codes for the SDL keys that have one; 0 for the rest.
+std::uintptr_t virtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return 'A' + static_cast<std::uintptr_t>(key - SDLK_a);
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return '0' + static_cast<std::uintptr_t>(key - SDLK_0);
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return 0x70 + static_cast<std::uintptr_t>(key - SDLK_F1);
+    }
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return 0x08;
+        case SDLK_TAB:
+            return 0x09;
+        case SDLK_RETURN:
+            return 0x0D;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return 0x12;
+        case SDLK_ESCAPE:
+            return VirtualKeyEscape;
+        case SDLK_SPACE:
+            return 0x20;
+        case SDLK_PAGEUP:
+            return 0x21;
+        case SDLK_PAGEDOWN:
+            return 0x22;
+        case SDLK_END:
+            return 0x23;
+        case SDLK_HOME:
+            return 0x24;
+        case SDLK_LEFT:
+            return 0x25;
+        case SDLK_UP:
+            return 0x26;
+        case SDLK_RIGHT:
+            return 0x27;
+        case SDLK_DOWN:
+            return 0x28;
+        case SDLK_INSERT:
+            return 0x2D;
+        case SDLK_DELETE:
+            return 0x2E;
+        default:
+            return 0;
+    }
+}
+
+// A pointer position packed as lParam, kept inside the 16-bit fields.
+std::intptr_t pointerParam(std::int32_t x, std::int32_t y) {
+    return packWords(static_cast<std::uint32_t>(std::clamp(x, 0, 0xFFFF)),
+                     static_cast<std::uint32_t>(std::clamp(y, 0, 0xFFFF)));
+}
+
+// The game's message for a mouse button event, or false for buttons it does not use.
+bool buttonMessage(const SDL_MouseButtonEvent& button, Message& message) {
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (button.button == SDL_BUTTON_LEFT) {
+        message = down ? Message::LeftButtonDown : Message::LeftButtonUp;
+        return true;
+    }
+    if (button.button == SDL_BUTTON_RIGHT) {
+        message = down ? Message::RightButtonDown : Message::RightButtonUp;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SdlPlatform::~SdlPlatform() {
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    if (videoStarted) {
+        SDL_Quit();
+    }
+}
+
+void SdlPlatform::messageBox(const char* text, const char* caption, BoxIcon icon) {
+    const Uint32 flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : 0;
+    SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+}
+
+bool SdlPlatform::registerWindowClass(WindowProcedure windowProcedure) {
+    // The pointer is never captured, so positions stay inside the window.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    procedure = windowProcedure;
+    return videoStarted;
+}
+
+bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y,
+                               std::int32_t width, std::int32_t height) {
+    // SDL fixes a window's pixel format when the window is made, so the request goes first.
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, windowPixelFormat.doubleBuffer ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, windowPixelFormat.colorBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, windowPixelFormat.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, windowPixelFormat.stencilBits);
+    window = SDL_CreateWindow(title, x, y, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        return false;
+    }
+    procedure(Message::Create, 0, 0);
+    return true;
+}
+
+void SdlPlatform::showWindow() {
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+    const ClientSize size = clientSize();
+    procedure(
+        Message::Size, 0,
+        packWords(static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height)));
+}
+
+ClientSize SdlPlatform::clientSize() {
+    ClientSize size{0, 0};
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+DeviceContext SdlPlatform::getDeviceContext() {
+    return window;
+}
+
+void SdlPlatform::releaseDeviceContext(DeviceContext) {
+    // An SDL window is its own drawing surface: there is nothing separate to give back.
+}
+
+std::int32_t SdlPlatform::choosePixelFormat(DeviceContext deviceContext, const PixelFormat&) {
+    // The request went to SDL before the window was made; a GL window carries that format.
+    SDL_Window* surface = static_cast<SDL_Window*>(deviceContext);
+    return surface != nullptr && (SDL_GetWindowFlags(surface) & SDL_WINDOW_OPENGL) != 0 ? 1 : 0;
+}
+
+bool SdlPlatform::setPixelFormat(DeviceContext deviceContext, std::int32_t format,
+                                 const PixelFormat&) {
+    return deviceContext != nullptr && format == 1;
+}
+
+RenderingContext SdlPlatform::createContext(DeviceContext deviceContext) {
+    return SDL_GL_CreateContext(static_cast<SDL_Window*>(deviceContext));
+}
+
+bool SdlPlatform::makeCurrent(DeviceContext deviceContext, RenderingContext context) {
+    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(deviceContext), context) == 0;
+}
+
+void SdlPlatform::deleteContext(RenderingContext context) {
+    if (context != nullptr) {
+        SDL_GL_DeleteContext(context);
+    }
+}
+
+void SdlPlatform::swapBuffers(DeviceContext deviceContext) {
+    if (deviceContext != nullptr) {
+        SDL_GL_SwapWindow(static_cast<SDL_Window*>(deviceContext));
+    }
+}
+
+void SdlPlatform::changeDisplayMode(std::int32_t width, std::int32_t height) {
+    // Only a mode the display really has; otherwise the game stays a popup at the origin.
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const int count = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
+    for (int index = 0; index < count; ++index) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, index, &mode) == 0 && mode.w == width && mode.h == height) {
+            SDL_SetWindowDisplayMode(window, &mode);
+            fullscreen = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+            return;
+        }
+    }
+}
+
+void SdlPlatform::restoreDisplayMode() {
+    if (fullscreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        fullscreen = false;
+    }
+}
+
+void SdlPlatform::collectEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                queue.push_back({Message::Close, 0, 0});
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    queue.push_back({Message::Close, 0, 0});
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    queue.push_back({Message::Size, 0,
+                                     packWords(static_cast<std::uint32_t>(event.window.data1),
+                                               static_cast<std::uint32_t>(event.window.data2))});
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const std::uintptr_t code = virtualKey(event.key.keysym.sym);
+                if (code != 0) {
+                    queue.push_back(
+                        {event.type == SDL_KEYDOWN ? Message::KeyDown : Message::KeyUp, code, 0});
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                queue.push_back(
+                    {Message::MouseMove, 0, pointerParam(event.motion.x, event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                Message message{};
+                if (buttonMessage(event.button, message)) {
+                    queue.push_back({message, 0, pointerParam(event.button.x, event.button.y)});
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+bool SdlPlatform::peekMessage() {
+    collectEvents();
+    return quitPosted || !queue.empty();
+}
+
+bool SdlPlatform::getMessage(WindowMessage& message) {
+    while (!quitPosted && queue.empty()) {
+        SDL_WaitEvent(nullptr);
+        collectEvents();
+    }
+    if (quitPosted) {
+        return false;
+    }
+    message = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+std::int32_t SdlPlatform::sendMessage(Message message, std::uintptr_t wParam,
+                                      std::intptr_t lParam) {
+    return procedure(message, wParam, lParam);
+}
+
+void SdlPlatform::postQuitMessage(std::int32_t) {
+    quitPosted = true;
+}
+
+std::int32_t SdlPlatform::defaultProcedure(Message, std::uintptr_t, std::intptr_t) {
+    // SDL does its own window housekeeping; nothing is left for the game to pass on.
+    return 0;
+}
+
+void SdlPlatform::openUrl(const char* url) {
+    SDL_OpenURL(url);
+}

@@ -1,0 +1,55 @@
+// The platform layer on SDL2: one OpenGL window, its events as the game's messages, the system.
+#pragma once
+
+#include <deque>
+
+#include "shell/platform/platform.h"
+
+struct SDL_Window;
+
+// The Linux backend. Lives for the whole run; its destruction closes SDL, which also gives the
+// screen its own mode back on paths that skip the teardown.
+class SdlPlatform final : public Platform {
+  public:
+    SdlPlatform() = default;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    void messageBox(const char* text, const char* caption, BoxIcon icon) override;
+    bool registerWindowClass(WindowProcedure procedure) override;
+    bool createWindow(const char* title, std::int32_t x, std::int32_t y, std::int32_t width,
+                      std::int32_t height) override;
+    void showWindow() override;
+    ClientSize clientSize() override;
+    DeviceContext getDeviceContext() override;
+    void releaseDeviceContext(DeviceContext deviceContext) override;
+    std::int32_t choosePixelFormat(DeviceContext deviceContext,
+                                   const PixelFormat& request) override;
+    bool setPixelFormat(DeviceContext deviceContext, std::int32_t format,
+                        const PixelFormat& request) override;
+    RenderingContext createContext(DeviceContext deviceContext) override;
+    bool makeCurrent(DeviceContext deviceContext, RenderingContext context) override;
+    void deleteContext(RenderingContext context) override;
+    void swapBuffers(DeviceContext deviceContext) override;
+    void changeDisplayMode(std::int32_t width, std::int32_t height) override;
+    void restoreDisplayMode() override;
+    bool peekMessage() override;
+    bool getMessage(WindowMessage& message) override;
+    std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void postQuitMessage(std::int32_t exitCode) override;
+    std::int32_t defaultProcedure(Message message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) override;
+    void openUrl(const char* url) override;
+
+  private:
+    // Moves every waiting SDL event into the queue as the game's messages.
+    void collectEvents();
+
+    WindowProcedure procedure = nullptr;  // set by registerWindowClass
+    SDL_Window* window = nullptr;         // from createWindow to destruction
+    bool videoStarted = false;            // SDL's video subsystem is up
+    bool fullscreen = false;              // the display switch took effect
+    bool quitPosted = false;              // the loop ends at the next message it takes
+    std::deque<WindowMessage> queue;      // translated events, oldest first
+};

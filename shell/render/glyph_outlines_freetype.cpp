@@ -1,0 +1,146 @@
+// Glyph outlines from FreeType, of the face fontconfig picks for the game's font.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/render/gl.h"
+#include "shell/render/glyph_extrusion.h"
+#include "shell/render/glyph_outlines.h"
+#include "shell/render/outline_flattening.h"
+#include "shell/render/windows_1252.h"
+
+namespace {
+
+const char* const fontFamily = "Comic Sans MS";
+constexpr double extrusion = 0.01;
+// In font units: curves are followed to within one unit, the finest that makes sense for
+// outlines stored in whole units, and far below a pixel at every size the game draws.
+constexpr double flatteningTolerance = 1.0;
+constexpr int glyphCodeCount = 255;
+
+struct FaceFile {
+    std::string path;  // empty when fontconfig offers nothing
+    int index = 0;
+};
+
+FaceFile findFaceFile() {
+    FaceFile found;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fontFamily));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        return found;
+    }
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        found.path = reinterpret_cast<const char*>(path);
+        FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+OutlinePoint toPoint(const FT_Vector* v) {
+    return {static_cast<double>(v->x), static_cast<double>(v->y)};
+}
+
+int onMoveTo(const FT_Vector* to, void* flattener) {
+    static_cast<OutlineFlattener*>(flattener)->moveTo(toPoint(to));
+    return 0;
+}
+
+int onLineTo(const FT_Vector* to, void* flattener) {
+    static_cast<OutlineFlattener*>(flattener)->lineTo(toPoint(to));
+    return 0;
+}
+
+int onConicTo(const FT_Vector* control, const FT_Vector* to, void* flattener) {
+    static_cast<OutlineFlattener*>(flattener)->conicTo(toPoint(control), toPoint(to));
+    return 0;
+}
+
+int onCubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to,
+              void* flattener) {
+    static_cast<OutlineFlattener*>(flattener)->cubicTo(toPoint(control1), toPoint(control2),
+                                                       toPoint(to));
+    return 0;
+}
+
+// The loaded glyph's contours in em units.
+std::vector<Contour> glyphContours(FT_Face face) {
+    const FT_Outline_Funcs steps = {onMoveTo, onLineTo, onConicTo, onCubicTo, 0, 0};
+    OutlineFlattener flattener(flatteningTolerance);
+    FT_Outline_Decompose(&face->glyph->outline, &steps, &flattener);
+    std::vector<Contour> contours = flattener.finish();
+    const double scale = 1.0 / face->units_per_EM;
+    for (Contour& contour : contours) {
+        for (OutlinePoint& point : contour) {
+            point = {point.x * scale, point.y * scale};
+        }
+    }
+    return contours;
+}
+
+GlyphMetricsFloat glyphMeasures(FT_Face face) {
+    const FT_Glyph_Metrics& m = face->glyph->metrics;
+    const float scale = 1.0f / face->units_per_EM;
+    return {m.width * scale,
+            m.height * scale,
+            {m.horiBearingX * scale, m.horiBearingY * scale},
+            m.horiAdvance * scale,
+            0.0f};
+}
+
+void compileGlyphs(FT_Face face, std::uint32_t firstList, GlyphMetricsFloat* metrics) {
+    std::map<FT_UInt, int> firstCodeOfGlyph;  // codes sharing a glyph (all missing ones) reuse it
+    for (int code = 0; code < glyphCodeCount; ++code) {
+        const FT_UInt glyph =
+            FT_Get_Char_Index(face, windows1252ToUnicode(static_cast<std::uint8_t>(code)));
+        const auto earlier = firstCodeOfGlyph.find(glyph);
+        glNewList(firstList + code, GL_COMPILE);
+        if (earlier != firstCodeOfGlyph.end()) {
+            glCallList(firstList + earlier->second);
+            metrics[code] = metrics[earlier->second];
+        } else if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0) {
+            firstCodeOfGlyph.emplace(glyph, code);
+            emitExtrudedGlyph(glyphContours(face), extrusion);
+            metrics[code] = glyphMeasures(face);
+            glTranslatef(metrics[code].gmfCellIncX, 0, 0);
+        }
+        glEndList();
+    }
+}
+
+}  // namespace
+
+bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
+    const FaceFile file = findFaceFile();
+    if (file.path.empty()) {
+        return false;
+    }
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        return false;
+    }
+    FT_Face face = nullptr;
+    const bool opened = FT_New_Face(library, file.path.c_str(), file.index, &face) == 0 &&
+                        face->units_per_EM > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+    if (opened) {
+        compileGlyphs(face, firstList, metrics);
+    }
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return opened;
+}

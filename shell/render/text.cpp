@@ -1,0 +1,40 @@
+// Text as a row of glyph display lists, placed by the shared alignment.
+#include "shell/render/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "shell/render/font.h"
+#include "shell/render/gl.h"
+
+TextAlign textAlign = TextAlign::Left;
+
+void drawText(const char* format, ...) {
+    if (format == nullptr) {
+        return;
+    }
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+
+    const std::size_t length = std::strlen(text);
+    float width = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        width += glyphMetrics[static_cast<unsigned char>(text[i])].gmfCellIncX;
+    }
+
+    glPushMatrix();
+    if (textAlign == TextAlign::Center) {
+        glTranslatef(0.5f - width / 2, -0.8f, 0.01f);
+    } else {
+        glTranslatef(0, -0.8f, 0.01f);
+    }
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(fontListBase);
+    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
+    glPopAttrib();
+    glPopMatrix();
+}

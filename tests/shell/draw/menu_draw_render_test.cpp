@@ -1,0 +1,145 @@
+// Pictures of the menu screen: the hovered item, the mode marker and the About block.
+#include "shell/draw/menu_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/palette.h"
+#include "screens/menu.h"
+#include "shell/render/background.h"
+#include "tests/render/render_test.h"
+#include "tests/render/scene_projection.h"
+
+namespace {
+
+constexpr double textDepth = -20.0;
+constexpr double aboutDepth = -10.0;
+
+const Color black{0, 0, 0};
+const Color hoverGrey{153, 153, 153};  // (0.6, 0.6, 0.6)
+const Color red{255, 0, 0};            // palette 1, the mode marker
+
+bool near(Color a, Color b) {
+    auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
+    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
+}
+
+// A world rectangle on the plane at `depth`: left, top, right, bottom.
+struct Area {
+    double left, top, right, bottom, depth;
+};
+
+// Where each item's letters stand: from its left edge, between its top and one unit lower.
+Area itemArea(double left, double top) {
+    return {left, top, left + 4, top - 1, textDepth};
+}
+const Area backArea = itemArea(-10, 6);
+const Area generateArea = itemArea(-10, 5);
+const Area blackWhiteArea = itemArea(-2, 6);
+// The marker stands one unit left of "Black-White" (y 6) or of "Color" (y 5).
+const Area blackWhiteMarker{-3, 6, -2, 5, textDepth};
+const Area colorMarker{-3, 5, -2, 4, textDepth};
+// The About block's lines, centred on x = 0.5 of the plane at depth -10, from y 3.5 down.
+const Area aboutArea{-3.5, 3.5, 4.5, -2.5, aboutDepth};
+// The credit line, centred on x = 0.5 of the text plane, its letters below y -6.5.
+const Area creditArea{-9, -6.5, 10, -7.5, textDepth};
+
+class MenuDraw : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        gameState = GameState{};
+        setupDefaultBoard();
+        buildMenu();
+        buildPalette();
+        gameState.mode = AppMode::Menu;
+    }
+
+    Frame drawnMenu(const std::string& name) {
+        beginFrame();
+        drawBackground();
+        glLoadIdentity();
+        drawMenu();
+        const Frame frame = readFrame();
+        saveFrame(frame, name);
+        return frame;
+    }
+
+    // Where the pixels of `color` inside the area lie, and how many there are.
+    static PixelBox boxIn(const Frame& frame, Color color, Area area) {
+        const PixelPosition from = pixelOf(area.left, area.top, area.depth);
+        const PixelPosition to = pixelOf(area.right, area.bottom, area.depth);
+        PixelBox box;
+        box.left = viewWidth;
+        box.top = viewHeight;
+        for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
+            for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
+                if (near(frame.at(x, y), color)) {
+                    box.left = std::min(box.left, x);
+                    box.right = std::max(box.right, x);
+                    box.top = std::min(box.top, y);
+                    box.bottom = std::max(box.bottom, y);
+                    ++box.count;
+                }
+            }
+        }
+        return box;
+    }
+
+    static int countIn(const Frame& frame, Color color, Area area) {
+        return boxIn(frame, color, area).count;
+    }
+};
+
+TEST_F(MenuDraw, TheHoveredItemIsGreyAndTheOthersBlack) {
+    gameState.hoverItemId = static_cast<int>(MenuItemId::Generate);
+    gameState.menuPage = 0;
+    const Frame frame = drawnMenu("menu_hover");
+    EXPECT_GT(countIn(frame, hoverGrey, generateArea), 50);
+    EXPECT_EQ(countIn(frame, black, generateArea), 0);
+    EXPECT_GT(countIn(frame, black, backArea), 50);
+    EXPECT_EQ(countIn(frame, hoverGrey, backArea), 0);
+    EXPECT_GT(countIn(frame, black, creditArea), 50);
+}
+
+TEST_F(MenuDraw, TheMarkerStandsOnTheLineOfTheModeInForceOnTheOptionsPageOnly) {
+    gameState.menuPage = 5;
+    Frame frame = drawnMenu("menu_options_black_white");
+    EXPECT_GT(countIn(frame, red, blackWhiteMarker), 10);
+    EXPECT_EQ(countIn(frame, red, colorMarker), 0);
+    EXPECT_GT(countIn(frame, black, blackWhiteArea), 50);
+
+    gameState.colorMode = true;
+    frame = drawnMenu("menu_options_color");
+    EXPECT_EQ(countIn(frame, red, blackWhiteMarker), 0);
+    EXPECT_GT(countIn(frame, red, colorMarker), 10);
+
+    gameState.menuPage = 0;
+    frame = drawnMenu("menu_page_0");
+    EXPECT_EQ(findPixels(frame, [](Color c) { return near(c, red); }).count, 0);
+    EXPECT_EQ(countIn(frame, black, blackWhiteArea), 0);  // drawn on the Options page only
+    gameState.menuPage = 9;
+    frame = drawnMenu("menu_page_9");
+    EXPECT_EQ(findPixels(frame, [](Color c) { return near(c, red); }).count, 0);
+}
+
+TEST_F(MenuDraw, TheAboutBlockShowsOnTheAboutPageOnlyCentredHalfAUnitRight) {
+    gameState.menuPage = 9;
+    Frame frame = drawnMenu("menu_about");
+    EXPECT_GT(countIn(frame, black, aboutArea), 500);
+    // The title's letters, right of the item column: centred on x = 0.5 of the plane at -10,
+    // which is pixel 400 + 0.5 x 72.4 = 436.
+    const PixelBox title = boxIn(frame, black, Area{-2.2, 3.5, 5.5, 2.5, aboutDepth});
+    EXPECT_NEAR(title.centerX(), 436.2, 6.0);
+    for (int page : {0, 5}) {
+        gameState.menuPage = page;
+        frame = drawnMenu("menu_page_" + std::to_string(page) + "_no_about");
+        EXPECT_EQ(countIn(frame, black, Area{-2.2, 1.5, 4.5, -2.5, aboutDepth}), 0) << page;
+    }
+}
+
+}  // namespace

@@ -54,18 +54,24 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One pass over the set: each puzzle checked for a second answer, timed on its own.
-void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzles) {
+// One pass over the set: each puzzle checked for a second answer, timed on its own; a time
+// limit (0: none) keeps a set of hard puzzles from running for ever, and is counted.
+void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzles,
+              double maxSeconds = 0) {
     std::vector<double> micros;
     double unique = 0;
+    double timedOut = 0;
+    CompleteOptions options;
+    options.maxSeconds = maxSeconds;
     for (auto _ : state) {
         for (const CompletePuzzle& puzzle : puzzles) {
             const auto start = std::chrono::steady_clock::now();
-            const CompleteAnswer answer = solveComplete(puzzle, {});
+            const CompleteAnswer answer = solveComplete(puzzle, {}, options);
             const std::chrono::duration<double, std::micro> took =
                 std::chrono::steady_clock::now() - start;
             micros.push_back(took.count());
             unique += answer.verdict == Verdict::Unique ? 1 : 0;
+            timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -73,6 +79,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["worst_us"] = micros.back();
     state.counters["unique"] = unique / static_cast<double>(micros.size());
+    state.counters["timed_out"] = timedOut;
     state.counters["peak_MB"] = peakMegabytes();
 }
 
@@ -103,7 +110,7 @@ void Random100x100Fill65(benchmark::State& state) {
 
 void Random300x300Fill65(benchmark::State& state) {
     static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 20);
-    checkSet(state, puzzles);
+    checkSet(state, puzzles, 5);
 }
 
 }  // namespace

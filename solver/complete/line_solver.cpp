@@ -26,9 +26,82 @@ LineWork::LineWork(std::int32_t maxLength, std::int32_t maxRuns)
       cover_(sized(maxLength + 1)),
       possible_(sized(maxLength)) {}
 
+namespace {
+
+// The runs of settled cells read from one end of a line, up to its first unsettled cell; the
+// line can be cut after the last blank read, where every run before is whole.
+struct SettledEnd {
+    std::int32_t cells = 0;  // cells before the cut
+    std::int32_t runs = 0;   // runs before the cut
+    bool fits = true;        // the runs read agree with the clue's
+    bool whole = false;      // every cell was settled
+};
+
+// Reads cells at first, first + step, ... (count of them) against runs first, first + step...
+SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::int32_t runStep,
+                          const ValueMask* cells, std::int32_t count, std::int32_t step) {
+    SettledEnd end;
+    std::int32_t run = 0;     // runs closed so far
+    std::int32_t length = 0;  // of the open run
+    ValueMask open = 0;       // colour of the open run, 0 when none
+    auto closeRun = [&]() {
+        const CompleteRun* expected = runs + static_cast<std::ptrdiff_t>(run) * runStep;
+        if (run >= runCount || expected->length != length || colorValue(expected->color) != open) {
+            end.fits = false;
+        }
+        ++run;
+        length = 0;
+        open = 0;
+    };
+    std::int32_t i = 0;
+    for (; i < count && end.fits; ++i) {
+        const ValueMask value = cells[static_cast<std::ptrdiff_t>(i) * step];
+        if (!isSettled(value)) {
+            return end;
+        }
+        if (value == blankValue) {
+            if (open != 0) {
+                closeRun();
+            }
+            end.cells = i + 1;
+            end.runs = run;
+            continue;
+        }
+        if (open != 0 && open != value) {
+            closeRun();
+        }
+        open = value;
+        ++length;
+    }
+    if (end.fits && open != 0) {
+        closeRun();
+    }
+    end.whole = true;
+    end.fits = end.fits && run == runCount;
+    return end;
+}
+
+}  // namespace
+
 bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length) {
-    const std::int32_t n = length;
-    const auto m = static_cast<std::int32_t>(runs.size());
+    // Settled ends are checked and cut off, so a line the search has nearly settled costs
+    // only its open middle.
+    const auto runCount = static_cast<std::int32_t>(runs.size());
+    const SettledEnd left = readSettledEnd(runs.data(), runCount, 1, cells, length, 1);
+    if (!left.fits || left.whole) {
+        return left.fits;
+    }
+    const SettledEnd right = readSettledEnd(runs.data() + runCount - 1, runCount - left.runs, -1,
+                                            cells + length - 1, length - left.cells, -1);
+    if (!right.fits) {
+        return false;
+    }
+    return solveRange(runs.data() + left.runs, runCount - left.runs - right.runs,
+                      cells + left.cells, length - left.cells - right.cells);
+}
+
+bool LineWork::solveRange(const CompleteRun* runs, std::int32_t m, ValueMask* cells,
+                          std::int32_t n) {
     const std::size_t w = sized(stride_);
     std::int32_t* const earliest = earliest_.data();
     std::int32_t* const latest = latest_.data();
@@ -37,13 +110,13 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     auto row = [w](std::vector<std::uint8_t>& table, std::int32_t j) {
         return table.data() + sized(j) * w;
     };
-    auto runLength = [&](std::int32_t j) { return runs[sized(j - 1)].length; };
+    auto runLength = [&](std::int32_t j) { return runs[j - 1].length; };
 
     // Run j counts from 1; gapAfter(0) and gapAfter(m) are 0, earliest and latest of m + 1
     // stand for the line's end.
     gapAfter[0] = 0;
     for (std::int32_t j = 1; j <= m; ++j) {
-        gapAfter[j] = j < m && runs[sized(j - 1)].color == runs[sized(j)].color ? 1 : 0;
+        gapAfter[j] = j < m && runs[j - 1].color == runs[j].color ? 1 : 0;
     }
     std::int32_t place = 0;
     for (std::int32_t j = 1; j <= m; ++j) {
@@ -68,7 +141,7 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
         blank[i] = static_cast<std::uint8_t>(cells[i] & blankValue);
     }
     for (std::int32_t j = 1; j <= m; ++j) {
-        const ValueMask value = colorValue(runs[sized(j - 1)].color);
+        const ValueMask value = colorValue(runs[j - 1].color);
         const std::int32_t size = runLength(j);
         std::uint8_t* const fits = row(fits_, j);
         std::int32_t allowed = 0;
@@ -156,7 +229,7 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
         }
     }
     for (std::int32_t j = 1; j <= m; ++j) {
-        const ValueMask value = colorValue(runs[sized(j - 1)].color);
+        const ValueMask value = colorValue(runs[j - 1].color);
         const std::uint8_t* const before = row(prefix_, j - 1);
         const std::uint8_t* const after = row(suffix_, j + 1);
         const std::uint8_t* const fits = row(fits_, j);

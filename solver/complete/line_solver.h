@@ -18,6 +18,9 @@ class LineWork {
     bool solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length);
 
   private:
+    // The reachability tables on the runs [runs, runs + m) and the cells [cells, cells + n).
+    bool solveRange(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
+
     std::int32_t stride_;
     // Per run j (from 1): its earliest and latest start with the runs packed to either side.
     std::vector<std::int32_t> earliest_;

@@ -74,28 +74,67 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
     return board.propagate() ? CellOutcome::Learned : CellOutcome::Contradiction;
 }
 
+namespace {
+
+bool nearEdgeOrSettled(const SearchBoard& board, std::int32_t cell) {
+    const std::int32_t width = board.width();
+    const std::int32_t row = cell / width;
+    const std::int32_t column = cell % width;
+    if (row == 0 || column == 0 || row == board.height() - 1 || column == width - 1) {
+        return true;
+    }
+    return isSettled(board.values(cell - 1)) || isSettled(board.values(cell + 1)) ||
+           isSettled(board.values(cell - width)) || isSettled(board.values(cell + width));
+}
+
+}  // namespace
+
+ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nearOnly,
+                          bool& learned) {
+    learned = false;
+    branchCell_ = -1;
+    branchGain_ = 0;
+    // A pass that keeps learning nothing stops: on a wide open board every trial costs a
+    // long propagation, and guessing then does better.
+    const std::int32_t fruitlessLimit = board.width() + board.height();
+    std::int32_t fruitless = 0;
+    for (std::int32_t cell = 0; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
+        if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
+            continue;
+        }
+        if (deadline.passed()) {
+            return ProbeOutcome::TimedOut;
+        }
+        const CellOutcome outcome = probeCell(board, cell);
+        if (outcome == CellOutcome::Contradiction) {
+            return ProbeOutcome::Contradiction;
+        }
+        learned = learned || outcome == CellOutcome::Learned;
+        fruitless = outcome == CellOutcome::Learned ? 0 : fruitless + 1;
+        if (!nearOnly && fruitless > fruitlessLimit) {
+            break;
+        }
+    }
+    return ProbeOutcome::Stable;
+}
+
 ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline) {
     if (!board.propagate()) {
         return ProbeOutcome::Contradiction;
     }
-    bool learned = true;
-    while (learned && board.unsettledCells() > 0) {
-        learned = false;
-        branchCell_ = -1;
-        branchGain_ = 0;
-        for (std::int32_t cell = 0; cell < board.cellCount(); ++cell) {
-            if (isSettled(board.values(cell))) {
-                continue;
-            }
-            if (deadline.passed()) {
-                return ProbeOutcome::TimedOut;
-            }
-            const CellOutcome outcome = probeCell(board, cell);
-            if (outcome == CellOutcome::Contradiction) {
-                return ProbeOutcome::Contradiction;
-            }
-            learned = learned || outcome == CellOutcome::Learned;
+    // Passes near the settled cells until they learn nothing, then one over every cell; only
+    // a whole pass that learns nothing ends the probing.
+    bool nearOnly = true;
+    while (board.unsettledCells() > 0) {
+        bool learned = false;
+        const ProbeOutcome outcome = pass(board, deadline, nearOnly, learned);
+        if (outcome != ProbeOutcome::Stable) {
+            return outcome;
         }
+        if (!learned && !nearOnly) {
+            break;
+        }
+        nearOnly = learned;
     }
     return ProbeOutcome::Stable;
 }

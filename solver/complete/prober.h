@@ -25,6 +25,9 @@ class Prober {
     enum class CellOutcome { Nothing, Learned, Contradiction };
 
     CellOutcome probeCell(SearchBoard& board, std::int32_t cell);
+    // One pass over the unsettled cells, or only over those next to the board's edge or to a
+    // settled cell (where trials most often contradict). Learned or not, or a failure.
+    ProbeOutcome pass(SearchBoard& board, const Deadline& deadline, bool nearOnly, bool& learned);
     void collect(const SearchBoard& board, std::size_t from, std::int32_t trial);
 
     std::vector<ValueMask> union_;          // values the trials so far gave the cell

@@ -16,6 +16,8 @@ class SearchBoard {
     explicit SearchBoard(const CompletePuzzle& puzzle);
 
     std::int32_t cellCount() const { return static_cast<std::int32_t>(values_.size()); }
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
     ValueMask values(std::int32_t cell) const { return values_[static_cast<std::size_t>(cell)]; }
     // The values some run of the puzzle has; a cell never holds another.
     ValueMask usedValues() const { return usedValues_; }

@@ -11,10 +11,10 @@
 namespace {
 
 const PuzzleFormat formats[] = {
-    {".pzl", false, readPzlPuzzle, writePzlPuzzle},
-    {".cpzl", true, readPzlPuzzle, writeCpzlPuzzle},
-    {".non", false, readNonPuzzle, writeNonPuzzle},
-    {".xml", true, readXmlPuzzle, writeXmlPuzzle},
+    {".pzl", true, false, readPzlPuzzle, writePzlPuzzle},
+    {".cpzl", true, true, readPzlPuzzle, writeCpzlPuzzle},
+    {".non", false, false, readNonPuzzle, writeNonPuzzle},
+    {".xml", false, true, readXmlPuzzle, writeXmlPuzzle},
 };
 
 bool endsWithNoCase(const std::string& name, const std::string& ending) {
@@ -27,11 +27,18 @@ bool endsWithNoCase(const std::string& name, const std::string& ending) {
 
 }  // namespace
 
-const PuzzleFormat& puzzleFormatOf(const std::string& name) {
+const PuzzleFormat* findPuzzleFormat(const std::string& name) {
     for (const PuzzleFormat& format : formats) {
         if (endsWithNoCase(name, format.extension)) {
-            return format;
+            return &format;
         }
+    }
+    return nullptr;
+}
+
+const PuzzleFormat& puzzleFormatOf(const std::string& name) {
+    if (const PuzzleFormat* format = findPuzzleFormat(name)) {
+        return *format;
     }
     std::string known;
     for (const PuzzleFormat& format : formats) {

@@ -15,10 +15,14 @@ constexpr std::uintmax_t maxPuzzleFileBytes = 64u << 20;
 // it on clues the format cannot hold and otherwise gives the file's bytes.
 struct PuzzleFormat {
     const char* extension;  // with its dot, matched without regard to case
+    bool ours;              // the game's own, which its writer writes from a picture
     bool holdsColor;        // colour puzzles can be written in it
     PuzzleClues (*read)(const std::string& name);
     std::string (*write)(const PuzzleClues& clues);
 };
+
+// The format for the name's extension, or null when there is none.
+const PuzzleFormat* findPuzzleFormat(const std::string& name);
 
 // The format for the name's extension; throws PuzzleFormatError naming the known ones when
 // there is none.

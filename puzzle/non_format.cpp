@@ -125,12 +125,8 @@ class NonReader {
         }
         clues_.width = *width_;
         clues_.height = *height_;
-        if (!isAcceptedPuzzleSize(clues_.height, clues_.width)) {
-            throw PuzzleFormatError("a board of " + std::to_string(clues_.width) + " x " +
-                                    std::to_string(clues_.height) + " cells is too large");
-        }
-        section(*rowsAt_, clues_.height, "rows");
-        section(*columnsAt_, clues_.width, "columns");
+        section(*rowsAt_, clues_.height);
+        section(*columnsAt_, clues_.width);
         return clues_;
     }
 
@@ -169,9 +165,14 @@ class NonReader {
             throw errorAt(index_, "a second " + key + " that differs from the first");
         }
         size = number;
+        if (width_ && height_ && !isAcceptedPuzzleSize(*height_, *width_)) {
+            throw PuzzleFormatError("a board of " + std::to_string(*width_) + " x " +
+                                    std::to_string(*height_) + " cells is too large");
+        }
     }
 
-    // Notes where the section's lines start and steps over them; its size must be known by now.
+    // Notes where the section's lines start and steps over them, none of which may be a key;
+    // its size must be known by now.
     void sectionStart(std::optional<std::size_t>& at, const std::optional<std::int32_t>& count,
                       const std::string& key) {
         if (at) {
@@ -183,22 +184,24 @@ class NonReader {
         }
         at = index_ + 1;
         if (lines_.size() - *at < static_cast<std::size_t>(*count)) {
-            throw errorAt(lines_.size(), "the file ends inside '" + key + "', which needs " +
-                                             std::to_string(*count) + " lines");
+            throw errorAt(lines_.size() - 1, "the file ends inside '" + key + "', which needs " +
+                                                 std::to_string(*count) + " lines");
         }
-        index_ += static_cast<std::size_t>(*count);
+        for (std::int32_t i = 0; i < *count; ++i) {
+            ++index_;
+            const std::string line = trimmed(lines_[index_]);
+            if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) {
+                throw errorAt(index_, "'" + key + "' has " + std::to_string(i) + " lines where " +
+                                          std::to_string(*count) + " are needed");
+            }
+        }
     }
 
-    void section(std::size_t at, std::int32_t count, const std::string& key) {
+    // The clue lines of a section whose lines were checked by sectionStart.
+    void section(std::size_t at, std::int32_t count) {
         for (std::int32_t i = 0; i < count; ++i) {
             const std::size_t lineIndex = at + static_cast<std::size_t>(i);
-            const std::string line = trimmed(lines_[lineIndex]);
-            if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) {
-                throw errorAt(lineIndex, "'" + key + "' has " + std::to_string(i) +
-                                             " lines where " + std::to_string(count) +
-                                             " are needed");
-            }
-            clues_.lines.push_back(clueLine(line, lineIndex));
+            clues_.lines.push_back(clueLine(trimmed(lines_[lineIndex]), lineIndex));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +78,23 @@ const char* const houseNon =
     "1 # the right wall\r\n"
     "goal \"011011111001\"\r\n";
 
+// 17 colours besides the background, one run each in a single row.
+std::string seventeenColorsXml() {
+    std::string colors;
+    std::string row;
+    std::string columns;
+    for (int i = 0; i < 17; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%03x", i * 200);
+        colors += "<color name=\"" + name + "\">" + hex + "</color>";
+        row += "<count color=\"" + name + "\">1</count>";
+        columns += "<line><count color=\"" + name + "\">1</count></line>";
+    }
+    return "<puzzleset><puzzle>" + colors + "<clues type=\"rows\"><line>" + row +
+           "</line></clues><clues type=\"columns\">" + columns + "</clues></puzzle></puzzleset>";
+}
+
 struct ReadCase {
     const char* name;
     const char* extension;  // ".non" or ".xml"
@@ -141,6 +159,8 @@ const ReadCase readCases[] = {
      "<puzzle><clues type=\"rows\"><line><count>1</count><count>1</count></line></clues>"
      "<clues type=\"columns\"><line><count>1</count></line><line/></clues></puzzle>",
      false, "", "the clues of row 1 need more than its 2 cells"},
+    {"xml with more colours than the palette", ".xml", seventeenColorsXml(), false, "",
+     "it has 17 colours besides the background; the game has 16"},
     {".non rows before the height", ".non", "width 3\nrows\n1\n", false, "",
      "line 2: 'rows' before the 'height' line"},
     {".non section cut short by a key", ".non", "width 2\nheight 2\nrows\n1\ncolumns\n1\n1\n",

@@ -67,7 +67,7 @@ GameSession::~GameSession() {
     std::filesystem::remove_all(directory);
 }
 
-bool GameSession::start() {
+bool GameSession::start(const char* puzzle) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return false;
@@ -100,7 +100,8 @@ bool GameSession::start() {
         }
         setenv("DISPLAY", display.c_str(), 1);
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        execl(GRILO_GAME, GRILO_GAME, static_cast<char*>(nullptr));
+        // Without a puzzle the list ends at once.
+        execl(GRILO_GAME, GRILO_GAME, puzzle, static_cast<char*>(nullptr));
         _exit(127);
     }
     return game > 0;

@@ -29,7 +29,7 @@ void printUsage(std::ostream& out) {
     }
     out << "\nPuzzle formats, by extension: .pzl (black-and-white) and .cpzl (colour), ours;\n"
            ".non (black-and-white); .xml (black-and-white or colour). clues writes any other\n"
-           "name as .pzl. Grid text (pictures, boards) has one line per row and one\n"
+           "name in our format. Grid text (pictures, boards) has one line per row and one\n"
            "character per cell: ? unknown, . empty, # filled, 0-9 a-f filled in that colour.\n";
 }
 

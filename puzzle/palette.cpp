@@ -1,12 +1,12 @@
 // The palette's stored values, red in the lowest byte.
 #include "puzzle/palette.h"
 
+#include <iterator>
+
 #include "puzzle/game_state.h"
 
 void buildPalette() {
-    for (std::uint32_t entry : paletteEntries) {
-        gameState.palette.push_back(entry);
-    }
+    gameState.palette.assign(std::begin(paletteEntries), std::end(paletteEntries));
 }
 
 Rgb paletteRgb(std::uint32_t entry) {

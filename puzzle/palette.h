@@ -9,7 +9,7 @@ inline constexpr std::uint32_t paletteEntries[16] = {
     0x000080, 0x008000, 0x800000, 0x800080, 0x008080, 0x808000, 0x000000, 0xEEEEEE,
 };
 
-// Appends the 16 entries in index order; once at start-up.
+// Sets the 16 entries in index order, replacing any there were; once at start-up.
 void buildPalette();
 
 struct Rgb {

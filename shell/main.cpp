@@ -1,6 +1,7 @@
 // The Linux entry point: the SDL backend under the game's start-up and frame loop.
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl_platform.h"
+#include "shell/seed_from_environment.h"
 #include "shell/win_main.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -9,6 +10,7 @@
 
 // The first argument, if any, is the puzzle to start on.
 int main(int argc, char** argv) {
+    useSeedFromEnvironment();
     SdlPlatform backend;
     usePlatform(backend);
     const int exitCode = winMain(argc > 1 ? argv[1] : nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/game_session.h"
 
@@ -60,13 +61,13 @@ TEST(OpenOnTheCommandLine, LargePuzzlesStartInPlaceOfTheGeneratedOne) {
         ASSERT_TRUE(session.start(puzzle.name)) << "Xvfb did not start";
         ASSERT_TRUE(session.waitForFirstFrame())
             << "no frame; exit code " << session.exitCode().value_or(-1);
-        session.settle();
+        // Some frames of the puzzle, which must not end the game.
+        std::this_thread::sleep_for(milliseconds(500));
         EXPECT_FALSE(session.exitCode().has_value()) << "the game ended on the puzzle";
         // The generated puzzle is written only when it is played.
         EXPECT_FALSE(std::filesystem::exists(session.file("generated.pzl")));
         EXPECT_FALSE(std::filesystem::exists(session.file("generated.cpzl")));
-        session.pressEscape();
-        EXPECT_EQ(session.waitForExit(milliseconds(10000)), 1);
+        EXPECT_EQ(session.escapeUntilExit(milliseconds(10000)), 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/format_codecs.h"
@@ -184,6 +185,11 @@ const ReadCase readCases[] = {
     {".non clue numbers outside a section", ".non", "width 1\nheight 1\n1\n", false, "",
      "line 3: clue numbers outside a rows or columns section"},
 };
+
+// The case's name in place of its bytes, in test names and failures.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PuzzleFormats : public ::testing::TestWithParam<ReadCase> {
   protected:

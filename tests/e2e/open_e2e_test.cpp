@@ -45,20 +45,24 @@ std::string frameXml(int width, int height) {
 }
 
 struct LargePuzzle {
-    const char* name;
-    std::string text;
+    int width;
+    int height;
+    bool xml;  // else .non
 };
 
 TEST(OpenOnTheCommandLine, LargePuzzlesStartInPlaceOfTheGeneratedOne) {
-    const LargePuzzle puzzles[] = {
-        {"frame25.non", frameNon(25, 25)},
-        {"frame40x30.xml", frameXml(40, 30)},
-    };
+    const LargePuzzle puzzles[] = {{25, 25, false}, {40, 30, true}};
     for (const LargePuzzle& puzzle : puzzles) {
-        SCOPED_TRACE(puzzle.name);
         GameSession session;
-        std::ofstream(session.file(puzzle.name), std::ios::binary) << puzzle.text;
-        ASSERT_TRUE(session.start(puzzle.name)) << "Xvfb did not start";
+        // The Windows build has no XML reader: under Wine both puzzles are .non files.
+        const bool xml = puzzle.xml && session.launch().command.front() != "wine";
+        const std::string name = "frame" + std::to_string(puzzle.width) + "x" +
+                                 std::to_string(puzzle.height) + (xml ? ".xml" : ".non");
+        SCOPED_TRACE(name);
+        std::ofstream(session.file(name.c_str()), std::ios::binary)
+            << (xml ? frameXml(puzzle.width, puzzle.height)
+                    : frameNon(puzzle.width, puzzle.height));
+        ASSERT_TRUE(session.start(name.c_str())) << "Xvfb did not start";
         ASSERT_TRUE(session.waitForFirstFrame())
             << "no frame; exit code " << session.exitCode().value_or(-1);
         // Some frames of the puzzle, which must not end the game.

@@ -6,6 +6,7 @@
 #include "puzzle/format_codecs.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
+#include "puzzle/trimmed.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ std::vector<std::string> textLines(const std::string& text) {
     return lines;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\f\v");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
-}
-
+// The text in lower case, for keys matched without regard to case.
 std::string lowered(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,6 +48,7 @@ std::string lowered(std::string text) {
     return text;
 }
 
+// An error at the line of this index, counted from 1 in the text.
 PuzzleFormatError errorAt(std::size_t lineIndex, const std::string& what) {
     return PuzzleFormatError("line " + std::to_string(lineIndex + 1) + ": " + what);
 }
@@ -112,6 +107,7 @@ class NonReader {
   public:
     explicit NonReader(const std::string& text) : lines_(textLines(text)) {}
 
+    // The clues, once every line has been taken; throws PuzzleFormatError naming the line.
     PuzzleClues read() {
         for (index_ = 0; index_ < lines_.size(); ++index_) {
             keyLine(trimmed(lines_[index_]));
@@ -131,6 +127,8 @@ class NonReader {
     }
 
   private:
+    // One line outside the sections: a size, a section's start, a title, an author or a key
+    // that is ignored.
     void keyLine(const std::string& line) {
         if (line.empty()) {
             return;
@@ -154,6 +152,7 @@ class NonReader {
         // Every other key (copyright, goal, solution, catalogue, ...) tells nothing of the clues.
     }
 
+    // A width or height line; a repeat must agree, and both together must be accepted.
     void sizeLine(std::optional<std::int32_t>& size, const std::string& key,
                   const std::string& value) {
         const std::optional<std::int32_t> number = sizeNumber(value);

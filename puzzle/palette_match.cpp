@@ -8,6 +8,7 @@
 
 namespace {
 
+// The squared distance of two colours in RGB space.
 std::int32_t squaredDistance(const Rgb& a, const Rgb& b) {
     const std::int32_t red = a.red - b.red;
     const std::int32_t green = a.green - b.green;

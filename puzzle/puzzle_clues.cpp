@@ -21,6 +21,7 @@ std::int64_t neededCells(const RunLine& line) {
     return cells;
 }
 
+// "row 3" or "column 2" for the line of this index, counted from 1.
 std::string lineName(const PuzzleClues& clues, std::size_t index) {
     const auto height = static_cast<std::size_t>(clues.height);
     return index < height ? "row " + std::to_string(index + 1)

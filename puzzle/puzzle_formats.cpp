@@ -10,6 +10,7 @@
 
 namespace {
 
+// Every format: extension, ours, holds colour, reader, writer.
 const PuzzleFormat formats[] = {
     {".pzl", true, false, readPzlPuzzle, writePzlPuzzle},
     {".cpzl", true, true, readPzlPuzzle, writeCpzlPuzzle},
@@ -17,6 +18,7 @@ const PuzzleFormat formats[] = {
     {".xml", false, true, readXmlPuzzle, writeXmlPuzzle},
 };
 
+// True when the name ends in the ending, upper or lower case alike.
 bool endsWithNoCase(const std::string& name, const std::string& ending) {
     return name.size() >= ending.size() &&
            std::equal(ending.begin(), ending.end(), name.end() - ending.size(), [](char a, char b) {

@@ -21,23 +21,6 @@ void writeLine(std::ostringstream& out, const RunLine& line, bool colorMode) {
     out << '\n';
 }
 
-}  // namespace
-
-PuzzleClues readPzlPuzzle(const std::string& name) {
-    // The game's reader works on the game state; the state is kept as it was, so reading
-    // through the table has no side effect.
-    const GameState saved = gameState;
-    const bool read = readPuzzleFile(name);
-    const PuzzleClues clues = cluesOfGame();
-    gameState = saved;
-    if (!read) {
-        throw PuzzleFormatError("it cannot be opened, or its sizes are out of range");
-    }
-    return clues;
-}
-
-namespace {
-
 // The whole file; colorMode is the name's, which decides how the file is read back.
 std::string pzlText(const PuzzleClues& clues, bool colorMode) {
     std::ostringstream out;
@@ -56,6 +39,19 @@ std::string pzlText(const PuzzleClues& clues, bool colorMode) {
 }
 
 }  // namespace
+
+PuzzleClues readPzlPuzzle(const std::string& name) {
+    // The game's reader works on the game state; the state is kept as it was, so reading
+    // through the table has no side effect.
+    const GameState saved = gameState;
+    const bool read = readPuzzleFile(name);
+    const PuzzleClues clues = cluesOfGame();
+    gameState = saved;
+    if (!read) {
+        throw PuzzleFormatError("it cannot be opened, or its sizes are out of range");
+    }
+    return clues;
+}
 
 std::string writePzlPuzzle(const PuzzleClues& clues) {
     return pzlText(clues, false);

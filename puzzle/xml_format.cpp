@@ -9,6 +9,7 @@
 #include "puzzle/palette_match.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
+#include "puzzle/trimmed.h"
 
 namespace {
 
@@ -43,18 +44,12 @@ bool parseHexColor(const std::string& text, Rgb& rgb) {
     return true;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
+// Reads one puzzle of the document: its colours, then its clues or its goal picture.
 class XmlReader {
   public:
     explicit XmlReader(const std::string& text) : text_(text) {}
 
+    // The clues with palette colours; throws PuzzleFormatError naming the line and element.
     PuzzleClues read() {
         const pugi::xml_parse_result parsed =
             document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
@@ -79,12 +74,14 @@ class XmlReader {
     }
 
   private:
+    // The line, counted from 1, of a byte offset into the text.
     std::size_t lineAt(std::ptrdiff_t offset) const {
         const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(
                                              offset, 0, static_cast<std::ptrdiff_t>(text_.size()));
         return static_cast<std::size_t>(std::count(text_.begin(), end, '\n')) + 1;
     }
 
+    // An error at the element's line, naming it.
     PuzzleFormatError errorAt(const pugi::xml_node& node, const std::string& what) const {
         return PuzzleFormatError("line " + std::to_string(lineAt(node.offset_debug())) + ", <" +
                                  node.name() + ">: " + what);
@@ -107,6 +104,7 @@ class XmlReader {
         return puzzle;
     }
 
+    // The declared colours by name, with black and white there unless declared otherwise.
     void readColors(const pugi::xml_node& puzzle) {
         // Black and white need no declaration.
         colors_["black"] = XmlColor{Rgb{0, 0, 0}, 'X'};
@@ -141,6 +139,7 @@ class XmlReader {
         }
     }
 
+    // The name, which must be a declared colour's.
     std::string knownColor(const pugi::xml_node& node, const std::string& name) const {
         if (colors_.count(name) == 0) {
             throw errorAt(node, "colour '" + name + "' is not declared");
@@ -148,6 +147,7 @@ class XmlReader {
         return name;
     }
 
+    // Both clue sets, or the goal picture when there are none; one set alone is refused.
     void readClues(const pugi::xml_node& puzzle) {
         pugi::xml_node rows;
         pugi::xml_node columns;
@@ -176,6 +176,7 @@ class XmlReader {
         goalPicture(puzzle);
     }
 
+    // The lines of one clue set, at most maxPuzzleSide of them.
     std::vector<NamedLine> clueLines(const pugi::xml_node& clues) const {
         std::vector<NamedLine> lines;
         for (const pugi::xml_node line : clues.children("line")) {
@@ -191,6 +192,7 @@ class XmlReader {
         return lines;
     }
 
+    // A count's length, 1 to maxPuzzleSide.
     std::int32_t runLength(const pugi::xml_node& count) const {
         const std::string text = trimmed(count.child_value());
         if (text.empty() || text.size() > 5 ||
@@ -202,6 +204,7 @@ class XmlReader {
         return std::stoi(text);
     }
 
+    // A count's colour: its own, else the default; never the background.
     std::string countColor(const pugi::xml_node& count) const {
         const std::string name = count.attribute("color").as_string(defaultColor_.c_str());
         knownColor(count, name);
@@ -358,6 +361,7 @@ std::string hexOf(const Rgb& rgb) {
     return hex;
 }
 
+// The name a written file gives a palette entry.
 std::string colorName(std::int32_t index) {
     return "color" + std::to_string(index);
 }
@@ -392,6 +396,7 @@ void writeColors(pugi::xml_node& puzzle, const PuzzleClues& clues) {
     }
 }
 
+// One <clues> element of the lines first .. first + count - 1.
 void writeClueSet(pugi::xml_node& puzzle, const PuzzleClues& clues, const char* type,
                   std::size_t first, std::size_t count) {
     pugi::xml_node set = puzzle.append_child("clues");

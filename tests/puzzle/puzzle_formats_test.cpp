@@ -18,7 +18,7 @@ namespace {
 
 // A flag: black pole, red cloth; comments, a doctype, a title, an author and a goal picture.
 const char* const colorFlagXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE pbn SYSTEM "pbn-0.3.dtd">
+<!DOCTYPE puzzleset SYSTEM "puzzleset.dtd">
 <!-- drawn by hand for the tests -->
 <puzzleset>
 <source>hand-made</source>

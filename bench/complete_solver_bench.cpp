@@ -29,7 +29,7 @@ std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int c
             }
         }
         puzzles.push_back(
-            completePuzzleFromClues(cluesOfPicture(picture, side, side, false), side, side, false));
+            completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false));
     }
     return puzzles;
 }
@@ -41,7 +41,7 @@ std::vector<CompletePuzzle> generatedPuzzles(bool colorMode, int count) {
         gameState.colorMode = colorMode;
         paintRandomPicture();
         puzzles.push_back(completePuzzleFromClues(
-            cluesOfPicture(gameState.board, gameState.width, gameState.height, colorMode),
+            clueTableOfPicture(gameState.board, gameState.width, gameState.height, colorMode),
             gameState.width, gameState.height, colorMode));
     }
     setTickSource({});

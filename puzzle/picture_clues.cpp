@@ -19,7 +19,7 @@ ClueList clueLine(const CellGrid& picture, std::int32_t first, std::int32_t step
 
 }  // namespace
 
-ClueTable cluesOfPicture(const CellGrid& picture, std::int32_t width, std::int32_t height,
+ClueTable clueTableOfPicture(const CellGrid& picture, std::int32_t width, std::int32_t height,
                          bool colorMode) {
     ClueTable table;
     for (std::int32_t row = 0; row < height; ++row) {

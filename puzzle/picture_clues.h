@@ -8,5 +8,5 @@
 // Each line's runs of Filled cells (split where the colour changes in colour puzzles), rows
 // first; a line without runs gets the reader's placeholder (length 0, colour 15 in colour
 // puzzles). Bounds span the whole line, nothing fixed.
-ClueTable cluesOfPicture(const CellGrid& picture, std::int32_t width, std::int32_t height,
+ClueTable clueTableOfPicture(const CellGrid& picture, std::int32_t width, std::int32_t height,
                          bool colorMode);

@@ -6,7 +6,8 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
-#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_clues.h"
+#include "puzzle/puzzle_formats.h"
 #include "solver/complete/complete_solver.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
@@ -52,8 +53,10 @@ int checkCommand(const CliArguments& arguments) {
         }
     }
     const std::string& puzzle = arguments[0];
-    if (!readPuzzleFile(puzzle)) {
-        throw CliError("cannot read " + puzzle + " (missing, unreadable, or of a refused size)");
+    try {
+        installPuzzleClues(readAnyPuzzle(puzzle));
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot read " + puzzle + ": " + error.what());
     }
     CellGrid givens;
     if (!board.empty()) {

@@ -33,7 +33,7 @@ constexpr std::int32_t maxUniqueTries = 1000;
 
 bool pictureHasOneAnswer() {
     const CompletePuzzle puzzle = completePuzzleFromClues(
-        cluesOfPicture(gameState.board, gameState.width, gameState.height, gameState.colorMode),
+        clueTableOfPicture(gameState.board, gameState.width, gameState.height, gameState.colorMode),
         gameState.width, gameState.height, gameState.colorMode);
     return solveComplete(puzzle, {}).verdict == Verdict::Unique;
 }

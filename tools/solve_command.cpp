@@ -5,7 +5,7 @@
 #include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
-#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
 #include "solver/solve_board.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
@@ -26,8 +26,10 @@ int solveCommand(const CliArguments& arguments) {
         throw UsageError();
     }
     const std::string& puzzle = arguments[0];
-    if (!readPuzzleFile(puzzle)) {
-        throw CliError("cannot read " + puzzle + " (missing, unreadable, or of a refused size)");
+    try {
+        installPuzzleClues(readAnyPuzzle(puzzle));
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot read " + puzzle + ": " + error.what());
     }
     if (arguments.size() == 3) {
         putBoardFile(arguments[2]);

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ClueTable clues;
     if (fromPicture) {
-        clues = cluesOfPicture(picture, width, height, colorMode);
+        clues = clueTableOfPicture(picture, width, height, colorMode);
     } else {
         for (std::int32_t line = 0; line < width + height; ++line) {
             const std::int32_t length = line < height ? width : height;

@@ -80,7 +80,7 @@ TEST(BoardCheck, BrokenLinesAreListedRowsFirst) {
 TEST(BoardCheck, ASolutionIsCompleteAndBreaksNothing) {
     gameState = GameState{};
     paintPicture({"#.", ".#"});
-    gameState.clueTable = cluesOfPicture(gameState.board, 2, 2, false);
+    gameState.clueTable = clueTableOfPicture(gameState.board, 2, 2, false);
     EXPECT_TRUE(boardIsSolution(gameState));
     gameState.board[1].state = CellState::Unknown;  // blank either way, but not complete
     EXPECT_FALSE(boardIsSolution(gameState));
@@ -103,7 +103,7 @@ TEST(PictureClues, TheSameAsThePuzzleFileReadsBack) {
         }
         gameState.board = picture;
         const ClueTable made =
-            cluesOfPicture(picture, gameState.width, gameState.height, gameState.colorMode);
+            clueTableOfPicture(picture, gameState.width, gameState.height, gameState.colorMode);
         const std::string name = gameState.colorMode ? "picture_clues.cpzl" : "picture_clues.pzl";
         ASSERT_TRUE(writePuzzleFile(name));
         ASSERT_TRUE(readPuzzleFile(name));

@@ -50,7 +50,7 @@ void setPuzzle(const std::string& picture, const std::string& board, std::int32_
     gameState.colorMode = colorMode;
     const CellGrid cells = cellsOf(picture);
     gameState.height = static_cast<std::int32_t>(cells.size()) / width;
-    gameState.clueTable = cluesOfPicture(cells, width, gameState.height, colorMode);
+    gameState.clueTable = clueTableOfPicture(cells, width, gameState.height, colorMode);
     gameState.board = cellsOf(board);
 }
 

@@ -46,7 +46,7 @@ RandomCase drawCase(std::mt19937& random, int round) {
     if (drawn.fromPicture) {
         const double fill = std::uniform_real_distribution<double>(0.2, 0.8)(random);
         picture = randomPicture(random, width, height, firstColor, colors, fill);
-        drawn.clues = cluesOfPicture(picture, width, height, colorMode);
+        drawn.clues = clueTableOfPicture(picture, width, height, colorMode);
         drawn.puzzle = completePuzzleFromClues(drawn.clues, width, height, colorMode);
     } else {
         drawn.puzzle.width = width;
@@ -174,7 +174,7 @@ TEST(CompleteSolver, AnExpiredTimeLimitGivesUnknown) {
     std::mt19937 random(5);
     const CellGrid picture = randomPicture(random, 40, 40, 0, 1, 0.5);
     const CompletePuzzle puzzle =
-        completePuzzleFromClues(cluesOfPicture(picture, 40, 40, false), 40, 40, false);
+        completePuzzleFromClues(clueTableOfPicture(picture, 40, 40, false), 40, 40, false);
     CompleteOptions options;
     options.maxSeconds = 1e-9;
     EXPECT_EQ(solveComplete(puzzle, {}, options).verdict, Verdict::Unknown);

@@ -45,9 +45,11 @@ SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::i
     std::int32_t length = 0;  // of the open run
     ValueMask open = 0;       // colour of the open run, 0 when none
     auto closeRun = [&]() {
-        const CompleteRun* expected = runs + static_cast<std::ptrdiff_t>(run) * runStep;
-        if (run >= runCount || expected->length != length || colorValue(expected->color) != open) {
+        if (run >= runCount) {
             end.fits = false;
+        } else {
+            const CompleteRun& expected = runs[static_cast<std::ptrdiff_t>(run) * runStep];
+            end.fits = end.fits && expected.length == length && colorValue(expected.color) == open;
         }
         ++run;
         length = 0;
@@ -91,8 +93,9 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     if (!left.fits || left.whole) {
         return left.fits;
     }
-    const SettledEnd right = readSettledEnd(runs.data() + runCount - 1, runCount - left.runs, -1,
-                                            cells + length - 1, length - left.cells, -1);
+    const CompleteRun* const lastRun = runCount > 0 ? &runs.back() : runs.data();
+    const SettledEnd right = readSettledEnd(lastRun, runCount - left.runs, -1, cells + length - 1,
+                                            length - left.cells, -1);
     if (!right.fits) {
         return false;
     }

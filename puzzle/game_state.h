@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_model.h"
 #include "puzzle/menu_item.h"
 
@@ -36,6 +37,10 @@ struct GameState {
     float cameraDepth = 0;          // z of the board plane; fixed by the board set-up
     float textDepth = 0;            // z of the menu's plane; fixed by the board set-up
 
+    // Undo and the solved state, written by the history's functions (puzzle/board_history.h).
+    BoardHistory history;  // the steps before and after the board's present
+    bool solved = false;   // the board agrees with its clues; refreshed after every change
+
     // Menu, written by the menu's actions (and mode also by the board's "Menu" label).
     AppMode mode = AppMode::Playing;        // the screen shown
     std::vector<MenuItem> menuItems;        // built once at start-up
@@ -52,6 +57,12 @@ struct GameState {
     BoardPoint rightPress{};      // board-plane point of the last right press
     BoardCell rightPressCell{};   // cell of the last right press inside the grid
     bool rightPressSeen = false;  // a right press on the board arms the next release
+
+    // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
+    BoardCell cursor{};             // the keyboard's cell
+    bool cursorShown = false;       // the keyboard was used last: the cursor is drawn
+    bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
+    BoardCell keyRectangleStart{};  // the cell where that rectangle began
 };
 
 extern GameState gameState;

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <utility>
 
+#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
+#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -22,8 +25,22 @@ constexpr float clueSlotDepth = 0.01f;
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
-// The swatch's top-left corner relative to the grid's.
+// The keyboard cursor's outline: in front of the cells, three pixels wide.
+constexpr float cursorDepth = 0.02f;
+constexpr float cursorLineWidth = 3.0f;
+
+// "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
+// wide), on the line of the "Menu" label.
+constexpr char solvedText[] = "Solved!";
+constexpr float solvedLabelRight = 10.6f;
+
+// The swatch's top-left corner relative to the grid's, at full size.
 constexpr float swatchOffset = 1.5f;
+
+// A board-plane unit is 24 pixels (720 per 30 units of depth). Numbers in slots smaller than
+// 4 pixels would be specks, and slots under a pixel are drawn as one grey area per clue area.
+constexpr float smallestNumberedSlot = 4.0f / 24.0f;
+constexpr float smallestSeparateSlot = 1.0f / 24.0f;
 
 void line(float startX, float startY, float endX, float endY) {
     glPushMatrix();
@@ -73,6 +90,23 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
+// The clue's number, drawn to the slot's size: full size as it always was, scaled down on a
+// scaled board, left out where it would be too small to read.
+void slotNumber(const Clue& clue) {
+    const float s = gameState.layout.cellSize;
+    if (s < smallestNumberedSlot) {
+        return;
+    }
+    if (s == fullCellSize) {
+        drawText("%2d", clue.length);
+        return;
+    }
+    glPushMatrix();
+    glScalef(s, s, s);
+    drawText("%2d", clue.length);
+    glPopMatrix();
+}
+
 // One slot with its top-left corner at (x, y): the number of `clue`, or blank without one.
 void clueSlot(float x, float y, const Clue* clue) {
     glPushMatrix();
@@ -81,11 +115,11 @@ void clueSlot(float x, float y, const Clue* clue) {
         usePaletteColor(PaletteIndex::LightGrey);
     } else if (gameState.colorMode) {
         useColor(clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey : ScreenColor::Black);
-        drawText("%2d", clue->length);
+        slotNumber(*clue);
         usePaletteColor(clue->color);
     } else {
         useColor(ScreenColor::Black);
-        drawText("%2d", clue->length);
+        slotNumber(*clue);
         usePaletteColor(PaletteIndex::LightGrey);
     }
     drawUnitSquare();
@@ -106,6 +140,25 @@ void lineClues(int line, int slots, SlotCorner slotCorner) {
             ++next;
         }
     }
+}
+
+// A rectangle in the current colour, its top-left corner at (left, top).
+void flatRectangle(float left, float top, float width, float height, float depth) {
+    glBegin(GL_QUADS);
+    glVertex3f(left, top, depth);
+    glVertex3f(left + width, top, depth);
+    glVertex3f(left + width, top - height, depth);
+    glVertex3f(left, top - height, depth);
+    glEnd();
+}
+
+// The width of a text in the font's units, as drawText lays it out.
+float textWidth(const char* text) {
+    float width = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
+    }
+    return width;
 }
 
 }  // namespace
@@ -140,10 +193,20 @@ void drawGridLines() {
     glPopMatrix();
 }
 
-void drawClues() {
+namespace {
+
+void drawClueAreas() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
     textAlign = TextAlign::Center;
+    if (s < smallestSeparateSlot) {
+        usePaletteColor(PaletteIndex::LightGrey);
+        flatRectangle(layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
+                      gameState.height * s, clueSlotDepth);
+        flatRectangle(layout.gridLeft, layout.boardTop, gameState.width * s,
+                      layout.columnClueSlots * s, clueSlotDepth);
+        return;
+    }
 
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
@@ -162,6 +225,12 @@ void drawClues() {
         });
     }
     glPopMatrix();
+}
+
+}  // namespace
+
+void drawClues() {
+    drawThroughClueCache(drawClueAreas);
 }
 
 void drawCells() {
@@ -194,7 +263,8 @@ void drawCells() {
 void drawColorSwatch() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
-    glTranslatef(layout.gridLeft - swatchOffset, layout.gridTop + swatchOffset, gridDepth);
+    const float offset = swatchOffset * layout.cellSize;
+    glTranslatef(layout.gridLeft - offset, layout.gridTop + offset, gridDepth);
     usePaletteColor(gameState.currentColor);
     drawUnitSquare();
     glPopMatrix();
@@ -210,10 +280,48 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
+void drawCursor() {
+    const BoardLayout& layout = gameState.layout;
+    const float s = layout.cellSize;
+    const BoardCell cursor = gameState.cursor;
+    if (cursor.column < 0 || cursor.column >= gameState.width || cursor.row < 0 ||
+        cursor.row >= gameState.height) {
+        return;
+    }
+    const float left = layout.gridLeft + cursor.column * s;
+    const float top = layout.gridTop - cursor.row * s;
+    useColor(ScreenColor::CursorOrange);
+    glLineWidth(cursorLineWidth);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(left, top, cursorDepth);
+    glVertex3f(left + s, top, cursorDepth);
+    glVertex3f(left + s, top - s, cursorDepth);
+    glVertex3f(left, top - s, cursorDepth);
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void drawSolvedLabel() {
+    textAlign = TextAlign::Left;
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(solvedLabelRight - textWidth(solvedText), menuLabelY, gameState.textDepth);
+    usePaletteColor(PaletteIndex::Red);
+    drawText("%s", solvedText);
+    glPopMatrix();
+}
+
 void drawBoard() {
+    prepareClueCache(drawClueAreas);
     drawGridLines();
     drawClues();
     drawCells();
     drawColorSwatch();
+    if (gameState.cursorShown) {
+        drawCursor();
+    }
     drawMenuLabel();
+    if (gameState.solved) {
+        drawSolvedLabel();
+    }
 }

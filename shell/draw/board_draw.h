@@ -1,7 +1,7 @@
 // Drawing the board screen: grid, clues, cells, the paint-colour swatch and the "Menu" label.
 #pragma once
 
-// The whole board screen, on the model-view matrix translated to the board plane; leaves
+// The whole board screen (the cursor while cursorShown, "Solved!" while solved), on the model-view matrix translated to the board plane; leaves
 // that matrix as it found it and textAlign at Left.
 void drawBoard();
 
@@ -19,6 +19,12 @@ void drawColorSwatch();
 
 // "Menu" at a fixed place on the text plane, grey while the pointer is over it.
 void drawMenuLabel();
+
+// An outline around the keyboard cursor's cell, when the cursor lies on the grid.
+void drawCursor();
+
+// "Solved!" at the top right of the text plane, in red, clear of the board and its clues.
+void drawSolvedLabel();
 
 // A square of edge cellSize in the current colour, its top-left corner at the origin.
 void drawUnitSquare();

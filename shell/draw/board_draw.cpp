@@ -25,8 +25,9 @@ constexpr float clueSlotDepth = 0.01f;
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
-// The keyboard cursor's outline: in front of the cells, three pixels wide.
-constexpr float cursorDepth = 0.02f;
+// The keyboard cursor's outline, three pixels wide, on the board plane over the cells: a depth
+// buffer of 16 bits cannot tell a small step in front of them from the cells themselves, so it
+// is drawn with the depth test off.
 constexpr float cursorLineWidth = 3.0f;
 
 // "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
@@ -90,20 +91,32 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
-// The clue's number, drawn to the slot's size: full size as it always was, scaled down on a
-// scaled board, left out where it would be too small to read.
+// How much larger than a full-size board's a scaled board draws a number, relative to its
+// slot: one digit fills the slot better than the padded "%2d" does; three digits must shrink.
+float numberGrowth(std::int32_t length) {
+    if (length < 10) {
+        return 1.4f;
+    }
+    return length < 100 ? 1.0f : 0.7f;
+}
+
+// The clue's number, drawn to the slot's size: as it always was on a full-size board; on a
+// scaled board centred and grown to be read, and left out where it would be a speck.
 void slotNumber(const Clue& clue) {
     const float s = gameState.layout.cellSize;
-    if (s < smallestNumberedSlot) {
-        return;
-    }
     if (s == fullCellSize) {
         drawText("%2d", clue.length);
         return;
     }
+    if (s < smallestNumberedSlot) {
+        return;
+    }
+    const float size = s * numberGrowth(clue.length);
     glPushMatrix();
-    glScalef(s, s, s);
-    drawText("%2d", clue.length);
+    glTranslatef(0.5f * s, -0.5f * s, 0.0f);
+    glScalef(size, size, size);
+    glTranslatef(-0.5f, 0.5f, 0.0f);
+    drawText("%d", clue.length);
     glPopMatrix();
 }
 
@@ -174,6 +187,15 @@ void drawUnitSquare() {
 }
 
 void drawGridLines() {
+    drawClueAreaLines();
+    const BoardLayout& layout = gameState.layout;
+    glPushMatrix();
+    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
+    gridLines();
+    glPopMatrix();
+}
+
+void drawClueAreaLines() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
@@ -185,11 +207,6 @@ void drawGridLines() {
     glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
     useColor(ScreenColor::ClueLineBlue);
     clueAreaLines(layout.rowClueSlots, gameState.height);
-    glPopMatrix();
-
-    glPushMatrix();
-    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
-    gridLines();
     glPopMatrix();
 }
 
@@ -225,6 +242,12 @@ void drawClueAreas() {
         });
     }
     glPopMatrix();
+}
+
+// What a scaled board's clue picture holds: the areas' lines under their slots.
+void drawClueAreasAndLines() {
+    drawClueAreaLines();
+    drawClueAreas();
 }
 
 }  // namespace
@@ -291,14 +314,16 @@ void drawCursor() {
     const float left = layout.gridLeft + cursor.column * s;
     const float top = layout.gridTop - cursor.row * s;
     useColor(ScreenColor::CursorOrange);
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_DEPTH_TEST);
     glLineWidth(cursorLineWidth);
     glBegin(GL_LINE_LOOP);
-    glVertex3f(left, top, cursorDepth);
-    glVertex3f(left + s, top, cursorDepth);
-    glVertex3f(left + s, top - s, cursorDepth);
-    glVertex3f(left, top - s, cursorDepth);
+    glVertex3f(left, top, gridDepth);
+    glVertex3f(left + s, top, gridDepth);
+    glVertex3f(left + s, top - s, gridDepth);
+    glVertex3f(left, top - s, gridDepth);
     glEnd();
-    glLineWidth(1.0f);
+    glPopAttrib();
 }
 
 void drawSolvedLabel() {
@@ -312,7 +337,7 @@ void drawSolvedLabel() {
 }
 
 void drawBoard() {
-    prepareClueCache(drawClueAreas);
+    prepareClueCache(drawClueAreasAndLines);
     drawGridLines();
     drawClues();
     drawCells();

@@ -1,14 +1,18 @@
 // Drawing the board screen: grid, clues, cells, the paint-colour swatch and the "Menu" label.
 #pragma once
 
-// The whole board screen (the cursor while cursorShown, "Solved!" while solved), on the model-view matrix translated to the board plane; leaves
-// that matrix as it found it and textAlign at Left.
+// The whole board screen (the cursor while cursorShown, "Solved!" while solved), on the model-view
+// matrix translated to the board plane; leaves that matrix as it found it and textAlign at Left.
 void drawBoard();
 
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
 void drawGridLines();
 
-// Every clue slot: its number ("%2d") in front of its coloured square, or a blank slot.
+// The blue lines of both clue areas.
+void drawClueAreaLines();
+
+// Every clue slot: its number ("%2d"; on a scaled board "%d", sized to be read, or none when
+// too small) in front of its coloured square, or a blank slot.
 void drawClues();
 
 // Every cell in the colour of its state, or in currentColor while it is selected.

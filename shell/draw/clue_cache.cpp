@@ -34,8 +34,8 @@ struct ClueView {
 
     bool operator==(const ClueView& other) const {
         return std::tie(context, viewport, width, height, colorMode, layout, clues) ==
-               std::tie(other.context, other.viewport, other.width, other.height,
-                        other.colorMode, other.layout, other.clues);
+               std::tie(other.context, other.viewport, other.width, other.height, other.colorMode,
+                        other.layout, other.clues);
     }
 };
 
@@ -158,7 +158,9 @@ void makePictures(void (*drawAreas)(), const std::array<GLint, 4>& viewport) {
                                   l.gridTop - g.height * s, viewport);
     pictures[1].pixels =
         pixelsOf(l.gridLeft, l.boardTop, l.gridLeft + g.width * s, l.gridTop + l.areaGap, viewport);
+    // The background behind, so that the pixels at the areas' edges are what the frame shows.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawBackground();
     drawAreas();
     for (AreaPicture& picture : pictures) {
         copyFrameInto(picture);

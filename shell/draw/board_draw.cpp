@@ -174,8 +174,7 @@ float textWidth(const char* text) {
     return width;
 }
 
-}  // namespace
-
+// A square of edge cellSize in the current colour, its top-left corner at the origin.
 void drawUnitSquare() {
     const float s = gameState.layout.cellSize;
     glBegin(GL_QUADS);
@@ -186,6 +185,9 @@ void drawUnitSquare() {
     glEnd();
 }
 
+void drawClueAreaLines();
+
+// The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
 void drawGridLines() {
     drawClueAreaLines();
     const BoardLayout& layout = gameState.layout;
@@ -195,6 +197,7 @@ void drawGridLines() {
     glPopMatrix();
 }
 
+// The blue lines of both clue areas.
 void drawClueAreaLines() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
@@ -210,8 +213,8 @@ void drawClueAreaLines() {
     glPopMatrix();
 }
 
-namespace {
-
+// Every clue slot: its number ("%2d"; on a scaled board "%d", sized to be read, or none when
+// too small) in front of its coloured square, or a blank slot.
 void drawClueAreas() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
@@ -250,12 +253,12 @@ void drawClueAreasAndLines() {
     drawClueAreas();
 }
 
-}  // namespace
-
+// The clue slots, through the cache that keeps them compiled.
 void drawClues() {
     drawThroughClueCache(drawClueAreas);
 }
 
+// Every cell in the colour of its state, or in currentColor while it is selected.
 void drawCells() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
@@ -283,6 +286,7 @@ void drawCells() {
     glPopMatrix();
 }
 
+// A square of currentColor in the corner above the row clues.
 void drawColorSwatch() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
@@ -293,6 +297,7 @@ void drawColorSwatch() {
     glPopMatrix();
 }
 
+// "Menu" at a fixed place on the text plane, grey while the pointer is over it.
 void drawMenuLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
@@ -303,6 +308,7 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
+// An outline around the keyboard cursor's cell, when the cursor lies on the grid.
 void drawCursor() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
@@ -326,6 +332,7 @@ void drawCursor() {
     glPopAttrib();
 }
 
+// "Solved!" at the top right of the text plane, in red, clear of the board and its clues.
 void drawSolvedLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
@@ -335,6 +342,8 @@ void drawSolvedLabel() {
     drawText("%s", solvedText);
     glPopMatrix();
 }
+
+}  // namespace
 
 void drawBoard() {
     prepareClueCache(drawClueAreasAndLines);

@@ -120,6 +120,19 @@ void slotNumber(const Clue& clue) {
     glPopMatrix();
 }
 
+// A square of edge cellSize in the current colour, its top-left corner at the origin.
+void drawUnitSquare() {
+    const float s = gameState.layout.cellSize;
+    glBegin(GL_QUADS);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glVertex3f(s, 0.0f, 0.0f);
+    glVertex3f(s, -s, 0.0f);
+    glVertex3f(0.0f, -s, 0.0f);
+    glEnd();
+}
+
+void drawClueAreaLines();
+
 // One slot with its top-left corner at (x, y): the number of `clue`, or blank without one.
 void clueSlot(float x, float y, const Clue* clue) {
     glPushMatrix();
@@ -173,19 +186,6 @@ float textWidth(const char* text) {
     }
     return width;
 }
-
-// A square of edge cellSize in the current colour, its top-left corner at the origin.
-void drawUnitSquare() {
-    const float s = gameState.layout.cellSize;
-    glBegin(GL_QUADS);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(s, 0.0f, 0.0f);
-    glVertex3f(s, -s, 0.0f);
-    glVertex3f(0.0f, -s, 0.0f);
-    glEnd();
-}
-
-void drawClueAreaLines();
 
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
 void drawGridLines() {

@@ -16,11 +16,15 @@ constexpr std::uint32_t keyX = 'X';
 constexpr std::uint32_t keyY = 'Y';
 constexpr std::uint32_t keyZ = 'Z';
 
-// The cursor stays on the grid, even when the puzzle changed size under it.
+void keepOnGrid(BoardCell& cell) {
+    cell.column = std::clamp(cell.column, 0, std::max(gameState.width - 1, 0));
+    cell.row = std::clamp(cell.row, 0, std::max(gameState.height - 1, 0));
+}
+
+// The cursor and its rectangle stay on the grid, even when the puzzle changed size under them.
 void keepCursorOnGrid() {
-    BoardCell& cursor = gameState.cursor;
-    cursor.column = std::clamp(cursor.column, 0, std::max(gameState.width - 1, 0));
-    cursor.row = std::clamp(cursor.row, 0, std::max(gameState.height - 1, 0));
+    keepOnGrid(gameState.cursor);
+    keepOnGrid(gameState.keyRectangleStart);
 }
 
 void dropKeyRectangle() {

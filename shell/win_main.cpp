@@ -1,6 +1,7 @@
 // Start-up in its fixed order, then frames as fast as drawing and swapping allow.
 #include "shell/win_main.h"
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/generator.h"
 #include "puzzle/palette.h"
@@ -8,6 +9,7 @@
 #include "screens/open_url.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzle_opening.h"
 #include "shell/window_proc.h"
 
 namespace {
@@ -42,7 +44,7 @@ void runFrames() {
 
 }  // namespace
 
-std::int32_t winMain() {
+std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
@@ -59,7 +61,13 @@ std::int32_t winMain() {
     setupDefaultBoard();
     buildMenu();
     buildPalette();
-    generatePuzzle();
+    // A puzzle that opens replaces the generated one, which is then neither made nor written.
+    if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
+        generatePuzzle();
+    }
+    // The first puzzle is where the history starts: there is nothing before it to go back to.
+    clearBoardHistory();
+    endPuzzleChange();
     runFrames();
     return 1;
 }

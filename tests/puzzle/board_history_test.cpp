@@ -7,6 +7,8 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
+#include "puzzle/open_puzzle.h"
+#include "puzzle/puzzle_file.h"
 #include "puzzle_fixtures.h"
 
 namespace {
@@ -102,6 +104,24 @@ TEST_F(BoardHistoryTest, APuzzleChangeIsUndoneWhole) {
     EXPECT_EQ(gameState.height, 2);
     EXPECT_TRUE(gameState.colorMode);
     EXPECT_EQ(gameState.currentColor, 5);
+}
+
+// Opening a puzzle file is one step: undo brings back the board and clues it replaced.
+TEST_F(BoardHistoryTest, AnOpenedPuzzleIsUndoneWhole) {
+    edit("#??");
+    const GameState before = gameState;
+    paintPicture({"##", "#."});
+    ASSERT_TRUE(writePuzzleFile("history_open.pzl"));
+    gameState = before;
+    ASSERT_EQ(openPuzzle("history_open.pzl"), "");
+    EXPECT_EQ(gameState.width, 2);
+    EXPECT_TRUE(undoBoardChange());
+    EXPECT_EQ(gameState.width, 3);
+    EXPECT_EQ(board(), "#??\n");
+    EXPECT_EQ(gameState.clueTable.size(), 4u);
+    EXPECT_TRUE(redoBoardChange());
+    EXPECT_EQ(gameState.width, 2);
+    EXPECT_EQ(board(), "??\n??\n");
 }
 
 // Beyond historyCellLimit cells the oldest steps go; the latest stays whatever its size.

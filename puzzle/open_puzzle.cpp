@@ -24,6 +24,11 @@ std::int32_t firstColor(const PuzzleClues& clues) {
 std::string openPuzzle(const std::string& name) {
     PuzzleClues clues;
     try {
+        // A player may drop any file on the window: only a puzzle's extension is taken as one.
+        if (findPuzzleFormat(name) == nullptr) {
+            throw PuzzleFormatError("its name does not end in a puzzle extension (" +
+                                    puzzleExtensions() + ")");
+        }
         clues = readAnyPuzzle(name);
     } catch (const PuzzleFormatError& error) {
         return "Cannot open the puzzle \"" + name + "\": " + error.what() + ".";

@@ -7,6 +7,7 @@
 
 #include "puzzle/file_bytes.h"
 #include "puzzle/format_codecs.h"
+#include "puzzle/puzzle_file.h"
 
 namespace {
 
@@ -38,16 +39,21 @@ const PuzzleFormat* findPuzzleFormat(const std::string& name) {
     return nullptr;
 }
 
-const PuzzleFormat& puzzleFormatOf(const std::string& name) {
-    if (const PuzzleFormat* format = findPuzzleFormat(name)) {
-        return *format;
-    }
+std::string puzzleExtensions() {
     std::string known;
     for (const PuzzleFormat& format : formats) {
         known += known.empty() ? "" : ", ";
         known += format.extension;
     }
-    throw PuzzleFormatError("its name does not end in a puzzle extension (" + known + ")");
+    return known;
+}
+
+const PuzzleFormat& puzzleFormatOf(const std::string& name) {
+    if (const PuzzleFormat* format = findPuzzleFormat(name)) {
+        return *format;
+    }
+    // Any other name is ours, as it always was: colour by the name rule, else black-and-white.
+    return formats[isColorPuzzleName(name) ? 1 : 0];
 }
 
 std::string readPuzzleBytes(const std::string& name) {

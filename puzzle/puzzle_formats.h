@@ -24,8 +24,11 @@ struct PuzzleFormat {
 // The format for the name's extension, or null when there is none.
 const PuzzleFormat* findPuzzleFormat(const std::string& name);
 
-// The format for the name's extension; throws PuzzleFormatError naming the known ones when
-// there is none.
+// The table's extensions, comma-separated, for messages.
+std::string puzzleExtensions();
+
+// The format for the name's extension; a name with none of the table's extensions is ours
+// (.cpzl when isColorPuzzleName says colour, else .pzl).
 const PuzzleFormat& puzzleFormatOf(const std::string& name);
 
 // The named file's bytes, read with readFileBytes; throws PuzzleFormatError when the file

@@ -238,13 +238,12 @@ TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {
     EXPECT_STREQ(puzzleFormatOf("house.Non").extension, ".non");
     EXPECT_STREQ(puzzleFormatOf("flag.xml").extension, ".xml");
     EXPECT_EQ(findPuzzleFormat("picture.txt"), nullptr);
-    try {
-        puzzleFormatOf("picture.txt");
-        ADD_FAILURE() << "no format has .txt";
-    } catch (const PuzzleFormatError& error) {
-        EXPECT_STREQ(error.what(),
-                     "its name does not end in a puzzle extension (.pzl, .cpzl, .non, .xml)");
-    }
+}
+
+TEST(PuzzleFormatTable, OtherNamesAreOursByTheColourNameRule) {
+    EXPECT_STREQ(puzzleFormatOf("picture.txt").extension, ".pzl");
+    EXPECT_STREQ(puzzleFormatOf("puzzle").extension, ".pzl");
+    EXPECT_STREQ(puzzleFormatOf("shape.cpzx").extension, ".cpzl");
 }
 
 TEST(PuzzleFormatTable, RefusesMissingAndOversizedFiles) {

@@ -63,13 +63,16 @@ TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {
     writeBytes(file("cross.pzl"), crossPzl);
     EXPECT_EQ(failure(run("convert broken.non out.pzl")),
               "grilo-cli: cannot read broken.non: line 2: 'rows' before the 'height' line\n");
-    EXPECT_EQ(failure(run("convert cross.pzl out.txt")),
-              "grilo-cli: cannot write out.txt: its name does not end in a puzzle extension "
-              "(.pzl, .cpzl, .non, .xml)\n");
     EXPECT_EQ(failure(run("solve broken.non")),
               "grilo-cli: cannot read broken.non: line 2: 'rows' before the 'height' line\n");
     EXPECT_EQ(failure(run("convert cross.pzl")), "grilo-cli: usage: grilo-cli convert IN OUT\n");
     EXPECT_EQ(files(), (std::vector<std::string>{"broken.non", "cross.pzl"}));
+}
+
+TEST_F(Convert, ANameOfNoFormatIsOurs) {
+    writeBytes(file("cross.pzl"), crossPzl);
+    EXPECT_EQ(run("convert cross.pzl out.txt").status, 0);
+    EXPECT_EQ(readBytes(file("out.txt")), crossPzl);
 }
 
 TEST_F(Convert, CluesWritesTheOtherFormatsByName) {

@@ -253,9 +253,9 @@ void drawClueAreasAndLines() {
     drawClueAreas();
 }
 
-// The clue slots, through the cache that keeps them compiled.
+// The clue areas, from the picture that prepareClueCache made.
 void drawClues() {
-    drawThroughClueCache(drawClueAreas);
+    showClueCache();
 }
 
 // Every cell in the colour of its state, or in currentColor while it is selected.

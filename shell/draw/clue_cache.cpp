@@ -1,6 +1,6 @@
-// Full-size boards replay a display list, exact to the pixel. Scaled boards can carry
-// thousands of numbers, each a few hundred triangles, too many for a software renderer even
-// from a list: they are drawn once, copied into two textures and shown as two flat squares.
+// A board can carry thousands of numbers, each a few hundred triangles: too many for a software
+// renderer to draw every frame, even from a display list. They are drawn once, copied into two
+// textures and shown as two flat squares, pixel for pixel what drawing them would give.
 #include "shell/draw/clue_cache.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
@@ -64,24 +63,6 @@ ClueView currentView() {
         }
     }
     return view;
-}
-
-ClueView listView;
-GLuint list = 0;
-
-void replayList(void (*drawAreas)(), ClueView view) {
-    if (list == 0 || !(view == listView)) {
-        // A list of an earlier context went with it; one of this context is replaced.
-        if (list != 0 && view.context == listView.context) {
-            glDeleteLists(list, 1);
-        }
-        list = glGenLists(1);
-        glNewList(list, GL_COMPILE);
-        drawAreas();
-        glEndList();
-        listView = std::move(view);
-    }
-    glCallList(list);
 }
 
 // A rectangle of window pixels, rows counted from the bottom as GL does.
@@ -215,16 +196,9 @@ void showPictures() {
     glBindTexture(GL_TEXTURE_2D, backgroundImage.textureId);
 }
 
-bool scaledBoard() {
-    return gameState.layout.cellSize != fullCellSize;
-}
-
 }  // namespace
 
 void prepareClueCache(void (*drawAreas)()) {
-    if (!scaledBoard()) {
-        return;
-    }
     ClueView view = currentView();
     if (picturesMade && view == pictureView) {
         return;
@@ -237,10 +211,8 @@ void prepareClueCache(void (*drawAreas)()) {
     picturesMade = true;
 }
 
-void drawThroughClueCache(void (*drawAreas)()) {
-    if (!scaledBoard()) {
-        replayList(drawAreas, currentView());
-    } else if (picturesMade) {
+void showClueCache() {
+    if (picturesMade) {
         showPictures();
     }
 }

@@ -44,6 +44,11 @@ std::vector<std::int32_t> brokenLines(const CellGrid& board, std::int32_t width,
     return broken;
 }
 
+bool boardAgreesWithClues() {
+    const GameState& game = gameState;
+    return brokenLines(game.board, game.width, game.height, game.colorMode, game.clueTable).empty();
+}
+
 bool boardIsSolution(const GameState& game) {
     const bool complete = std::none_of(game.board.begin(), game.board.end(), [](const Cell& cell) {
         return cell.state == CellState::Unknown;

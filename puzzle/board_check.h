@@ -18,5 +18,9 @@ bool lineAgreesWithClues(const CellGrid& board, std::int32_t width, std::int32_t
 std::vector<std::int32_t> brokenLines(const CellGrid& board, std::int32_t width,
                                       std::int32_t height, bool colorMode, const ClueTable& clues);
 
+// True when every row and every column of gameState's board agrees with its clues, Unknown
+// cells counting as blank: the board shows "Solved!".
+bool boardAgreesWithClues();
+
 // True when the game's board is complete (no Unknown cell) and breaks no line: it is solved.
 bool boardIsSolution(const GameState& game);

@@ -6,20 +6,19 @@
 
 #include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/picture_clues.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle_fixtures.h"
 
 namespace {
 
-// One row of cells: '#' Filled colour 0, a digit Filled in that colour, '.' Empty, '?' Unknown.
+// One row of grid text; its blank cells carry a stray colour, which must never count.
 CellGrid rowOf(const std::string& text) {
-    CellGrid cells;
-    for (const char c : text) {
-        if (c == '?' || c == '.') {
-            cells.push_back({c == '?' ? CellState::Unknown : CellState::Empty, 3, 0});
-        } else {
-            cells.push_back({CellState::Filled, c == '#' ? 0 : c - '0', 0});
+    CellGrid cells = parseGridText(text + "\n").cells;
+    for (Cell& cell : cells) {
+        if (cell.state != CellState::Filled) {
+            cell.color = 3;
         }
     }
     return cells;
@@ -121,6 +120,38 @@ TEST(PictureClues, TheSameAsThePuzzleFileReadsBack) {
             }
         }
     }
+}
+
+// A 3 x 3 cross: rows 1 / 3 / 1 and columns 1 / 3 / 1.
+class SolvedBoard : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gameState = GameState{};
+        paintPicture({"???", "???", "???"});
+        for (int length : {1, 3, 1, 1, 3, 1}) {
+            gameState.clueTable.push_back(cluesOf({{length, 0}}));
+        }
+    }
+};
+
+TEST_F(SolvedBoard, TheCrossAgreesOnlyWhenEveryLineDoes) {
+    EXPECT_FALSE(boardAgreesWithClues());
+    paintPicture({".#.", "###", ".#."});
+    EXPECT_TRUE(boardAgreesWithClues());
+    paintPicture({"?#?", "###", "?#?"});
+    EXPECT_TRUE(boardAgreesWithClues());
+    // Every row agrees, column 0 does not.
+    paintPicture({"#..", "###", ".#."});
+    EXPECT_FALSE(boardAgreesWithClues());
+}
+
+TEST_F(SolvedBoard, LinesTheClueTableLacksCountAsEmpty) {
+    gameState.clueTable.resize(3);  // the columns' clues are gone
+    paintPicture({".#.", "###", ".#."});
+    EXPECT_FALSE(boardAgreesWithClues());
+    paintPicture({"...", "...", "..."});
+    gameState.clueTable.clear();
+    EXPECT_TRUE(boardAgreesWithClues());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ Prober::Prober(std::int32_t cells)
     : union_(static_cast<std::size_t>(cells)),
       hits_(static_cast<std::size_t>(cells)),
       hitsCell_(static_cast<std::size_t>(cells), 0),
-      seenTrial_(static_cast<std::size_t>(cells), 0) {}
+      seenTrial_(static_cast<std::size_t>(cells), 0),
+      cache_(cells) {}
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {
     for (std::size_t entry = from; entry < board.mark(); ++entry) {
@@ -34,9 +35,18 @@ void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t tr
     }
 }
 
+void Prober::considerBranch(std::int32_t cell, std::size_t weakest) {
+    if (weakest > branchGain_ || branchCell_ < 0) {
+        branchGain_ = weakest;
+        branchCell_ = cell;
+    }
+}
+
 Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
     ++probe_;
     touched_.clear();
+    solvedLines_.clear();
+    board.logSolvedLines(&solvedLines_);
     const ValueMask values = board.values(cell);
     std::int32_t trials = 0;
     std::size_t weakest = std::numeric_limits<std::size_t>::max();
@@ -45,6 +55,7 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         const std::size_t mark = board.mark();
         ++trial_;
         if (!board.restrict(cell, value) || !board.propagate()) {
+            board.logSolvedLines(nullptr);
             board.undo(mark);
             if (!board.restrict(cell, ~value) || !board.propagate()) {
                 return CellOutcome::Contradiction;
@@ -56,10 +67,8 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         board.undo(mark);
         ++trials;
     }
-    if (weakest > branchGain_ || branchCell_ < 0) {
-        branchGain_ = weakest;
-        branchCell_ = cell;
-    }
+    board.logSolvedLines(nullptr);
+    considerBranch(cell, weakest);
     bool learned = false;
     for (const std::int32_t other : touched_) {
         const auto c = static_cast<std::size_t>(other);
@@ -69,6 +78,7 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         }
     }
     if (!learned) {
+        cache_.store(board, cell, solvedLines_, weakest);
         return CellOutcome::Nothing;
     }
     return board.propagate() ? CellOutcome::Learned : CellOutcome::Contradiction;
@@ -100,6 +110,11 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
     std::int32_t fruitless = 0;
     for (std::int32_t cell = 0; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
         if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
+            continue;
+        }
+        std::size_t weakest = 0;
+        if (cache_.unchanged(board, cell, weakest)) {
+            considerBranch(cell, weakest);
             continue;
         }
         if (deadline.passed()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/complete/deadline.h"
+#include "solver/complete/probe_cache.h"
 #include "solver/complete/search_board.h"
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
@@ -29,12 +30,16 @@ class Prober {
     // settled cell (where trials most often contradict). Learned or not, or a failure.
     ProbeOutcome pass(SearchBoard& board, const Deadline& deadline, bool nearOnly, bool& learned);
     void collect(const SearchBoard& board, std::size_t from, std::int32_t trial);
+    // Takes the cell for the branch if its weakest trial settled the most so far.
+    void considerBranch(std::int32_t cell, std::size_t weakest);
 
-    std::vector<ValueMask> union_;          // values the trials so far gave the cell
-    std::vector<std::int32_t> hits_;        // trials so far that changed the cell
-    std::vector<std::uint32_t> hitsCell_;   // the probe hits_ and union_ belong to
-    std::vector<std::uint32_t> seenTrial_;  // last trial that counted the cell
-    std::vector<std::int32_t> touched_;     // cells changed by the probe's first trial
+    std::vector<ValueMask> union_;           // values the trials so far gave the cell
+    std::vector<std::int32_t> hits_;         // trials so far that changed the cell
+    std::vector<std::uint32_t> hitsCell_;    // the probe hits_ and union_ belong to
+    std::vector<std::uint32_t> seenTrial_;   // last trial that counted the cell
+    std::vector<std::int32_t> touched_;      // cells changed by the probe's first trial
+    std::vector<std::int32_t> solvedLines_;  // the lines the probe's trials solved
+    ProbeCache cache_;
     std::uint32_t probe_ = 0;
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;

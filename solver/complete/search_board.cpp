@@ -36,6 +36,7 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       values_(static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height),
               valuesOfRuns(puzzle)),
       usedValues_(valuesOfRuns(puzzle)),
+      lineStamps_(puzzle.lines.size(), 0),
       queue_(puzzle.lines.size()),
       queued_(puzzle.lines.size(), 0),
       lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
@@ -65,13 +66,19 @@ bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
     if (narrowed == 0) {
         return false;
     }
-    trail_.push_back({cell, values});
+    const std::int32_t row = cell / width_;
+    const std::int32_t column = height_ + cell % width_;
+    std::uint64_t& rowStamp = lineStamps_[static_cast<std::size_t>(row)];
+    std::uint64_t& columnStamp = lineStamps_[static_cast<std::size_t>(column)];
+    trail_.push_back({cell, values, rowStamp, columnStamp});
     if (!isSettled(values) && isSettled(narrowed)) {
         --unsettled_;
     }
     values = narrowed;
-    queueLine(cell / width_);
-    queueLine(height_ + cell % width_);
+    rowStamp = ++stampClock_;
+    columnStamp = rowStamp;
+    queueLine(row);
+    queueLine(column);
     return true;
 }
 
@@ -83,6 +90,8 @@ void SearchBoard::undo(std::size_t mark) {
             ++unsettled_;
         }
         values = change.before;
+        lineStamps_[static_cast<std::size_t>(change.cell / width_)] = change.rowStamp;
+        lineStamps_[static_cast<std::size_t>(height_ + change.cell % width_)] = change.columnStamp;
         trail_.pop_back();
     }
 }
@@ -110,6 +119,9 @@ bool SearchBoard::propagate() {
         const std::int32_t line = queue_[queueHead_];
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueSize_;
+        if (solvedLog_ != nullptr) {
+            solvedLog_->push_back(line);
+        }
         // The line stays marked while it is solved: what it settles needs no second pass.
         const bool solved = solveLine(line);
         queued_[static_cast<std::size_t>(line)] = 0;

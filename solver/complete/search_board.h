@@ -38,10 +38,20 @@ class SearchBoard {
     // The cells changed since `mark`, in order, repeats included.
     std::int32_t changedCell(std::size_t entry) const { return trail_[entry].cell; }
 
+    // A stamp of the line's cells: a change gives it a new value that was never used, and
+    // undoing the change gives back the old one; so equal stamps mean equal cells.
+    std::uint64_t lineStamp(std::int32_t line) const {
+        return lineStamps_[static_cast<std::size_t>(line)];
+    }
+    // While `log` is set, propagate() appends each line it solves to it; nullptr stops that.
+    void logSolvedLines(std::vector<std::int32_t>* log) { solvedLog_ = log; }
+
   private:
     struct Change {
         std::int32_t cell;
         ValueMask before;
+        std::uint64_t rowStamp;  // the stamps of the cell's lines before the change
+        std::uint64_t columnStamp;
     };
 
     void queueLine(std::int32_t line);
@@ -54,6 +64,9 @@ class SearchBoard {
     ValueMask usedValues_;
     std::int32_t unsettled_ = 0;
     std::vector<Change> trail_;
+    std::vector<std::uint64_t> lineStamps_;
+    std::uint64_t stampClock_ = 0;
+    std::vector<std::int32_t>* solvedLog_ = nullptr;
     std::vector<std::int32_t> queue_;  // ring of queued lines
     std::vector<std::uint8_t> queued_;
     std::size_t queueHead_ = 0;

@@ -1,0 +1,46 @@
+// Remembering fruitless probes by the stamps of the lines their trials solved.
+#include "solver/complete/probe_cache.h"
+
+#include <algorithm>
+
+namespace {
+
+// Probes whose trials reached more lines than this are not kept: they are rare, and
+// checking them would cost nearly what probing again costs.
+constexpr std::size_t mostLinesKept = 256;
+
+}  // namespace
+
+ProbeCache::ProbeCache(std::int32_t cells) : entries_(static_cast<std::size_t>(cells)) {}
+
+void ProbeCache::store(const SearchBoard& board, std::int32_t cell,
+                       const std::vector<std::int32_t>& lines, std::size_t weakest) {
+    Entry& entry = entries_[static_cast<std::size_t>(cell)];
+    entry.lines.clear();
+    entry.weakest = weakest;
+    if (lines.size() > mostLinesKept) {
+        return;
+    }
+    for (const std::int32_t line : lines) {
+        const bool seen = std::any_of(entry.lines.begin(), entry.lines.end(),
+                                      [line](const LineStamp& kept) { return kept.line == line; });
+        if (!seen) {
+            entry.lines.push_back({line, board.lineStamp(line)});
+        }
+    }
+}
+
+bool ProbeCache::unchanged(const SearchBoard& board, std::int32_t cell,
+                           std::size_t& weakest) const {
+    const Entry& entry = entries_[static_cast<std::size_t>(cell)];
+    if (entry.lines.empty()) {
+        return false;
+    }
+    for (const LineStamp& kept : entry.lines) {
+        if (board.lineStamp(kept.line) != kept.stamp) {
+            return false;
+        }
+    }
+    weakest = entry.weakest;
+    return true;
+}

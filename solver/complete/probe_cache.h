@@ -1,0 +1,35 @@
+// What a fruitless probe of each cell depended on, so a pass skips probes that would only
+// repeat themselves: on a wide open board most probes learn nothing, again and again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/complete/search_board.h"
+
+class ProbeCache {
+  public:
+    explicit ProbeCache(std::int32_t cells);
+
+    // Notes that probing the cell learned nothing, its trials solving `lines` (repeats
+    // allowed) and the weakest settling `weakest` cells; the lines' stamps are read now.
+    void store(const SearchBoard& board, std::int32_t cell, const std::vector<std::int32_t>& lines,
+               std::size_t weakest);
+
+    // True when the cell's last stored probe read only lines still as they are now: its
+    // trials would run exactly as then and learn nothing. Its weakest trial's count then.
+    bool unchanged(const SearchBoard& board, std::int32_t cell, std::size_t& weakest) const;
+
+  private:
+    struct LineStamp {
+        std::int32_t line;
+        std::uint64_t stamp;
+    };
+    struct Entry {
+        std::vector<LineStamp> lines;  // empty: nothing stored
+        std::size_t weakest = 0;
+    };
+
+    std::vector<Entry> entries_;
+};

@@ -30,7 +30,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     bool atNode = true;
     while (true) {
         if (atNode) {
-            const ProbeOutcome probed = prober.run(board, deadline);
+            const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
             if (probed == ProbeOutcome::TimedOut) {
                 outcome.timedOut = true;
                 break;

@@ -133,12 +133,13 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
     return ProbeOutcome::Stable;
 }
 
-ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline) {
+ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool wholePasses) {
     if (!board.propagate()) {
         return ProbeOutcome::Contradiction;
     }
     // Passes near the settled cells until they learn nothing, then one over every cell; only
-    // a whole pass that learns nothing ends the probing.
+    // a whole pass that learns nothing ends the probing. Below a guess the whole passes are
+    // left out: they seldom learn there, and on a wide open board cost most of the search.
     bool nearOnly = true;
     while (board.unsettledCells() > 0) {
         bool learned = false;
@@ -146,7 +147,7 @@ ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline) {
         if (outcome != ProbeOutcome::Stable) {
             return outcome;
         }
-        if (!learned && !nearOnly) {
+        if (!learned && (!nearOnly || !wholePasses)) {
             break;
         }
         nearOnly = learned;

@@ -15,9 +15,10 @@ class Prober {
   public:
     explicit Prober(std::int32_t cells);
 
-    // Probes until a whole pass over the unsettled cells learns nothing (Stable), the board
-    // is shown to have no solution, or the deadline passes. Propagates first.
-    ProbeOutcome run(SearchBoard& board, const Deadline& deadline);
+    // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
+    // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
+    // nothing is one over every unsettled cell; without, one near the edge and settled cells.
+    ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
     // After a Stable run with cells left: the one whose weakest trial settled the most.
     std::int32_t branchCell() const { return branchCell_; }

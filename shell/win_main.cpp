@@ -8,6 +8,7 @@
 #include "screens/open_url.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzle_opening.h"
 #include "shell/window_proc.h"
 
 namespace {
@@ -42,7 +43,7 @@ void runFrames() {
 
 }  // namespace
 
-std::int32_t winMain() {
+std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
@@ -59,7 +60,10 @@ std::int32_t winMain() {
     setupDefaultBoard();
     buildMenu();
     buildPalette();
-    generatePuzzle();
+    // A puzzle that opens replaces the generated one, which is then neither made nor written.
+    if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
+        generatePuzzle();
+    }
     runFrames();
     return 1;
 }

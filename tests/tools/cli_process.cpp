@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The Windows build's folder, or null for the Linux build.
-const char* windowsBuild() {
+const char* windowsFolder() {
     return std::getenv("GRILO_WINDOWS_BUILD");
 }
 
@@ -29,7 +29,7 @@ std::string linesOf(std::string text) {
 void CliProcessTest::SetUp() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // Each build's runs of a case get their own folder, so the two never share one.
-    const std::string build = windowsBuild() != nullptr ? "cli_wine_" : "cli_";
+    const std::string build = windowsFolder() != nullptr ? "cli_wine_" : "cli_";
     folder_ =
         fs::current_path() / (build + std::string(test->test_suite_name()) + "_" + test->name());
     fs::remove_all(folder_);
@@ -37,7 +37,7 @@ void CliProcessTest::SetUp() {
 }
 
 CliRun CliProcessTest::run(const std::string& arguments) const {
-    const char* windows = windowsBuild();
+    const char* windows = windowsFolder();
     const std::string program = windows != nullptr
                                     ? "'" GRILO_RUN_WINDOWS "' '" + std::string(windows) + "' '" +
                                           std::string(windows) + "/tools/grilo-cli.exe'"
@@ -65,8 +65,12 @@ std::vector<std::string> CliProcessTest::files() const {
     return names;
 }
 
+bool CliProcessTest::windowsBuild() {
+    return windowsFolder() != nullptr;
+}
+
 std::string CliProcessTest::puzzleBytes(const std::string& lines) {
-    if (windowsBuild() == nullptr) {
+    if (!windowsBuild()) {
         return lines;
     }
     std::string bytes;

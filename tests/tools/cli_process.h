@@ -31,6 +31,9 @@ class CliProcessTest : public ::testing::Test {
     // The folder's file names, sorted.
     std::vector<std::string> files() const;
 
+    // Whether the tool under test is the Windows build, under Wine.
+    static bool windowsBuild();
+
     // The bytes of a puzzle file with these lines (ended in "\n") as the tool under test writes
     // it: unchanged from the Linux build, with "\r\n" line ends from the Windows build.
     static std::string puzzleBytes(const std::string& lines);

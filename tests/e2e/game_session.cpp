@@ -34,10 +34,11 @@ GameLaunch gameLaunch() {
         // Wine starts its services with the first program: seconds even in a prefix made before.
         const std::string build = windowsBuild;
         return {{GRILO_RUN_WINDOWS, build, build + "/grilo.exe"},
+                true,
                 milliseconds(90000),
                 milliseconds(20000)};
     }
-    return {{GRILO_GAME}, milliseconds(15000), milliseconds(5000)};
+    return {{GRILO_GAME}, false, milliseconds(15000), milliseconds(5000)};
 }
 
 GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch()) {

@@ -17,6 +17,7 @@ using std::chrono::milliseconds;
 // The time bounds are the build's: Wine starts far more slowly.
 struct GameLaunch {
     std::vector<std::string> command;
+    bool windows;              // the Windows build, under Wine
     milliseconds startLimit;   // from the start to the first frame, or to the picture's box
     milliseconds screenLimit;  // from an action to the change it shows on the screen
 };

@@ -24,7 +24,8 @@ LineWork::LineWork(std::int32_t maxLength, std::int32_t maxRuns)
       prefix_(sized(maxRuns + 1) * sized(maxLength + 1)),
       suffix_(sized(maxRuns + 2) * sized(maxLength + 1)),
       cover_(sized(maxLength + 1)),
-      possible_(sized(maxLength)) {}
+      possible_(sized(maxLength)),
+      bits_(maxLength, maxRuns) {}
 
 namespace {
 
@@ -99,8 +100,16 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     if (!right.fits) {
         return false;
     }
-    return solveRange(runs.data() + left.runs, runCount - left.runs - right.runs,
-                      cells + left.cells, length - left.cells - right.cells);
+    const CompleteRun* const middle = runs.data() + left.runs;
+    const std::int32_t middleRuns = runCount - left.runs - right.runs;
+    ValueMask* const middleCells = cells + left.cells;
+    const std::int32_t middleLength = length - left.cells - right.cells;
+    const bool blackAndWhite = std::all_of(middle, middle + middleRuns,
+                                           [](const CompleteRun& run) { return run.color == 0; });
+    if (blackAndWhite) {
+        return bits_.solve(middle, middleRuns, middleCells, middleLength);
+    }
+    return solveRange(middle, middleRuns, middleCells, middleLength);
 }
 
 bool LineWork::solveRange(const CompleteRun* runs, std::int32_t m, ValueMask* cells,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/complete/bit_line_solver.h"
 #include "solver/complete/cell_values.h"
 #include "solver/complete/complete_puzzle.h"
 
@@ -32,4 +33,5 @@ class LineWork {
     std::vector<std::uint8_t> suffix_;    // (runs + 2) x (length + 1)
     std::vector<std::int32_t> cover_;     // start/stop counts of one run's placements
     std::vector<ValueMask> possible_;
+    BitLineWork bits_;  // black-and-white lines go there
 };

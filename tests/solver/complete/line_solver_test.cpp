@@ -1,6 +1,7 @@
 // The exact line solver against every placement of the runs, on random lines and masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "brute_force.h"
@@ -105,6 +106,49 @@ TEST(ExactLineSolver, AgreesWithEveryPlacementOnRandomLines) {
                     << "round " << round << " cell " << i;
             }
         }
+    }
+}
+
+// Black-and-white lines go to the bit-set solver; the same line in one other colour goes to
+// the general one, which the test above holds to every placement. Long lines, so that places
+// span several words, and lines with their cells partly known, partly wrong.
+TEST(ExactLineSolver, LongBlackAndWhiteLinesAgreeWithTheSameLineInAnotherColour) {
+    std::mt19937 random(11);
+    constexpr std::int32_t longest = 260;
+    LineWork work(longest, longest / 2 + 1);
+    const ValueMask other = colorValue(5);
+    auto inOtherColour = [other](ValueMask mask) {
+        return (mask & blankValue) | ((mask & colorValue(0)) != 0 ? other : 0);
+    };
+    for (int round = 0; round < 300 * caseScale; ++round) {
+        const std::int32_t length = uniformInt(random, 1, longest);
+        const std::int32_t fillPercent = uniformInt(random, 30, 90);
+        LineFilling filling(static_cast<std::size_t>(length));
+        for (std::int32_t& value : filling) {
+            value = uniformInt(random, 1, 100) <= fillPercent ? 0 : -1;
+        }
+        const std::vector<CompleteRun> runs = runsOf(filling);
+        const std::int32_t knownPercent = uniformInt(random, 0, 95);
+        const bool wrongOnes = round % 3 == 0;
+        std::vector<ValueMask> cells(static_cast<std::size_t>(length), blankValue | colorValue(0));
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (uniformInt(random, 1, 100) <= knownPercent) {
+                const bool flip = wrongOnes && uniformInt(random, 0, 40) == 0;
+                cells[i] = (filling[i] == 0) != flip ? colorValue(0) : blankValue;
+            }
+        }
+        std::vector<CompleteRun> otherRuns = runs;
+        for (CompleteRun& run : otherRuns) {
+            run.color = 5;
+        }
+        std::vector<ValueMask> expected(cells.size());
+        std::transform(cells.begin(), cells.end(), expected.begin(), inOtherColour);
+        const bool expectedFound = work.solve(otherRuns, expected.data(), length);
+        std::vector<ValueMask> solved = cells;
+        const bool found = work.solve(runs, solved.data(), length);
+        ASSERT_EQ(found, expectedFound) << "round " << round;
+        std::transform(solved.begin(), solved.end(), solved.begin(), inOtherColour);
+        ASSERT_EQ(solved, expected) << "round " << round;
     }
 }
 

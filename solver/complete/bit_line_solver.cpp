@@ -19,10 +19,6 @@ bool bitAt(const Word* set, std::int32_t place) {
     return ((set[place / wordBits] >> (place % wordBits)) & 1) != 0;
 }
 
-void setBit(Word* set, std::int32_t place) {
-    set[place / wordBits] |= Word{1} << (place % wordBits);
-}
-
 // to = from moved `by` places up; to may be from.
 void shiftUp(Word* to, const Word* from, std::int32_t by, std::int32_t words) {
     const std::int32_t whole = by / wordBits;
@@ -52,12 +48,28 @@ Word reversedWord(Word x) {
     return __builtin_bswap64(x);
 }
 
-// to(p) = from(last - p) for places 0..last; from has no bit above last; to is not from.
-void reverse(Word* to, const Word* from, std::int32_t last, std::int32_t words) {
-    for (std::int32_t i = 0; i < words; ++i) {
-        to[i] = reversedWord(from[words - 1 - i]);
+// Word i of the set to(p) = from(last - p): bit b is from(last - 64 i - b), places outside
+// from's words reading as zero.
+Word reversedWord(const Word* from, std::int32_t words, std::int32_t last, std::int32_t i) {
+    const std::int32_t low = last - i * wordBits - (wordBits - 1);  // from's place of bit 63
+    const std::int32_t word = low >= 0 ? low / wordBits : -((wordBits - 1 - low) / wordBits);
+    const std::int32_t part = low - word * wordBits;
+    auto at = [from, words](std::int32_t q) { return q >= 0 && q < words ? from[q] : Word{0}; };
+    const Word window =
+        part == 0 ? at(word) : (at(word) >> part) | (at(word + 1) << (wordBits - part));
+    return reversedWord(window);
+}
+
+// to = from moved `by` places up on words low..high, from's words below low reading as zero.
+void shiftUpWithin(Word* to, const Word* from, std::int32_t by, std::int32_t low,
+                   std::int32_t high) {
+    const std::int32_t whole = by / wordBits;
+    const std::int32_t part = by % wordBits;
+    for (std::int32_t i = low; i <= high; ++i) {
+        const Word near = i - whole >= low ? from[i - whole] : 0;
+        const Word under = i - whole - 1 >= low ? from[i - whole - 1] : 0;
+        to[i] = part == 0 ? near : (near << part) | (under >> (wordBits - part));
     }
-    shiftDown(to, to, words * wordBits - 1 - last, words);
 }
 
 // reach(p) = seeds(p) or (reach(p - 1) and open(p)): each seed spreads up over the open
@@ -84,50 +96,92 @@ BitLineWork::BitLineWork(std::int32_t maxLength, std::int32_t maxRuns)
       cellBits_(4 * sized(stride_)),
       forward_(2 * sized(maxRuns_ + 1) * sized(stride_)),
       backward_(2 * sized(maxRuns_ + 1) * sized(stride_)),
-      scratch_(6 * sized(stride_)) {}
+      scratch_(6 * sized(stride_)),
+      wordRanges_(4 * sized(maxRuns_ + 1)),
+      fitsByLength_(sized(std::max(maxLength, 0) + 1) * sized(stride_)),
+      fitsSweep_(sized(std::max(maxLength, 0) + 1), 0) {}
 
-void BitLineWork::sweep(const std::int32_t* lengths, std::int32_t m, const Word* blank,
-                        const Word* filled, Word* reach, Word* starts) {
+const Word* BitLineWork::fits(const Word* filled, std::int32_t length) {
+    Word* const fits = fitsByLength_.data() + sized(length) * sized(stride_);
+    if (fitsSweep_[sized(length)] == sweepCount_) {
+        return fits;
+    }
+    fitsSweep_[sized(length)] = sweepCount_;
+    Word* const moved = scratch_.data() + 4 * sized(stride_);
+    // Doubling the window: fits of h and of the h places after give fits of 2h.
+    std::copy_n(filled, words_, fits);
+    for (std::int32_t have = 1; have < length;) {
+        const std::int32_t step = std::min(have, length - have);
+        shiftDown(moved, fits, step, words_);
+        for (std::int32_t i = 0; i < words_; ++i) {
+            fits[i] &= moved[i];
+        }
+        have += step;
+    }
+    return fits;
+}
+
+void BitLineWork::sweep(const std::int32_t* lengths, std::int32_t m, std::int32_t n,
+                        const Word* blank, const Word* filled, Word* reach, Word* starts,
+                        std::int32_t* firstWord, std::int32_t* lastWord) {
     const std::int32_t w = words_;
+    ++sweepCount_;
     auto row = [this](Word* table, std::int32_t j) { return table + sized(j) * sized(stride_); };
+    // Row j - 1 ends at run j's latest start, the runs from j on packed right; row m at n.
+    lastWord[m] = n / wordBits;
+    std::int32_t latestStart = n + 1;  // as if a run after the last started past the end
+    for (std::int32_t j = m; j >= 1; --j) {
+        latestStart -= lengths[j - 1] + 1;
+        lastWord[j - 1] = latestStart / wordBits;
+    }
+    // Row j begins at run j's earliest start, the runs before packed left.
+    firstWord[0] = 0;
+    for (std::int32_t j = 1, earliest = 0; j <= m; ++j) {
+        firstWord[j] = earliest / wordBits;
+        earliest += lengths[j - 1] + 1;
+    }
     Word* const open = scratch_.data();  // open(p): cell p - 1 may be blank
     Word* const seeds = open + stride_;
-    Word* const fits = seeds + stride_;
-    Word* const moved = fits + stride_;
     shiftUp(open, blank, 1, w);
     std::fill_n(seeds, w, Word{0});
     seeds[0] = 1;
-    spread(row(reach, 0), seeds, open, w);
+    spread(row(reach, 0), seeds, open, lastWord[0] + 1);
     for (std::int32_t j = 1; j <= m; ++j) {
         const std::int32_t size = lengths[j - 1];
+        const std::int32_t low = firstWord[j];
+        const std::int32_t high = lastWord[j];
         Word* const start = row(starts, j);
         const Word* const before = row(reach, j - 1);
+        const Word* const fit = fits(filled, size);
         // Run j starts where the runs before end, after a blank unless it is the first.
-        for (std::int32_t i = 0; i < w; ++i) {
-            start[i] = j == 1 ? before[i] : before[i] & blank[i];
-        }
-        if (j > 1) {
-            shiftUp(start, start, 1, w);
-        }
-        // fits(s): cells s..s + size - 1 may all be filled, found by doubling the window.
-        std::copy_n(filled, w, fits);
-        for (std::int32_t have = 1; have < size;) {
-            const std::int32_t step = std::min(have, size - have);
-            shiftDown(moved, fits, step, w);
-            for (std::int32_t i = 0; i < w; ++i) {
-                fits[i] &= moved[i];
+        for (std::int32_t i = low; i <= high; ++i) {
+            Word can = before[i];
+            if (j > 1) {
+                const Word below = i > 0 ? before[i - 1] & blank[i - 1] : 0;
+                can = ((before[i] & blank[i]) << 1) | (below >> (wordBits - 1));
             }
-            have += step;
+            start[i] = can & fit[i];
         }
-        for (std::int32_t i = 0; i < w; ++i) {
-            start[i] &= fits[i];
+        // Its ends, then the blanks after them; no end lies below `low`, so no carry enters.
+        const std::int32_t whole = size / wordBits;
+        const std::int32_t part = size % wordBits;
+        for (std::int32_t i = low; i <= high; ++i) {
+            const Word from = i - whole >= 0 ? start[i - whole] : 0;
+            const Word under = i - whole - 1 >= 0 ? start[i - whole - 1] : 0;
+            seeds[i] = part == 0 ? from : (from << part) | (under >> (wordBits - part));
         }
-        shiftUp(seeds, start, size, w);
-        spread(row(reach, j), seeds, open, w);
+        spread(row(reach, j) + low, seeds + low, open + low, high - low + 1);
     }
 }
 
 bool BitLineWork::solve(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
+    std::int32_t needed = m > 0 ? -1 : 0;
+    for (std::int32_t j = 0; j < m; ++j) {
+        needed += runs[j].length + 1;
+    }
+    if (needed > n) {
+        return false;
+    }
     const std::int32_t w = (n + wordBits) / wordBits;
     words_ = w;
     auto row = [this](Word* table, std::int32_t j) { return table + sized(j) * sized(stride_); };
@@ -135,63 +189,75 @@ bool BitLineWork::solve(const CompleteRun* runs, std::int32_t m, ValueMask* cell
     Word* const filled = blank + stride_;
     Word* const blankBack = filled + stride_;
     Word* const filledBack = blankBack + stride_;
-    std::fill_n(blank, 4 * stride_, Word{0});
+    std::fill_n(blank, 2 * stride_, Word{0});
     for (std::int32_t i = 0; i < n; ++i) {
-        if ((cells[i] & blankValue) != 0) {
-            setBit(blank, i);
-            setBit(blankBack, n - 1 - i);
-        }
-        if ((cells[i] & colorValue(0)) != 0) {
-            setBit(filled, i);
-            setBit(filledBack, n - 1 - i);
-        }
+        const Word bit = Word{1} << (i % wordBits);
+        blank[i / wordBits] |= (cells[i] & blankValue) != 0 ? bit : 0;
+        filled[i / wordBits] |= (cells[i] & colorValue(0)) != 0 ? bit : 0;
+    }
+    for (std::int32_t i = 0; i < w; ++i) {
+        blankBack[i] = reversedWord(blank, w, n - 1, i);
+        filledBack[i] = reversedWord(filled, w, n - 1, i);
     }
     for (std::int32_t j = 0; j < m; ++j) {
         lengths_[sized(j)] = runs[j].length;
         lengths_[sized(m + j)] = runs[m - 1 - j].length;
     }
+    const std::size_t rows = sized(m + 1) * sized(stride_);
     Word* const reach = forward_.data();
     Word* const starts = row(reach, maxRuns_ + 1);
-    sweep(lengths_.data(), m, blank, filled, reach, starts);
+    std::fill_n(reach, rows, Word{0});
+    std::fill_n(starts, rows, Word{0});
+    std::int32_t* const firstWord = wordRanges_.data();
+    std::int32_t* const lastWord = firstWord + maxRuns_ + 1;
+    sweep(lengths_.data(), m, n, blank, filled, reach, starts, firstWord, lastWord);
     if (!bitAt(row(reach, m), n)) {
         return false;
     }
     Word* const reachBack = backward_.data();
     Word* const startsBack = row(reachBack, maxRuns_ + 1);
-    sweep(lengths_.data() + m, m, blankBack, filledBack, reachBack, startsBack);
+    std::fill_n(reachBack, rows, Word{0});
+    std::fill_n(startsBack, rows, Word{0});
+    std::int32_t* const firstBack = lastWord + maxRuns_ + 1;
+    std::int32_t* const lastBack = firstBack + maxRuns_ + 1;
+    sweep(lengths_.data() + m, m, n, blankBack, filledBack, reachBack, startsBack, firstBack,
+          lastBack);
 
     Word* const maybeBlank = scratch_.data();
     Word* const maybeFilled = maybeBlank + stride_;
-    Word* const other = maybeFilled + stride_;
-    Word* const cover = other + stride_;
+    Word* const cover = maybeFilled + stride_;
+    Word* const moved = cover + stride_;
     std::fill_n(maybeBlank, 2 * stride_, Word{0});
-    // Cell c blank between runs j and j + 1: the first j end by c, the rest start after it.
+    // Cell c blank between runs j and j + 1: the first j end by c, the rest start after it,
+    // which is the backward row m - j at n - c - 1.
     for (std::int32_t j = 0; j <= m; ++j) {
-        reverse(other, row(reachBack, m - j), n, w);
-        shiftDown(other, other, 1, w);
         const Word* const ended = row(reach, j);
-        for (std::int32_t i = 0; i < w; ++i) {
-            maybeBlank[i] |= ended[i] & blank[i] & other[i];
+        const Word* const after = row(reachBack, m - j);
+        for (std::int32_t i = firstWord[j]; i <= lastWord[j]; ++i) {
+            maybeBlank[i] |= ended[i] & blank[i] & reversedWord(after, w, n - 1, i);
         }
     }
-    // Run j placed at s: s fits from the start, and s + size fits from the end.
+    // Run j placed at s: s fits from the start, and its end s + size from the end, which is
+    // the backward start of the run at n - s - size.
     for (std::int32_t j = 1; j <= m; ++j) {
         const std::int32_t size = lengths_[sized(j - 1)];
-        reverse(other, row(startsBack, m - j + 1), n, w);
-        shiftDown(other, other, size, w);
+        const std::int32_t low = firstWord[j];
+        const std::int32_t high = lastWord[j];
         const Word* const start = row(starts, j);
-        for (std::int32_t i = 0; i < w; ++i) {
-            cover[i] = start[i] & other[i];
+        const Word* const startBack = row(startsBack, m - j + 1);
+        for (std::int32_t i = low; i <= high; ++i) {
+            cover[i] = start[i] & reversedWord(startBack, w, n - size, i);
         }
+        // Every cell of each placement: the starts smeared over the run's length.
         for (std::int32_t have = 1; have < size;) {
             const std::int32_t step = std::min(have, size - have);
-            shiftUp(other, cover, step, w);
-            for (std::int32_t i = 0; i < w; ++i) {
-                cover[i] |= other[i];
+            shiftUpWithin(moved, cover, step, low, high);
+            for (std::int32_t i = low; i <= high; ++i) {
+                cover[i] |= moved[i];
             }
             have += step;
         }
-        for (std::int32_t i = 0; i < w; ++i) {
+        for (std::int32_t i = low; i <= high; ++i) {
             maybeFilled[i] |= cover[i];
         }
     }

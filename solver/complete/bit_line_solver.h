@@ -22,9 +22,15 @@ class BitLineWork {
   private:
     // Reachability from the line's start over places 0..n, the runs taken in the order of
     // `lengths`: row j of `reach` holds the places where the first j runs can have ended
-    // (every other cell before blank), row j of `starts` the fitting starts of run j.
-    void sweep(const std::int32_t* lengths, std::int32_t m, const std::uint64_t* blank,
-               const std::uint64_t* filled, std::uint64_t* reach, std::uint64_t* starts);
+    // (every other cell before blank), row j of `starts` the fitting starts of run j. Row j
+    // is worked out only on its words firstWord[j]..lastWord[j], from run j's earliest start
+    // to run j + 1's latest, where every placement of the whole line has them; the tables
+    // must be zero before, so the words left out read as zero.
+    void sweep(const std::int32_t* lengths, std::int32_t m, std::int32_t n,
+               const std::uint64_t* blank, const std::uint64_t* filled, std::uint64_t* reach,
+               std::uint64_t* starts, std::int32_t* firstWord, std::int32_t* lastWord);
+    // The places s where cells s..s + length - 1 may all be filled, worked out once a sweep.
+    const std::uint64_t* fits(const std::uint64_t* filled, std::int32_t length);
 
     std::int32_t maxRuns_;
     std::int32_t stride_;                  // words of one bit set for the longest line
@@ -34,4 +40,8 @@ class BitLineWork {
     std::vector<std::uint64_t> forward_;   // reach and starts from the line's start
     std::vector<std::uint64_t> backward_;  // the same from its end, on the reversed line
     std::vector<std::uint64_t> scratch_;
+    std::vector<std::int32_t> wordRanges_;  // first and last words of each row, both ways
+    std::vector<std::uint64_t> fitsByLength_;
+    std::vector<std::uint64_t> fitsSweep_;  // the sweep each length's fits belong to
+    std::uint64_t sweepCount_ = 0;
 };

@@ -9,6 +9,7 @@ struct Guess {
     std::size_t mark;     // the board before the guess
     std::int32_t cell;    // the cell guessed
     ValueMask remaining;  // its values not tried yet
+    ValueMask first;      // the value to try first, until it is tried
 };
 
 std::vector<ValueMask> snapshot(const SearchBoard& board) {
@@ -45,7 +46,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                 }
             } else if (probed == ProbeOutcome::Stable) {
                 const std::int32_t cell = prober.branchCell();
-                guesses.push_back({board.mark(), cell, board.values(cell)});
+                guesses.push_back({board.mark(), cell, board.values(cell), prober.branchValue()});
             }
         }
         atNode = false;
@@ -56,7 +57,9 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                 guesses.pop_back();
                 continue;
             }
-            const ValueMask value = guess.remaining & (~guess.remaining + 1);
+            // The value whose trial settled most first: it reaches an answer soonest.
+            const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
+            const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
             guess.remaining &= ~value;
             atNode = board.restrict(guess.cell, value) && board.propagate();
         }

@@ -14,10 +14,10 @@ constexpr std::size_t mostLinesKept = 256;
 ProbeCache::ProbeCache(std::int32_t cells) : entries_(static_cast<std::size_t>(cells)) {}
 
 void ProbeCache::store(const SearchBoard& board, std::int32_t cell,
-                       const std::vector<std::int32_t>& lines, std::size_t weakest) {
+                       const std::vector<std::int32_t>& lines, ProbeScore score) {
     Entry& entry = entries_[static_cast<std::size_t>(cell)];
     entry.lines.clear();
-    entry.weakest = weakest;
+    entry.score = score;
     if (lines.size() > mostLinesKept) {
         return;
     }
@@ -30,8 +30,7 @@ void ProbeCache::store(const SearchBoard& board, std::int32_t cell,
     }
 }
 
-bool ProbeCache::unchanged(const SearchBoard& board, std::int32_t cell,
-                           std::size_t& weakest) const {
+bool ProbeCache::unchanged(const SearchBoard& board, std::int32_t cell, ProbeScore& score) const {
     const Entry& entry = entries_[static_cast<std::size_t>(cell)];
     if (entry.lines.empty()) {
         return false;
@@ -41,6 +40,6 @@ bool ProbeCache::unchanged(const SearchBoard& board, std::int32_t cell,
             return false;
         }
     }
-    weakest = entry.weakest;
+    score = entry.score;
     return true;
 }

@@ -8,18 +8,25 @@
 
 #include "solver/complete/search_board.h"
 
+// How much a probe's trials settled: the fewest cells any trial settled, and the value whose
+// trial settled the most.
+struct ProbeScore {
+    std::size_t weakest = 0;
+    ValueMask strongest = 0;
+};
+
 class ProbeCache {
   public:
     explicit ProbeCache(std::int32_t cells);
 
     // Notes that probing the cell learned nothing, its trials solving `lines` (repeats
-    // allowed) and the weakest settling `weakest` cells; the lines' stamps are read now.
+    // allowed) and scoring `score`; the lines' stamps are read now.
     void store(const SearchBoard& board, std::int32_t cell, const std::vector<std::int32_t>& lines,
-               std::size_t weakest);
+               ProbeScore score);
 
     // True when the cell's last stored probe read only lines still as they are now: its
-    // trials would run exactly as then and learn nothing. Its weakest trial's count then.
-    bool unchanged(const SearchBoard& board, std::int32_t cell, std::size_t& weakest) const;
+    // trials would run exactly as then and learn nothing. Its score then.
+    bool unchanged(const SearchBoard& board, std::int32_t cell, ProbeScore& score) const;
 
   private:
     struct LineStamp {
@@ -28,7 +35,7 @@ class ProbeCache {
     };
     struct Entry {
         std::vector<LineStamp> lines;  // empty: nothing stored
-        std::size_t weakest = 0;
+        ProbeScore score;
     };
 
     std::vector<Entry> entries_;

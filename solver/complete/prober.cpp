@@ -35,9 +35,9 @@ void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t tr
     }
 }
 
-void Prober::considerBranch(std::int32_t cell, std::size_t weakest) {
-    if (weakest > branchGain_ || branchCell_ < 0) {
-        branchGain_ = weakest;
+void Prober::considerBranch(std::int32_t cell, ProbeScore score) {
+    if (score.weakest > branch_.weakest || branchCell_ < 0) {
+        branch_ = score;
         branchCell_ = cell;
     }
 }
@@ -49,7 +49,9 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
     board.logSolvedLines(&solvedLines_);
     const ValueMask values = board.values(cell);
     std::int32_t trials = 0;
-    std::size_t weakest = std::numeric_limits<std::size_t>::max();
+    ProbeScore score;
+    score.weakest = std::numeric_limits<std::size_t>::max();
+    std::size_t strongest = 0;
     for (ValueMask rest = values; rest != 0; rest &= rest - 1) {
         const ValueMask value = rest & (~rest + 1);
         const std::size_t mark = board.mark();
@@ -62,13 +64,18 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
             }
             return CellOutcome::Learned;
         }
-        weakest = std::min(weakest, board.mark() - mark);
+        const std::size_t settled = board.mark() - mark;
+        score.weakest = std::min(score.weakest, settled);
+        if (settled >= strongest) {
+            strongest = settled;
+            score.strongest = value;
+        }
         collect(board, mark, trials);
         board.undo(mark);
         ++trials;
     }
     board.logSolvedLines(nullptr);
-    considerBranch(cell, weakest);
+    considerBranch(cell, score);
     bool learned = false;
     for (const std::int32_t other : touched_) {
         const auto c = static_cast<std::size_t>(other);
@@ -78,7 +85,7 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         }
     }
     if (!learned) {
-        cache_.store(board, cell, solvedLines_, weakest);
+        cache_.store(board, cell, solvedLines_, score);
         return CellOutcome::Nothing;
     }
     return board.propagate() ? CellOutcome::Learned : CellOutcome::Contradiction;
@@ -103,7 +110,7 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
                           bool& learned) {
     learned = false;
     branchCell_ = -1;
-    branchGain_ = 0;
+    branch_ = ProbeScore();
     // A pass that keeps learning nothing stops: on a wide open board every trial costs a
     // long propagation, and guessing then does better.
     const std::int32_t fruitlessLimit = board.width() + board.height();
@@ -112,9 +119,9 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
         if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
             continue;
         }
-        std::size_t weakest = 0;
-        if (cache_.unchanged(board, cell, weakest)) {
-            considerBranch(cell, weakest);
+        ProbeScore score;
+        if (cache_.unchanged(board, cell, score)) {
+            considerBranch(cell, score);
             continue;
         }
         if (deadline.passed()) {

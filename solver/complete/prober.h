@@ -22,6 +22,8 @@ class Prober {
 
     // After a Stable run with cells left: the one whose weakest trial settled the most.
     std::int32_t branchCell() const { return branchCell_; }
+    // The branch cell's value to try first: the one whose trial settled the most.
+    ValueMask branchValue() const { return branch_.strongest; }
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
@@ -32,7 +34,7 @@ class Prober {
     ProbeOutcome pass(SearchBoard& board, const Deadline& deadline, bool nearOnly, bool& learned);
     void collect(const SearchBoard& board, std::size_t from, std::int32_t trial);
     // Takes the cell for the branch if its weakest trial settled the most so far.
-    void considerBranch(std::int32_t cell, std::size_t weakest);
+    void considerBranch(std::int32_t cell, ProbeScore score);
 
     std::vector<ValueMask> union_;           // values the trials so far gave the cell
     std::vector<std::int32_t> hits_;         // trials so far that changed the cell
@@ -44,5 +46,5 @@ class Prober {
     std::uint32_t probe_ = 0;
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;
-    std::size_t branchGain_ = 0;
+    ProbeScore branch_;
 };

@@ -104,9 +104,11 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     const std::int32_t middleRuns = runCount - left.runs - right.runs;
     ValueMask* const middleCells = cells + left.cells;
     const std::int32_t middleLength = length - left.cells - right.cells;
+    // Short lines cost the cell tables little, less than setting up the bit sets.
+    constexpr std::int32_t shortestForBits = 40;
     const bool blackAndWhite = std::all_of(middle, middle + middleRuns,
                                            [](const CompleteRun& run) { return run.color == 0; });
-    if (blackAndWhite) {
+    if (blackAndWhite && middleLength >= shortestForBits) {
         return bits_.solve(middle, middleRuns, middleCells, middleLength);
     }
     return solveRange(middle, middleRuns, middleCells, middleLength);

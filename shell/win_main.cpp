@@ -34,7 +34,7 @@ void runFrames() {
         drawScene();
         system.swapBuffers(windowDeviceContext());
         // The close runs the teardown now, so the next pass takes the quit before drawing.
-        if (keys[VirtualKeyEscape] != 0) {
+        if (takeKeyPress(VirtualKeyEscape)) {
             system.sendMessage(Message::Close, 0, 0);
         }
     }

@@ -107,6 +107,15 @@ TEST_F(FrameLoop, EscapeDrawsExactlyOneMoreFrameOnBoardAndMenu) {
     usePlatform(system);
 }
 
+// A tap whose press and release both wait for the same pass still counts: the frame drawn after
+// it is the last one, as with a held key.
+TEST_F(FrameLoop, EscapeTappedWithinOnePassStillCloses) {
+    system.inputAfterFrame[2] = {keyDown(VirtualKeyEscape), keyUp(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(system.frames, 3);
+    EXPECT_EQ(count("sendMessage 16"), 1);
+}
+
 TEST_F(FrameLoop, ExitClosesWithinTheClickSoNoQuittingFrameIsShown) {
     system.inputAfterFrame[1] = {pointer(Message::LeftButtonDown, menuLabelX, menuLabelY)};
     system.inputAfterFrame[2] = {pointer(Message::MouseMove, exitItemX, exitItemY),

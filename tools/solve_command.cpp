@@ -30,7 +30,8 @@ int solveCommand(const CliArguments& arguments) {
     }
     const std::string& puzzle = arguments[0];
     if (!readPuzzleFile(puzzle)) {
-        throw CliError("cannot read " + puzzle + " (missing, unreadable, or of a refused size)");
+        throw CliError("cannot read " + puzzle +
+                       " (missing, unreadable, too large, or of a refused size)");
     }
     if (arguments.size() == 3) {
         putBoardFile(arguments[2]);

@@ -2,9 +2,9 @@
 #include "screens/menu.h"
 
 #include "puzzle/game_state.h"
-#include "puzzle/generator.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
+#include "screens/player_generate.h"
 #include "screens/screen_to_world.h"
 #include "solver/solve_board.h"
 
@@ -41,7 +41,7 @@ void runAction(MenuItemId id) {
             }
             break;
         case MenuItemId::Generate:
-            generatePuzzle();
+            generatePuzzleForPlayer();
             gameState.mode = AppMode::Playing;
             gameState.puzzleReady = true;
             break;

@@ -2,10 +2,11 @@
 #include "shell/win_main.h"
 
 #include "puzzle/board_setup.h"
-#include "puzzle/generator.h"
 #include "puzzle/palette.h"
 #include "screens/menu.h"
+#include "screens/notice.h"
 #include "screens/open_url.h"
+#include "screens/player_generate.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
 #include "shell/window_proc.h"
@@ -46,6 +47,9 @@ std::int32_t winMain() {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
+    // What the game logic tells the player shows as a box, with no window needed.
+    setNoticeShower(
+        [](const char* text) { platform().messageBox(text, "The Grilo", BoxIcon::None); });
     if (!system.registerWindowClass(windowProc)) {
         system.messageBox("Failed To Register The Window Class.", "Error", BoxIcon::Error);
         return 0;
@@ -59,7 +63,7 @@ std::int32_t winMain() {
     setupDefaultBoard();
     buildMenu();
     buildPalette();
-    generatePuzzle();
+    generatePuzzleForPlayer();
     runFrames();
     return 1;
 }

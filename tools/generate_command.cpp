@@ -48,8 +48,9 @@ int generateCommand(const CliArguments& arguments) {
     }
     setupDefaultBoard();
     gameState.colorMode = color;
-    // The game's generatePuzzle ignores a failed write; here it must be reported, so the
-    // picture is written through a temporary file instead of straight to its name.
+    // The game's generatePuzzle plays on after a failed write; here the failure must be
+    // reported, so the picture is written through a temporary file instead of straight to its
+    // name.
     paintRandomPicture();
     const std::string name = generatedPuzzleName();
     replaceFile(name, writePuzzleFile);

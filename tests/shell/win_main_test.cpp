@@ -1,5 +1,6 @@
 // The start-up order, the frame loop's close paths and the start-up failures.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -72,6 +73,22 @@ TEST_F(StartUp, HomePageOpensItsAddressThroughThePlatform) {
     EXPECT_EQ(std::count_if(system.calls.begin(), system.calls.end(),
                             [](const std::string& call) { return call.rfind("openUrl ", 0) == 0; }),
               1);
+}
+
+// A folder where the puzzle file goes: one box names the file, and the first frame still shows
+// the blank puzzle with its clues, never the picture.
+TEST_F(StartUp, UnwritablePuzzleFileIsToldOnceAndTheBlankPuzzleIsPlayed) {
+    std::filesystem::remove_all("generated.pzl");
+    std::filesystem::create_directory("generated.pzl");
+    system.inputAfterFrame[2] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    std::filesystem::remove("generated.pzl");
+    ASSERT_EQ(system.boxes.size(), 1u);
+    EXPECT_NE(system.boxes[0].text.find("generated.pzl"), std::string::npos);
+    EXPECT_EQ(system.frames, 3);
+    EXPECT_EQ(gameState.clueTable.size(), 20u);
+    EXPECT_TRUE(std::all_of(gameState.board.begin(), gameState.board.end(),
+                            [](const Cell& cell) { return cell.state == CellState::Unknown; }));
 }
 
 // Escape is seen after the frame that follows its key-down: one more frame, then the close.

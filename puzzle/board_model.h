@@ -48,7 +48,6 @@ struct BoardLayout {
 
 // The palette indices with a fixed role in the game.
 namespace PaletteIndex {
-constexpr std::int32_t DarkGrey = 0;
 constexpr std::int32_t Red = 1;
 constexpr std::int32_t Blue = 3;
 constexpr std::int32_t Magenta = 4;

@@ -22,28 +22,36 @@ struct BoardCell {
     std::int32_t row;
 };
 
-// Lives for the whole run; each field is written only by the code its comment names.
+// Lives for the whole run. Its fields fall in groups by lifetime; each field is written
+// only by the code its comment names.
 struct GameState {
-    // Board, written by the board set-up, the puzzle reader and the generator.
-    std::int32_t width = 0;         // columns of the board
-    std::int32_t height = 0;        // rows of the board
-    CellGrid board;                 // the cells; changed by edits, the generator and Solve
-    ClueTable clueTable;            // the clues; replaced by the reader, bounds by the solver
-    Palette palette;                // filled once at start-up
-    BoardLayout layout{};           // grid and clue areas; recomputed after every read
-    bool colorMode = false;         // colour puzzle; set by the reader and the menu's mode items
-    std::int32_t currentColor = 0;  // paint colour; set by the generator, clue clicks, menu
-    float cameraDepth = 0;          // z of the board plane; fixed by the board set-up
-    float textDepth = 0;            // z of the menu's plane; fixed by the board set-up
+    // Built once at start-up and never changed after: the palette, the menu and the view.
+    Palette palette;                  // the 16 colours; buildPalette
+    std::vector<MenuItem> menuItems;  // the nine items; buildMenu
+    float cameraDepth = 0;            // z of the board plane; the board set-up
+    float textDepth = 0;              // z of the menu's plane; the board set-up
 
-    // Menu, written by the menu's actions (and mode also by the board's "Menu" label).
+    // Per puzzle: replaced whenever a puzzle is made or read, and by the edits of the board.
+    std::int32_t width = 0;         // columns; the board set-up, the reader, the generator,
+                                    // grilo-cli (its grid text)
+    std::int32_t height = 0;        // rows; the same writers as width
+    CellGrid board;                 // the cells; the reader and the generator (blank), edits,
+                                    // Solve, grilo-cli (its grid text)
+    ClueTable clueTable;            // the clues; replaced whole by the reader and by the solver
+                                    // (which stores its islands with their bounds)
+    BoardLayout layout{};           // grid and clue areas; the board set-up, recomputed by the
+                                    // reader
+    bool colorMode = false;         // colour puzzle; the reader and the menu's mode items
+    std::int32_t currentColor = 0;  // paint colour; the generator, clue clicks, the menu
+
+    // Kept across puzzles: the screen and the menu's page, written by the menu's actions (mode
+    // also by the board's "Menu" label).
     AppMode mode = AppMode::Playing;        // the screen shown
-    std::vector<MenuItem> menuItems;        // built once at start-up
     std::int32_t menuPage = 9;              // id of the last item clicked; selects the page
     std::int32_t hoverItemId = NoMenuItem;  // id of the item under the pointer
     bool puzzleReady = true;                // the board's puzzle is of the current colour mode
 
-    // Board pointer interaction, written by the board's pointer handlers.
+    // Per gesture: one press and its release, written by the board's pointer handlers.
     bool menuLabelHover = false;  // the pointer is over the "Menu" label
     BoardPoint leftPress{};       // board-plane point of the last left press
     BoardCell leftPressCell{};    // cell of the last left press inside the grid

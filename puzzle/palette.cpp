@@ -1,6 +1,8 @@
 // The palette's stored values, red in the lowest byte.
 #include "puzzle/palette.h"
 
+#include <iterator>
+
 #include "puzzle/game_state.h"
 
 void buildPalette() {
@@ -8,9 +10,7 @@ void buildPalette() {
         0x333333, 0x0000FF, 0x00FF00, 0xFF0000, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0xFFFFFF,
         0x000080, 0x008000, 0x800000, 0x800080, 0x008080, 0x808000, 0x000000, 0xEEEEEE,
     };
-    for (std::uint32_t entry : entries) {
-        gameState.palette.push_back(entry);
-    }
+    gameState.palette.assign(std::begin(entries), std::end(entries));
 }
 
 Rgb paletteRgb(std::uint32_t entry) {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Appends the 16 entries in index order; once at start-up.
+// Sets the 16 entries in index order, replacing any there were; once at start-up.
 void buildPalette();
 
 struct Rgb {

@@ -91,6 +91,7 @@ void buildMenu() {
         {"Black-White", MenuItemId::BlackWhite, -2, 6, optionsPage},
         {"Color", MenuItemId::Color, -2, 5, optionsPage},
     };
+    gameState.menuItems.clear();
     for (const Entry& entry : entries) {
         gameState.menuItems.push_back(
             MenuItem{entry.text, entry.top, entry.left, 4, 1, entry.id, entry.page});

@@ -2,7 +2,7 @@
 // 800 x 600 window, mapped to the text plane.
 #pragma once
 
-// Appends the nine menu items in list order; once at start-up.
+// Sets the nine menu items in list order, replacing any there were; once at start-up.
 void buildMenu();
 
 // hoverItemId becomes the id of the first item under the pixel, or NoMenuItem.

@@ -18,9 +18,6 @@ void reserveLines(std::int32_t lineCount);
 // Puts `line` at the back of the solver's TaskList, even if it is there already.
 void pushLine(std::int32_t line);
 
-// Makes room for the line indices below `lineCount`, so queueing them does not allocate.
-void reserveLines(std::int32_t lineCount);
-
 // Puts `line` at the back of the TaskList only if it is nowhere in it (the front entry
 // included); true if it was appended.
 bool queueLine(std::int32_t line);

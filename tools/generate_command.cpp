@@ -1,4 +1,5 @@
 // grilo-cli generate [--color] [--seed N]: the game's Generate action, repeatable with a seed.
+#include <charconv>
 #include <cstdint>
 #include <iostream>
 
@@ -15,21 +16,13 @@ namespace {
 
 // A seed in decimal, 0 to 2^32 - 1, with nothing else around it.
 std::uint32_t parseSeed(const std::string& text) {
-    const CliError error("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
-    if (text.empty() || text.size() > 10) {
-        throw error;
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || failure != std::errc{} || stop != end) {
+        throw CliError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
     }
-    std::uint64_t seed = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            throw error;
-        }
-        seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (seed > UINT32_MAX) {
-        throw error;
-    }
-    return static_cast<std::uint32_t>(seed);
+    return seed;
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
+// A square of edge cellSize in the current colour, its top-left corner at the origin.
+void drawUnitSquare() {
+    const float s = gameState.layout.cellSize;
+    glBegin(GL_QUADS);
+    glVertex3f(0.0f, 0.0f, 0.0f);
+    glVertex3f(s, 0.0f, 0.0f);
+    glVertex3f(s, -s, 0.0f);
+    glVertex3f(0.0f, -s, 0.0f);
+    glEnd();
+}
+
 // One slot with its top-left corner at (x, y): the number of `clue`, or blank without one.
 void clueSlot(float x, float y, const Clue* clue) {
     glPushMatrix();
@@ -108,18 +119,7 @@ void lineClues(int line, int slots, SlotCorner slotCorner) {
     }
 }
 
-}  // namespace
-
-void drawUnitSquare() {
-    const float s = gameState.layout.cellSize;
-    glBegin(GL_QUADS);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(s, 0.0f, 0.0f);
-    glVertex3f(s, -s, 0.0f);
-    glVertex3f(0.0f, -s, 0.0f);
-    glEnd();
-}
-
+// The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
 void drawGridLines() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
@@ -140,6 +140,7 @@ void drawGridLines() {
     glPopMatrix();
 }
 
+// Every clue slot: its number ("%2d") in front of its coloured square, or a blank slot.
 void drawClues() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
@@ -164,6 +165,7 @@ void drawClues() {
     glPopMatrix();
 }
 
+// Every cell in the colour of its state, or in currentColor while it is selected.
 void drawCells() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
@@ -191,6 +193,7 @@ void drawCells() {
     glPopMatrix();
 }
 
+// A square of currentColor in the corner above the row clues.
 void drawColorSwatch() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
@@ -200,6 +203,7 @@ void drawColorSwatch() {
     glPopMatrix();
 }
 
+// "Menu" at a fixed place on the text plane, grey while the pointer is over it.
 void drawMenuLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
@@ -209,6 +213,8 @@ void drawMenuLabel() {
     drawText("Menu");
     glPopMatrix();
 }
+
+}  // namespace
 
 void drawBoard() {
     drawGridLines();

@@ -4,21 +4,3 @@
 // The whole board screen, on the model-view matrix translated to the board plane; leaves
 // that matrix as it found it and textAlign at Left.
 void drawBoard();
-
-// The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
-void drawGridLines();
-
-// Every clue slot: its number ("%2d") in front of its coloured square, or a blank slot.
-void drawClues();
-
-// Every cell in the colour of its state, or in currentColor while it is selected.
-void drawCells();
-
-// A square of currentColor in the corner above the row clues.
-void drawColorSwatch();
-
-// "Menu" at a fixed place on the text plane, grey while the pointer is over it.
-void drawMenuLabel();
-
-// A square of edge cellSize in the current colour, its top-left corner at the origin.
-void drawUnitSquare();

@@ -12,7 +12,6 @@ enum class Message : std::uint32_t {
     Destroy = 0x0002,                // WM_DESTROY
     Size = 0x0005,                   // WM_SIZE: lParam packs width and height
     Close = 0x0010,                  // WM_CLOSE
-    Quit = 0x0012,                   // WM_QUIT: never dispatched, it ends the loop
     KeyDown = 0x0100,                // WM_KEYDOWN: wParam is the virtual-key code
     KeyUp = 0x0101,                  // WM_KEYUP
     MouseMove = 0x0200,              // WM_MOUSEMOVE: lParam packs the pixel position

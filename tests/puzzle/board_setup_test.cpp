@@ -81,4 +81,11 @@ TEST_F(BoardSetup, PaletteKeepsRedInTheLowestByte) {
     EXPECT_EQ(paletteRgb(gameState.palette[0]).green, 51);
 }
 
+TEST_F(BoardSetup, ASecondPaletteBuildReplacesTheEntries) {
+    buildPalette();
+    buildPalette();
+    ASSERT_EQ(gameState.palette.size(), 16u);
+    EXPECT_EQ(gameState.palette[15], 0xEEEEEEu);
+}
+
 }  // namespace

@@ -82,6 +82,13 @@ TEST_F(Menu, BuildsTheNineItemsInListOrder) {
     }
 }
 
+TEST_F(Menu, ASecondBuildReplacesTheItems) {
+    buildMenu();
+    ASSERT_EQ(gameState.menuItems.size(), 9u);
+    EXPECT_EQ(gameState.menuItems[0].text, "Back");
+    EXPECT_EQ(gameState.menuItems[8].text, "Color");
+}
+
 TEST_F(Menu, HoverFindsTheItemUnderThePixel) {
     struct Case {
         int x, y, id;

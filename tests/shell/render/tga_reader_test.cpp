@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     typeMessage, "Invalid Image"},
         FailureCase{"ImageIdField", headerWith(0, 1), typeMessage, "Invalid Image"},
         FailureCase{"ColourMapPresent", headerWith(1, 1), typeMessage, "Invalid Image"},
-        FailureCase{"ColourMapSpecification", headerWith(5, 1), typeMessage, "Invalid Image"},
+        FailureCase{"ColourMapFields", headerWith(5, 1), typeMessage, "Invalid Image"},
         FailureCase{"XOrigin", headerWith(8, 1), typeMessage, "Invalid Image"},
         FailureCase{"YOrigin", headerWith(11, 1), typeMessage, "Invalid Image"},
         FailureCase{"UncompressedInfoHeaderCutShort", prefix(tgaHeader(2, 1, 1, 24), 17),

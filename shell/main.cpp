@@ -1,6 +1,7 @@
 // The Linux entry point: the SDL backend under the game's start-up and frame loop.
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl_platform.h"
+#include "shell/seed_from_environment.h"
 #include "shell/win_main.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -8,6 +9,7 @@
 #endif
 
 int main() {
+    useSeedFromEnvironment();
     SdlPlatform backend;
     usePlatform(backend);
     const int exitCode = winMain();

@@ -9,7 +9,9 @@ TEST_F(Board, FirstFrameShowsABlankTenByTenBoard) {
     const PuzzleOnScreen board = puzzle();
     ASSERT_EQ(board.rows, 10);
     ASSERT_EQ(board.columns, 10);
-    const Screenshot shot = session.screenshot();
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        return near(s.at(board.cellX(0), board.cellY(0)), unknownGrey);
+    });
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
             EXPECT_TRUE(near(shot.at(board.cellX(column), board.cellY(row)), unknownGrey))
@@ -31,8 +33,9 @@ TEST_F(Board, LeftDragFillsItsRectangleInDarkGrey) {
                     std::to_string(board.cellY(1)) + " mousedown 1 sleep 0.1 mousemove " +
                     std::to_string(board.cellX(3)) + " " + std::to_string(board.cellY(2)) +
                     " sleep 0.1 mouseup 1");
-    session.settle();
-    const Screenshot shot = session.screenshot();
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        return near(s.at(board.cellX(3), board.cellY(2)), filledDarkGrey);
+    });
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column) {
             const bool inside = column >= 1 && column <= 3 && row >= 1 && row <= 2;
@@ -46,7 +49,8 @@ TEST_F(Board, LeftDragFillsItsRectangleInDarkGrey) {
 TEST_F(Board, RightClickMarksOneCell) {
     const PuzzleOnScreen board = puzzle();
     session.click(board.cellX(5), board.cellY(5), 3);
-    const Screenshot shot = session.screenshot();
+    const Screenshot shot = session.waitForScreen(
+        [&](const Screenshot& s) { return near(s.at(board.cellX(5), board.cellY(5)), emptyGrey); });
     EXPECT_TRUE(near(shot.at(board.cellX(5), board.cellY(5)), emptyGrey));
     EXPECT_TRUE(near(shot.at(board.cellX(4), board.cellY(5)), unknownGrey));
     EXPECT_TRUE(near(shot.at(board.cellX(5), board.cellY(6)), unknownGrey));

@@ -38,6 +38,13 @@ class GameTest : public ::testing::Test {
             << "the game ended during the test with code " << session.exitCode().value_or(-1);
     }
 
+    // Opens the menu from the board and waits until it shows: "Back" in black at its top.
+    Screenshot openMenu() {
+        session.click(menuLabelX, menuLabelY);
+        return session.waitForScreen(
+            [](const Screenshot& shot) { return darkPixels(shot, 40, 84, 120, 120) > 20; });
+    }
+
     PuzzleOnScreen puzzle(bool color = false) {
         return readPuzzleOnScreen(session.file(color ? "generated.cpzl" : "generated.pzl"), color);
     }

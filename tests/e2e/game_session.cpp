@@ -1,4 +1,4 @@
-// Process handling for the end-to-end tests: Xvfb, the game, xdotool and screenshots.
+// Process handling for the end-to-end tests: the launcher, the game, xdotool and screenshots.
 #include "tests/e2e/game_session.h"
 
 #include <signal.h>
@@ -17,37 +17,27 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// In a forked child: die with the test, so nothing outlives a crashed test program.
-void followParent() {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-void stop(pid_t& process) {
-    if (process > 0) {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-        process = -1;
+// Reads the display name the launcher writes once Xvfb takes clients; empty when it never does.
+std::string readDisplay(int descriptor) {
+    std::string name;
+    char letter = 0;
+    while (read(descriptor, &letter, 1) == 1 && letter != '\n') {
+        name += letter;
     }
-}
-
-// Reads the display number Xvfb writes when it is ready to take clients.
-std::string readDisplayNumber(int descriptor, milliseconds limit) {
-    std::string number;
-    const auto deadline = Clock::now() + limit;
-    char digit = 0;
-    while (Clock::now() < deadline) {
-        const ssize_t got = read(descriptor, &digit, 1);
-        if (got <= 0 || digit == '\n') {
-            break;
-        }
-        number += digit;
-    }
-    return number;
+    return name;
 }
 
 }  // namespace
 
-GameSession::GameSession(std::optional<std::string> background) {
+GameLaunch gameLaunch() {
+    if (const char* windowsGame = std::getenv("GRILO_E2E_WINDOWS_GAME")) {
+        // Wine starts its services with the first program: seconds even in a prefix made before.
+        return {{"wine", windowsGame}, milliseconds(90000), milliseconds(20000)};
+    }
+    return {{GRILO_GAME}, milliseconds(15000), milliseconds(5000)};
+}
+
+GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch()) {
     char pattern[] = "/tmp/grilo-e2e-XXXXXX";
     directory = mkdtemp(pattern);
     const std::string picture = directory + "/backgr.tga";
@@ -59,10 +49,11 @@ GameSession::GameSession(std::optional<std::string> background) {
 }
 
 GameSession::~GameSession() {
-    stop(game);
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
+    if (group > 0) {
+        kill(-group, SIGKILL);
+    }
+    if (launcher > 0) {
+        waitpid(launcher, nullptr, 0);
     }
     std::filesystem::remove_all(directory);
 }
@@ -72,54 +63,59 @@ bool GameSession::start() {
     if (pipe(pipeEnds) != 0) {
         return false;
     }
-    xvfb = fork();
-    if (xvfb == 0) {
-        followParent();
+    launcher = fork();
+    if (launcher == 0) {
+        // A group of its own, so that Xvfb and the game are stopped with it; and a TERM when the
+        // test program dies, on which the launcher stops them itself.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(pipeEnds[0]);
-        const std::string descriptor = std::to_string(pipeEnds[1]);
-        freopen("/dev/null", "w", stderr);
-        // -noreset: by default the server resets whenever its last client leaves, and a client
-        // that connects during the reset is refused; a screenshot taken before the game has
-        // connected would make that race.
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    const std::string number = readDisplayNumber(pipeEnds[0], milliseconds(10000));
-    close(pipeEnds[0]);
-    if (number.empty()) {
-        return false;
-    }
-    display = ":" + number;
-    game = fork();
-    if (game == 0) {
-        followParent();
         if (chdir(directory.c_str()) != 0) {
             _exit(127);
         }
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        execl(GRILO_GAME, GRILO_GAME, static_cast<char*>(nullptr));
+        setenv("GRILO_SEED", e2eSeed, 1);
+        const std::string descriptor = std::to_string(pipeEnds[1]);
+        std::vector<const char*> arguments{GRILO_WITH_XVFB, "--display-fd", descriptor.c_str()};
+        for (const std::string& word : how.command) {
+            arguments.push_back(word.c_str());
+        }
+        arguments.push_back(nullptr);
+        execv(GRILO_WITH_XVFB, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
-    return game > 0;
+    close(pipeEnds[1]);
+    if (launcher < 0) {
+        close(pipeEnds[0]);
+        return false;
+    }
+    group = launcher;
+    // The launcher gives up on Xvfb after ten seconds and closes the pipe.
+    display = readDisplay(pipeEnds[0]);
+    close(pipeEnds[0]);
+    return !display.empty();
 }
 
-bool GameSession::waitForFirstFrame(milliseconds limit) {
+bool GameSession::waitForFirstFrame(std::optional<milliseconds> limit) {
     // The bare Xvfb screen is black; the game's background is light in every corner.
-    const auto deadline = Clock::now() + limit;
+    const auto deadline = Clock::now() + limit.value_or(how.startLimit);
     while (Clock::now() < deadline && !exitCode()) {
-        const Screenshot shot = screenshot();
-        const Rgb8 corner = shot.at(5, 595);
+        const Rgb8 corner = screenshot().at(5, 595);
         if (corner.red > 100 && corner.green > 100 && corner.blue > 100) {
-            // SDL on X11 takes the keyboard focus some 200 ms after the window gets it.
-            settle(milliseconds(600));
             return true;
         }
         std::this_thread::sleep_for(milliseconds(50));
     }
     return false;
+}
+
+Screenshot GameSession::waitForScreen(const std::function<bool(const Screenshot&)>& shows) {
+    const auto deadline = Clock::now() + how.screenLimit;
+    Screenshot shot = screenshot();
+    while (!shows(shot) && Clock::now() < deadline && !exitCode()) {
+        std::this_thread::sleep_for(milliseconds(50));
+        shot = screenshot();
+    }
+    return shot;
 }
 
 std::string GameSession::run(const std::string& command) {
@@ -143,11 +139,18 @@ bool GameSession::xdotool(const std::string& arguments) {
 void GameSession::click(int x, int y, int button) {
     xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.05 click " +
             std::to_string(button));
-    settle();
 }
 
-void GameSession::settle(milliseconds time) {
-    std::this_thread::sleep_for(time);
+std::optional<int> GameSession::escapeUntilExit(milliseconds limit) {
+    exitAwaited = true;
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        pressEscape();
+        if (const auto code = waitForExit(milliseconds(1000))) {
+            return code;
+        }
+    }
+    return std::nullopt;
 }
 
 Screenshot GameSession::screenshot() {
@@ -170,10 +173,32 @@ std::string GameSession::findWindow(const std::string& title, milliseconds limit
     return {};
 }
 
+bool GameSession::waitForViewable(const std::string& window, milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (run("xwininfo -id " + window).find("IsViewable") != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    return false;
+}
+
+bool GameSession::waitForWindowGone(const std::string& title, milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (run("xwininfo -root -tree").find("\"" + title + "\"") == std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    return false;
+}
+
 std::optional<int> GameSession::exitCode() {
     int status = 0;
-    if (!gameExit && game > 0 && waitpid(game, &status, WNOHANG) == game) {
-        game = -1;
+    if (!gameExit && launcher > 0 && waitpid(launcher, &status, WNOHANG) == launcher) {
+        launcher = -1;
         gameExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     return gameExit;

@@ -3,15 +3,34 @@
 
 #include <sys/types.h>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/screenshot.h"
 
 using std::chrono::milliseconds;
 
-// Starts Xvfb (800x600x24) on a free display, then the game with Mesa's software renderer.
-// Stops both by process id and removes the directory when it goes away.
+// How the game is started: the Linux build, or the Windows build under Wine when the
+// environment names its grilo.exe in GRILO_E2E_WINDOWS_GAME (Wine's prefix and settings come
+// from the environment too). The time bounds are the build's: Wine starts far more slowly.
+struct GameLaunch {
+    std::vector<std::string> command;
+    milliseconds startLimit;   // from the start to the first frame, or to the picture's box
+    milliseconds screenLimit;  // from an action to the change it shows on the screen
+};
+
+// The launch the environment asks for.
+GameLaunch gameLaunch();
+
+// The seed every e2e game starts with (GRILO_SEED). Its puzzle, as `grilo-cli generate --seed 1`
+// writes it, is settled completely by line logic.
+constexpr const char* e2eSeed = "1";
+
+// Runs the game through scripts/with-xvfb (800x600x24, Mesa's software renderer) with the seed
+// above. Stops the launcher, the game and Xvfb together when it goes away, and removes the
+// directory.
 class GameSession {
   public:
     // The working directory gets the build's "backgr.tga", or these bytes in its place.
@@ -23,20 +42,31 @@ class GameSession {
     // Starts the game; false when Xvfb did not come up.
     bool start();
     // Waits until the game has presented its first frame (the background covers the corner);
-    // false at the limit or as soon as the game has ended.
-    bool waitForFirstFrame(milliseconds limit = milliseconds(15000));
+    // false at the limit (the launch's start limit when none is given) or as soon as the game
+    // has ended.
+    bool waitForFirstFrame(std::optional<milliseconds> limit = std::nullopt);
+    // Takes screenshots until one satisfies `shows`, or the launch's screen limit has passed,
+    // or the game has ended; gives the last one taken, so its pixels can be checked either way.
+    Screenshot waitForScreen(const std::function<bool(const Screenshot&)>& shows);
     // Runs xdotool with these arguments on the session's display; true on success.
     bool xdotool(const std::string& arguments);
-    // Left click at a pixel, then a short wait so the next frame shows its effect.
+    // A click at a pixel (left button unless given); the caller waits for its effect.
     void click(int x, int y, int button = 1);
     // Holds Escape across several frames: the game reads the key's flag once per frame, so a
     // press and release handled in the same pass would go unseen.
     void pressEscape() { xdotool("keydown Escape sleep 0.3 keyup Escape"); }
-    // Lets a few frames pass.
-    void settle(milliseconds time = milliseconds(400));
+    // Presses Escape until the game ends or the limit passes, and gives its exit code. A new
+    // window takes the keyboard some time after it shows (SDL on X11 waits 200 ms and then
+    // forgets the keys already down), and nothing on the screen tells when: so the key is
+    // pressed again after each second without an exit.
+    std::optional<int> escapeUntilExit(milliseconds limit);
     Screenshot screenshot();
     // The first line of `xwininfo -root -tree` naming this title, or empty.
     std::string findWindow(const std::string& title, milliseconds limit);
+    // Waits until the window with this id ("0x200007") is mapped and viewable; false at the limit.
+    bool waitForViewable(const std::string& window, milliseconds limit);
+    // Waits until no window has this title any more; false at the limit.
+    bool waitForWindowGone(const std::string& title, milliseconds limit);
     // The game's exit code once it has ended, or nothing while it runs.
     std::optional<int> exitCode();
     // The game's exit code once it has ended, or nothing when it is still running at the limit.
@@ -45,14 +75,17 @@ class GameSession {
     bool endedUnasked() { return exitCode().has_value() && !exitAwaited; }
     // A file of the game's working directory.
     std::string file(const char* name) const { return directory + "/" + name; }
+    // The launch this session uses.
+    const GameLaunch& launch() const { return how; }
 
   private:
     std::string run(const std::string& command);
 
+    GameLaunch how;
     std::string directory;
     std::string display;
-    pid_t xvfb = -1;
-    pid_t game = -1;
+    pid_t group = -1;     // scripts/with-xvfb's process group: the launcher, Xvfb, the game
+    pid_t launcher = -1;  // scripts/with-xvfb until it has been waited for
     std::optional<int> gameExit;
     bool exitAwaited = false;
 };

@@ -23,7 +23,9 @@ bool allCells(const Screenshot& shot, const PuzzleOnScreen& board, Rgb8 color) {
 TEST_F(Menu, MenuLabelOpensTheAboutPage) {
     const PuzzleOnScreen board = puzzle();
     session.click(menuLabelX, menuLabelY);
-    const Screenshot shot = session.screenshot();
+    const Screenshot shot = session.waitForScreen([](const Screenshot& s) {
+        return darkPixels(s, 40, 84, 120, 120) > 20 && darkPixels(s, 560, 130, 700, 190) > 50;
+    });
     // "Back" in black at the top of the item column.
     EXPECT_GT(darkPixels(shot, 40, 84, 120, 120), 20);
     // The About block's big letters reach the right half, where no other page draws.
@@ -34,19 +36,36 @@ TEST_F(Menu, MenuLabelOpensTheAboutPage) {
 TEST_F(Menu, GenerateWritesItsFileAndShowsANewBlankBoard) {
     const PuzzleOnScreen first = puzzle();
     session.click(first.cellX(0), first.cellY(0));
+    session.waitForScreen([&](const Screenshot& s) {
+        return near(s.at(first.cellX(0), first.cellY(0)), filledDarkGrey);
+    });
     std::filesystem::remove(session.file("generated.pzl"));
-    session.click(menuLabelX, menuLabelY);
+    openMenu();
     session.click(itemX, generateY);
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        const PuzzleOnScreen written = puzzle();
+        return written.rows == 10 && allCells(s, written, unknownGrey);
+    });
     const PuzzleOnScreen board = puzzle();
     ASSERT_EQ(board.rows, 10) << "generated.pzl was not written again";
-    EXPECT_TRUE(allCells(session.screenshot(), board, unknownGrey));
+    EXPECT_TRUE(allCells(shot, board, unknownGrey));
 }
 
 TEST_F(Menu, SolveSettlesTheBoardAsTheCluesSay) {
     const PuzzleOnScreen board = puzzle();
-    session.click(menuLabelX, menuLabelY);
+    openMenu();
     session.click(itemX, solveY);
-    const Screenshot shot = session.screenshot();
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        for (int row = 0; row < board.rows; ++row) {
+            for (int column = 0; column < board.columns; ++column) {
+                const Rgb8 cell = s.at(board.cellX(column), board.cellY(row));
+                if (!near(cell, filledDarkGrey) && !near(cell, emptyGrey)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
     int settled = 0;
     for (int row = 0; row < board.rows; ++row) {
         // A fully settled row must show exactly its clues' runs.
@@ -78,18 +97,26 @@ TEST_F(Menu, SolveSettlesTheBoardAsTheCluesSay) {
             EXPECT_EQ(runs, clues) << "row " << row;
         }
     }
-    // Random 10 x 10 pictures are nearly always settled by line logic alone.
-    EXPECT_GE(settled, 50);
+    // The seed's puzzle is settled completely by line logic: every cell filled or blank.
+    EXPECT_EQ(settled, 100);
 }
 
 TEST_F(Menu, ColorThenGenerateMakesAColourPuzzle) {
-    session.click(menuLabelX, menuLabelY);
+    openMenu();
     session.click(itemX, optionsY);
+    // The options page adds "Black-White" and "Color" in a second column.
+    session.waitForScreen(
+        [](const Screenshot& s) { return darkPixels(s, 330, 84, 470, 156) > 40; });
     session.click(colorX, colorY);
     session.click(itemX, generateY);
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        const PuzzleOnScreen written = puzzle(true);
+        return written.rows == 10 && allCells(s, written, unknownGrey) &&
+               near(s.at(written.lastRowSlotX(), written.cellY(0) - 9),
+                    paletteColors[written.lines[0].back().color]);
+    });
     const PuzzleOnScreen board = puzzle(true);
     ASSERT_EQ(board.rows, 10) << "generated.cpzl was not written";
-    const Screenshot shot = session.screenshot();
     EXPECT_TRUE(allCells(shot, board, unknownGrey));
     int colored = 0;
     for (int row = 0; row < board.rows; ++row) {

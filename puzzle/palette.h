@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+// The stored values in index order, red in the lowest byte.
+inline constexpr std::uint32_t paletteEntries[16] = {
+    0x333333, 0x0000FF, 0x00FF00, 0xFF0000, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0xFFFFFF,
+    0x000080, 0x008000, 0x800000, 0x800080, 0x008080, 0x808000, 0x000000, 0xEEEEEE,
+};
+
 // Sets the 16 entries in index order, replacing any there were; once at start-up.
 void buildPalette();
 

@@ -105,7 +105,7 @@ bool readPuzzleFile(const std::string& name) {
     ReadPuzzle read;
     try {
         std::string bytes;
-        if (!readFileBytes(name, bytes, maxPuzzleFileBytes) ||
+        if (!readFileBytes(name, bytes, maxPzlFileBytes) ||
             !parsePuzzle(bytes, g.colorMode, read)) {
             return false;
         }

@@ -8,11 +8,12 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-int main() {
+// The first argument, if any, is the puzzle to start on.
+int main(int argc, char** argv) {
     useSeedFromEnvironment();
     SdlPlatform backend;
     usePlatform(backend);
-    const int exitCode = winMain();
+    const int exitCode = winMain(argc > 1 ? argv[1] : nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     // Shutting SDL down closes the display, which unloads Mesa's driver; its leaks would then
     // have no library name to be suppressed by. So leaks are checked while it is loaded.

@@ -9,6 +9,7 @@
 #include "screens/player_generate.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
+#include "shell/puzzle_opening.h"
 #include "shell/window_proc.h"
 
 namespace {
@@ -43,7 +44,7 @@ void runFrames() {
 
 }  // namespace
 
-std::int32_t winMain() {
+std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
@@ -63,7 +64,10 @@ std::int32_t winMain() {
     setupDefaultBoard();
     buildMenu();
     buildPalette();
-    generatePuzzleForPlayer();
+    // A puzzle that opens replaces the generated one, which is then neither made nor written.
+    if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
+        generatePuzzleForPlayer();
+    }
     runFrames();
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "screens/board_pointer.h"
 #include "screens/menu.h"
 #include "screens/screen_to_world.h"
+#include "shell/puzzle_opening.h"
 #include "shell/render/gl_setup.h"
 
 std::int32_t keys[256] = {};
@@ -154,6 +155,9 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
         case Message::RightButtonDown:
         case Message::RightButtonUp:
             routePointer(message, lParam);
+            return 0;
+        case Message::DropFile:
+            openPuzzleOrSayWhy(reinterpret_cast<const char*>(wParam));
             return 0;
         default:
             return platform().defaultProcedure(message, wParam, lParam);

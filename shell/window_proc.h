@@ -19,5 +19,6 @@ bool takeKeyPress(std::uintptr_t virtualKey);
 // The window's surface taken at creation; null before it and after the teardown.
 DeviceContext windowDeviceContext();
 
-// Handles the game's messages (result 0); every other message goes to default processing.
+// Handles the game's messages (result 0; a dropped file is opened as a puzzle); every other message
+// goes to default processing.
 std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lParam);

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "puzzle/file_bytes.h"
-#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
 
 std::string readBytes(const std::string& name) {
     std::string bytes;
-    if (!readFileBytes(name, bytes, maxPuzzleFileBytes)) {
+    if (!readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes))) {
         return "<missing>";
     }
     return bytes;

@@ -4,7 +4,7 @@
 #include <string>
 
 // The whole file's bytes, or "<missing>" when it cannot be read or is larger than any puzzle
-// file (maxPuzzleFileBytes), so a test can never read without end.
+// file may be (maxPuzzleFileBytes), so a test can never read without end.
 std::string readBytes(const std::string& name);
 
 // Replaces the file with exactly these bytes.

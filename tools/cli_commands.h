@@ -19,6 +19,9 @@ struct CliCommand {
 // clues PICTURE OUT: writes the clues of a grid-text picture to the puzzle file OUT.
 int cluesCommand(const CliArguments& arguments);
 
+// convert IN OUT: reads the puzzle IN and writes it to OUT, each in its extension's format.
+int convertCommand(const CliArguments& arguments);
+
 // generate [--color] [--seed N]: the game's Generate action into the working directory.
 int generateCommand(const CliArguments& arguments);
 

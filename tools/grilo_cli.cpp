@@ -11,6 +11,8 @@ namespace {
 const CliCommand commands[] = {
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
      cluesCommand},
+    {"convert", "IN OUT", "convert the puzzle IN to OUT, each in the format of its extension",
+     convertCommand},
     {"generate", "[--color] [--seed N]",
      "write a random puzzle to generated.pzl (generated.cpzl) here", generateCommand},
     {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
@@ -25,8 +27,9 @@ void printUsage(std::ostream& out) {
         out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
             << '\n';
     }
-    out << "\nA puzzle file whose name ends in .cpzl is a colour puzzle, any other name is\n"
-           "black-and-white. Grid text (pictures, boards) has one line per row and one\n"
+    out << "\nPuzzle formats, by extension: .pzl (black-and-white) and .cpzl (colour), ours;\n"
+           ".non (black-and-white); .xml (black-and-white or colour). clues writes any other\n"
+           "name in our format. Grid text (pictures, boards) has one line per row and one\n"
            "character per cell: ? unknown, . empty, # filled, 0-9 a-f filled in that colour.\n";
 }
 

@@ -2,6 +2,7 @@
 #include "tools/replace_file.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "tools/cli_error.h"
@@ -19,4 +20,13 @@ void replaceFile(const std::string& name, const std::function<bool(const std::st
         std::filesystem::remove(temporary, ignored);
         throw CliError("cannot write " + name + ": " + error.message());
     }
+}
+
+void replaceFileBytes(const std::string& name, const std::string& bytes) {
+    replaceFile(name, [&bytes](const std::string& temporary) {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        return !out.fail();
+    });
 }

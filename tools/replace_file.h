@@ -8,3 +8,6 @@
 // Throws CliError ("cannot write NAME") when write gives false or the rename fails; the
 // temporary file is then removed and the file keeps its old contents.
 void replaceFile(const std::string& name, const std::function<bool(const std::string&)>& write);
+
+// replaceFile with a writer of exactly these bytes.
+void replaceFileBytes(const std::string& name, const std::string& bytes);

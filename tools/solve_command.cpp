@@ -4,7 +4,7 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
-#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
 #include "solver/solve_board.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
@@ -29,9 +29,10 @@ int solveCommand(const CliArguments& arguments) {
         throw UsageError();
     }
     const std::string& puzzle = arguments[0];
-    if (!readPuzzleFile(puzzle)) {
-        throw CliError("cannot read " + puzzle +
-                       " (missing, unreadable, too large, or of a refused size)");
+    try {
+        installPuzzleClues(readAnyPuzzle(puzzle));
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot read " + puzzle + ": " + error.what());
     }
     if (arguments.size() == 3) {
         putBoardFile(arguments[2]);

@@ -20,6 +20,7 @@ enum class Message : std::uint32_t {
     LeftButtonDoubleClick = 0x0203,  // WM_LBUTTONDBLCLK: left to default processing
     RightButtonDown = 0x0204,        // WM_RBUTTONDOWN
     RightButtonUp = 0x0205,          // WM_RBUTTONUP
+    DropFile = 0x0233,  // WM_DROPFILES: wParam points to the file's name, valid while handled
 };
 
 // The virtual-key code of the Escape key.

@@ -248,6 +248,11 @@ void SdlPlatform::collectEvents() {
                 }
                 break;
             }
+            case SDL_DROPFILE:
+                dropNames.emplace_back(event.drop.file);
+                SDL_free(event.drop.file);
+                queue.push_back({Message::DropFile, 0, 0});
+                break;
             default:
                 break;
         }
@@ -269,6 +274,12 @@ bool SdlPlatform::getMessage(WindowMessage& message) {
     }
     message = queue.front();
     queue.pop_front();
+    if (message.message == Message::DropFile) {
+        // The name lives here until the next drop is taken, long after its message is handled.
+        droppedName = dropNames.front();
+        dropNames.pop_front();
+        message.wParam = reinterpret_cast<std::uintptr_t>(droppedName.c_str());
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "shell/platform/platform.h"
 
@@ -54,4 +55,6 @@ class SdlPlatform final : public Platform {
     bool fullscreen = false;              // the display switch took effect
     bool quitPosted = false;              // the loop ends at the next message it takes
     std::deque<WindowMessage> queue;      // translated events, oldest first
+    std::deque<std::string> dropNames;    // the names of the queued DropFile messages
+    std::string droppedName;              // the name the last DropFile taken points to
 };

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,12 +41,29 @@ bool isForGame(const MSG& message) {
     return message.hwnd == gameWindow && isGameMessage(message.message);
 }
 
+// Hands the first dropped file's name to the game (one puzzle is open at a time) and frees the
+// drop.
+void dropFirstFile(HDROP drop) {
+    if (DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+        std::string name(length + 1, '\0');
+        DragQueryFileA(drop, 0, &name[0], length + 1);
+        name.resize(length);
+        gameProcedure(Message::DropFile, reinterpret_cast<WPARAM>(name.c_str()), 0);
+    }
+    DragFinish(drop);
+}
+
 // The window procedure the class registers: the game's messages go to the game's procedure,
 // everything else (activation, hit tests, painting...) to the system with its full result.
 LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // Creation sends messages before CreateWindowExA has returned the handle: keep the first.
     if (gameWindow == nullptr) {
         gameWindow = window;
+    }
+    if (window == gameWindow && message == WM_DROPFILES) {
+        dropFirstFile(reinterpret_cast<HDROP>(wParam));
+        return 0;
     }
     if (window == gameWindow && isGameMessage(message)) {
         return gameProcedure(static_cast<Message>(message), wParam, lParam);
@@ -113,6 +131,9 @@ bool Win32Platform::createWindow(const char* title, std::int32_t x, std::int32_t
         CreateWindowExA(0, windowClassName, title, WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, x,
                         y, width, height, nullptr, nullptr, instance, nullptr);
     gameWindow = window;
+    if (window != nullptr) {
+        DragAcceptFiles(window, TRUE);
+    }
     return window != nullptr;
 }
 

@@ -58,7 +58,7 @@ GameSession::~GameSession() {
     std::filesystem::remove_all(directory);
 }
 
-bool GameSession::start() {
+bool GameSession::start(const char* puzzle) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return false;
@@ -78,6 +78,9 @@ bool GameSession::start() {
         std::vector<const char*> arguments{GRILO_WITH_XVFB, "--display-fd", descriptor.c_str()};
         for (const std::string& word : how.command) {
             arguments.push_back(word.c_str());
+        }
+        if (puzzle != nullptr) {
+            arguments.push_back(puzzle);
         }
         arguments.push_back(nullptr);
         execv(GRILO_WITH_XVFB, const_cast<char* const*>(arguments.data()));

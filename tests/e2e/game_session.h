@@ -39,8 +39,9 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
-    // Starts the game; false when Xvfb did not come up.
-    bool start();
+    // Starts the game, with the puzzle file as its argument when one is given (a name in the
+    // working directory, say); false when Xvfb did not come up.
+    bool start(const char* puzzle = nullptr);
     // Waits until the game has presented its first frame (the background covers the corner);
     // false at the limit (the launch's start limit when none is given) or as soon as the game
     // has ended.

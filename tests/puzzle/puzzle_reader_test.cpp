@@ -285,17 +285,17 @@ TEST_F(PuzzleReader, EndlessAndOversizedFilesAreRefusedAndChangeNothing) {
     std::filesystem::remove("endless.cpzl");
     std::filesystem::create_symlink("/dev/zero", "endless.cpzl");
     EXPECT_FALSE(readPuzzleFile("endless.cpzl"));
+    EXPECT_EQ(readBytes("endless.cpzl"), "<missing>");  // the tests' own reader ends too
     EXPECT_TRUE(gameState.colorMode);
     gameState.colorMode = false;
     expectExampleKept();
 
-    writePaddedExample("oversized.pzl", maxPuzzleFileBytes + 1);
+    writePaddedExample("oversized.pzl", maxPzlFileBytes + 1);
     EXPECT_FALSE(readPuzzleFile("oversized.pzl"));
     expectExampleKept();
-    EXPECT_EQ(readBytes("oversized.pzl"), "<missing>");
 
     // At the bound itself the file is still read.
-    writePaddedExample("oversized.pzl", maxPuzzleFileBytes);
+    writePaddedExample("oversized.pzl", maxPzlFileBytes);
     EXPECT_TRUE(readPuzzleFile("oversized.pzl"));
     EXPECT_EQ(describeClues(), "2 1/0/4/1 1/1 1/1/1 1");
     EXPECT_EQ(gameState.board[5].state, CellState::Unknown);

@@ -1,0 +1,11 @@
+// Opening a puzzle file on the board, from the command line or a file dropped on the window.
+#pragma once
+
+#include <string>
+
+// Reads the named file in the format of its extension (one of the table's: any other name
+// is refused) and puts its puzzle on a blank board,
+// shown at once, with the first colour its clues use as the paint colour (0 in black-and-white
+// puzzles). Gives an empty text on success; else the reason, naming the file, with the game
+// state unchanged.
+std::string openPuzzle(const std::string& name);

@@ -1,0 +1,134 @@
+// Checking clues, taking them from a picture, and moving them in and out of the game state.
+#include "puzzle/puzzle_clues.h"
+
+#include <algorithm>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/puzzle_file.h"
+
+namespace {
+
+// The cells the runs need: their lengths, and one blank between neighbours of one colour.
+std::int64_t neededCells(const RunLine& line) {
+    std::int64_t cells = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        cells += line[i].length;
+        if (i > 0 && line[i - 1].color == line[i].color) {
+            ++cells;
+        }
+    }
+    return cells;
+}
+
+// "row 3" or "column 2" for the line of this index, counted from 1.
+std::string lineName(const PuzzleClues& clues, std::size_t index) {
+    const auto height = static_cast<std::size_t>(clues.height);
+    return index < height ? "row " + std::to_string(index + 1)
+                          : "column " + std::to_string(index - height + 1);
+}
+
+// The runs of count cells starting at first, step apart.
+RunLine runsOf(const std::vector<std::int32_t>& picture, std::size_t first, std::size_t step,
+               std::int32_t count, bool colorMode) {
+    RunLine line;
+    std::int32_t previous = -1;
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t color = picture[first + static_cast<std::size_t>(i) * step];
+        if (color >= 0 && !colorMode) {
+            color = 0;
+        }
+        if (color >= 0 && color == previous) {
+            ++line.back().length;
+        } else if (color >= 0) {
+            line.push_back(Run{1, color});
+        }
+        previous = color;
+    }
+    return line;
+}
+
+}  // namespace
+
+void checkPuzzleClues(const PuzzleClues& clues) {
+    if (!isAcceptedPuzzleSize(clues.height, clues.width)) {
+        throw PuzzleFormatError("a board of " + std::to_string(clues.width) + " x " +
+                                std::to_string(clues.height) + " cells is larger than " +
+                                std::to_string(maxPuzzleSide) + " a side or " +
+                                std::to_string(maxPuzzleCells) + " cells in all");
+    }
+    if (clues.lines.size() != static_cast<std::size_t>(clues.height) + clues.width) {
+        throw PuzzleFormatError("the clues do not have one line per row and per column");
+    }
+    for (std::size_t i = 0; i < clues.lines.size(); ++i) {
+        const std::int64_t room =
+            i < static_cast<std::size_t>(clues.height) ? clues.width : clues.height;
+        if (neededCells(clues.lines[i]) > room) {
+            throw PuzzleFormatError("the clues of " + lineName(clues, i) + " need more than its " +
+                                    std::to_string(room) + " cells");
+        }
+    }
+}
+
+PuzzleClues cluesOfPicture(std::int32_t height, std::int32_t width,
+                           const std::vector<std::int32_t>& picture, bool colorMode) {
+    PuzzleClues clues;
+    clues.height = height;
+    clues.width = width;
+    clues.colorMode = colorMode;
+    const auto w = static_cast<std::size_t>(width);
+    for (std::int32_t row = 0; row < height; ++row) {
+        clues.lines.push_back(
+            runsOf(picture, static_cast<std::size_t>(row) * w, 1, width, colorMode));
+    }
+    for (std::int32_t column = 0; column < width; ++column) {
+        clues.lines.push_back(
+            runsOf(picture, static_cast<std::size_t>(column), w, height, colorMode));
+    }
+    return clues;
+}
+
+void installPuzzleClues(const PuzzleClues& clues) {
+    GameState& g = gameState;
+    g.colorMode = clues.colorMode;
+    g.height = clues.height;
+    g.width = clues.width;
+    resetBoardCells();
+    g.clueTable.clear();
+    g.layout.rowClueSlots = 0;
+    g.layout.columnClueSlots = 0;
+    const std::int32_t placeholderColor = clues.colorMode ? PaletteIndex::LightGrey : 0;
+    for (std::size_t i = 0; i < clues.lines.size(); ++i) {
+        const bool row = i < static_cast<std::size_t>(clues.height);
+        const std::int32_t last = (row ? clues.width : clues.height) - 1;
+        ClueList list;
+        for (const Run& run : clues.lines[i]) {
+            list.push_back(Clue{run.length, run.color, 0, last, false});
+        }
+        if (list.empty()) {
+            list.push_back(Clue{0, placeholderColor, 0, last, false});
+        }
+        std::int32_t& slots = row ? g.layout.rowClueSlots : g.layout.columnClueSlots;
+        slots = std::max(slots, static_cast<std::int32_t>(list.size()));
+        g.clueTable.push_back(std::move(list));
+    }
+    computeLayout();
+}
+
+PuzzleClues cluesOfGame() {
+    const GameState& g = gameState;
+    PuzzleClues clues;
+    clues.width = g.width;
+    clues.height = g.height;
+    clues.colorMode = g.colorMode;
+    for (const ClueList& list : g.clueTable) {
+        RunLine line;
+        for (const Clue& clue : list) {
+            if (clue.length > 0) {
+                line.push_back(Run{clue.length, g.colorMode ? clue.color : 0});
+            }
+        }
+        clues.lines.push_back(std::move(line));
+    }
+    return clues;
+}

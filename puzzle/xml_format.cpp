@@ -1,0 +1,444 @@
+// The XML puzzle format through pugixml: colours by name, clues per line, or a goal picture.
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "puzzle/format_codecs.h"
+#include "puzzle/palette_match.h"
+#include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
+#include "puzzle/trimmed.h"
+
+namespace {
+
+// A colour the file declares.
+struct XmlColor {
+    Rgb rgb;
+    char symbol;  // its cell in a goal picture; 0 when it has none
+};
+
+// A run before its colour name is matched to a palette index.
+struct NamedRun {
+    std::int32_t length;
+    std::string color;
+};
+
+using NamedLine = std::vector<NamedRun>;
+
+// 3 or 6 hex digits, as "f00" or "ff0000"; false for anything else.
+bool parseHexColor(const std::string& text, Rgb& rgb) {
+    if ((text.size() != 3 && text.size() != 6) ||
+        text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        return false;
+    }
+    const auto channel = [&](std::size_t i) {
+        if (text.size() == 3) {
+            const auto digit = static_cast<std::uint8_t>(std::stoi(text.substr(i, 1), nullptr, 16));
+            return static_cast<std::uint8_t>(digit * 17);
+        }
+        return static_cast<std::uint8_t>(std::stoi(text.substr(i * 2, 2), nullptr, 16));
+    };
+    rgb = Rgb{channel(0), channel(1), channel(2)};
+    return true;
+}
+
+// Reads one puzzle of the document: its colours, then its clues or its goal picture.
+class XmlReader {
+  public:
+    explicit XmlReader(const std::string& text) : text_(text) {}
+
+    // The clues with palette colours; throws PuzzleFormatError naming the line and element.
+    PuzzleClues read() {
+        const pugi::xml_parse_result parsed =
+            document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
+        if (!parsed) {
+            throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
+                                    ": not well-formed XML (" + parsed.description() + ")");
+        }
+        const pugi::xml_node puzzle = onlyPuzzle();
+        const std::string type = puzzle.attribute("type").as_string("grid");
+        if (type != "grid") {
+            throw errorAt(puzzle,
+                          "a puzzle of type '" + type + "'; only grid puzzles can be played");
+        }
+        readColors(puzzle);
+        defaultColor_ = knownColor(puzzle, puzzle.attribute("defaultcolor").as_string("black"));
+        background_ = knownColor(puzzle, puzzle.attribute("backgroundcolor").as_string("white"));
+        readClues(puzzle);
+        PuzzleClues clues = matchedClues();
+        clues.title = trimmed(puzzle.child_value("title"));
+        clues.author = trimmed(puzzle.child_value("author"));
+        return clues;
+    }
+
+  private:
+    // The line, counted from 1, of a byte offset into the text.
+    std::size_t lineAt(std::ptrdiff_t offset) const {
+        const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(
+                                             offset, 0, static_cast<std::ptrdiff_t>(text_.size()));
+        return static_cast<std::size_t>(std::count(text_.begin(), end, '\n')) + 1;
+    }
+
+    // An error at the element's line, naming it.
+    PuzzleFormatError errorAt(const pugi::xml_node& node, const std::string& what) const {
+        return PuzzleFormatError("line " + std::to_string(lineAt(node.offset_debug())) + ", <" +
+                                 node.name() + ">: " + what);
+    }
+
+    // The one <puzzle>, inside <puzzleset> or on its own.
+    pugi::xml_node onlyPuzzle() const {
+        pugi::xml_node parent = document_.child("puzzleset");
+        if (!parent) {
+            parent = document_;
+        }
+        const pugi::xml_node puzzle = parent.child("puzzle");
+        if (!puzzle) {
+            throw PuzzleFormatError("no <puzzle> element");
+        }
+        const pugi::xml_node second = puzzle.next_sibling("puzzle");
+        if (second) {
+            throw errorAt(second, "a second puzzle in the file; which one to open is unclear");
+        }
+        return puzzle;
+    }
+
+    // The declared colours by name, with black and white there unless declared otherwise.
+    void readColors(const pugi::xml_node& puzzle) {
+        // Black and white need no declaration.
+        colors_["black"] = XmlColor{Rgb{0, 0, 0}, 'X'};
+        colors_["white"] = XmlColor{Rgb{255, 255, 255}, '.'};
+        order_ = {"black", "white"};
+        std::vector<std::string> declared;
+        for (const pugi::xml_node color : puzzle.children("color")) {
+            const std::string name = color.attribute("name").as_string();
+            if (name.empty()) {
+                throw errorAt(color, "a colour without a name");
+            }
+            if (std::find(declared.begin(), declared.end(), name) != declared.end()) {
+                throw errorAt(color, "colour '" + name + "' declared twice");
+            }
+            declared.push_back(name);
+            XmlColor value{};
+            const std::string hex = trimmed(color.child_value());
+            if (!parseHexColor(hex, value.rgb)) {
+                throw errorAt(color,
+                              "colour '" + name + "' is '" + hex + "', not 3 or 6 hex digits");
+            }
+            const std::string symbol = color.attribute("char").as_string();
+            if (symbol.size() > 1) {
+                throw errorAt(color, "colour '" + name + "' has the char '" + symbol +
+                                         "'; one character is needed");
+            }
+            value.symbol = symbol.empty() ? '\0' : symbol[0];
+            if (colors_.count(name) == 0) {
+                order_.push_back(name);
+            }
+            colors_[name] = value;
+        }
+    }
+
+    // The name, which must be a declared colour's.
+    std::string knownColor(const pugi::xml_node& node, const std::string& name) const {
+        if (colors_.count(name) == 0) {
+            throw errorAt(node, "colour '" + name + "' is not declared");
+        }
+        return name;
+    }
+
+    // Both clue sets, or the goal picture when there are none; one set alone is refused.
+    void readClues(const pugi::xml_node& puzzle) {
+        pugi::xml_node rows;
+        pugi::xml_node columns;
+        for (const pugi::xml_node clues : puzzle.children("clues")) {
+            const std::string type = clues.attribute("type").as_string();
+            pugi::xml_node& slot = type == "rows" ? rows : columns;
+            if (type != "rows" && type != "columns") {
+                throw errorAt(clues, "type '" + type + "'; rows or columns are needed");
+            }
+            if (slot) {
+                throw errorAt(clues, "a second set of " + type + " clues");
+            }
+            slot = clues;
+        }
+        if (rows && columns) {
+            rows_ = clueLines(rows);
+            columns_ = clueLines(columns);
+            return;
+        }
+        if (rows || columns) {
+            const bool haveRows = !rows.empty();
+            throw errorAt(
+                haveRows ? rows : columns,
+                std::string("no ") + (haveRows ? "columns" : "rows") + " clues beside these");
+        }
+        goalPicture(puzzle);
+    }
+
+    // The lines of one clue set, at most maxPuzzleSide of them.
+    std::vector<NamedLine> clueLines(const pugi::xml_node& clues) const {
+        std::vector<NamedLine> lines;
+        for (const pugi::xml_node line : clues.children("line")) {
+            if (lines.size() >= static_cast<std::size_t>(maxPuzzleSide)) {
+                throw errorAt(line, "more than " + std::to_string(maxPuzzleSide) + " lines");
+            }
+            NamedLine runs;
+            for (const pugi::xml_node count : line.children("count")) {
+                runs.push_back(NamedRun{runLength(count), countColor(count)});
+            }
+            lines.push_back(std::move(runs));
+        }
+        return lines;
+    }
+
+    // A count's length, 1 to maxPuzzleSide.
+    std::int32_t runLength(const pugi::xml_node& count) const {
+        const std::string text = trimmed(count.child_value());
+        if (text.empty() || text.size() > 5 ||
+            text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1 ||
+            std::stoi(text) > maxPuzzleSide) {
+            throw errorAt(count, "'" + text + "' is not a run length (1 to " +
+                                     std::to_string(maxPuzzleSide) + ")");
+        }
+        return std::stoi(text);
+    }
+
+    // A count's colour: its own, else the default; never the background.
+    std::string countColor(const pugi::xml_node& count) const {
+        const std::string name = count.attribute("color").as_string(defaultColor_.c_str());
+        knownColor(count, name);
+        if (name == background_) {
+            throw errorAt(count, "a run in the background colour '" + name + "'");
+        }
+        return name;
+    }
+
+    // Without clues, the goal picture gives them: its rows between "|" marks, a char a cell.
+    void goalPicture(const pugi::xml_node& puzzle) {
+        pugi::xml_node goal;
+        for (const pugi::xml_node solution : puzzle.children("solution")) {
+            if (std::string(solution.attribute("type").as_string("goal")) == "goal") {
+                goal = solution;
+                break;
+            }
+        }
+        const pugi::xml_node image = goal.child("image");
+        if (!image) {
+            throw errorAt(puzzle, "neither clues nor a goal picture");
+        }
+        std::vector<std::string> picture;
+        std::istringstream lines(image.child_value());
+        for (std::string line; std::getline(lines, line);) {
+            line = trimmed(line);
+            if (line.empty()) {
+                continue;
+            }
+            if (line.size() < 2 || line.front() != '|' || line.back() != '|') {
+                throw errorAt(image, "a picture row not between '|' marks: '" + line + "'");
+            }
+            picture.push_back(line.substr(1, line.size() - 2));
+            if (picture.back().size() != picture.front().size()) {
+                throw errorAt(image, "picture rows of different lengths");
+            }
+        }
+        const std::int32_t height = static_cast<std::int32_t>(
+            std::min<std::size_t>(picture.size(), static_cast<std::size_t>(maxPuzzleSide) + 1));
+        const std::int32_t width =
+            picture.empty() ? 0
+                            : static_cast<std::int32_t>(std::min<std::size_t>(
+                                  picture[0].size(), static_cast<std::size_t>(maxPuzzleSide) + 1));
+        if (!isAcceptedPuzzleSize(height, width)) {
+            throw errorAt(image, "a picture larger than the game takes");
+        }
+        std::map<char, std::string> bySymbol;
+        for (const auto& [name, color] : colors_) {
+            if (color.symbol != '\0') {
+                bySymbol[color.symbol] = name;
+            }
+        }
+        std::vector<std::string> cells;
+        for (const std::string& row : picture) {
+            for (char symbol : row) {
+                const auto found = bySymbol.find(symbol);
+                if (found == bySymbol.end()) {
+                    throw errorAt(image, std::string("the char '") + symbol + "' is no colour's");
+                }
+                cells.push_back(found->second);
+            }
+        }
+        pictureLines(height, width, cells);
+    }
+
+    // The runs of the picture's rows and columns, by colour name.
+    void pictureLines(std::int32_t height, std::int32_t width,
+                      const std::vector<std::string>& cells) {
+        const auto runsOf = [&](std::size_t first, std::size_t step, std::int32_t count) {
+            NamedLine line;
+            std::string previous = background_;
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::string& color = cells[first + static_cast<std::size_t>(i) * step];
+                if (color != background_ && color == previous) {
+                    ++line.back().length;
+                } else if (color != background_) {
+                    line.push_back(NamedRun{1, color});
+                }
+                previous = color;
+            }
+            return line;
+        };
+        const auto w = static_cast<std::size_t>(width);
+        for (std::int32_t row = 0; row < height; ++row) {
+            rows_.push_back(runsOf(static_cast<std::size_t>(row) * w, 1, width));
+        }
+        for (std::int32_t column = 0; column < width; ++column) {
+            columns_.push_back(runsOf(static_cast<std::size_t>(column), w, height));
+        }
+    }
+
+    // The runs with palette indices: black-and-white when black is the only colour used.
+    PuzzleClues matchedClues() const {
+        std::vector<std::string> used;
+        for (const auto* lines : {&rows_, &columns_}) {
+            for (const NamedLine& line : *lines) {
+                for (const NamedRun& run : line) {
+                    if (std::find(used.begin(), used.end(), run.color) == used.end()) {
+                        used.push_back(run.color);
+                    }
+                }
+            }
+        }
+        PuzzleClues clues;
+        clues.height = static_cast<std::int32_t>(rows_.size());
+        clues.width = static_cast<std::int32_t>(columns_.size());
+        clues.colorMode = !(used.empty() || (used.size() == 1 && used[0] == "black"));
+        std::map<std::string, std::int32_t> index;
+        if (clues.colorMode) {
+            // In declaration order, so the matching does not hang on which clue came first.
+            std::vector<std::string> ordered;
+            std::vector<Rgb> rgbs;
+            for (const std::string& name : order_) {
+                if (std::find(used.begin(), used.end(), name) != used.end()) {
+                    ordered.push_back(name);
+                    rgbs.push_back(colors_.at(name).rgb);
+                }
+            }
+            const std::vector<std::int32_t> match = matchToPalette(rgbs);
+            for (std::size_t i = 0; i < ordered.size(); ++i) {
+                index[ordered[i]] = match[i];
+            }
+        }
+        for (const auto* lines : {&rows_, &columns_}) {
+            for (const NamedLine& line : *lines) {
+                RunLine runs;
+                for (const NamedRun& run : line) {
+                    runs.push_back(Run{run.length, clues.colorMode ? index.at(run.color) : 0});
+                }
+                clues.lines.push_back(std::move(runs));
+            }
+        }
+        return clues;
+    }
+
+    const std::string& text_;
+    pugi::xml_document document_;
+    std::map<std::string, XmlColor> colors_;
+    std::vector<std::string> order_;
+    std::string defaultColor_;
+    std::string background_;
+    std::vector<NamedLine> rows_;
+    std::vector<NamedLine> columns_;
+};
+
+// The palette entry as 6 hex digits.
+std::string hexOf(const Rgb& rgb) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) {
+        hex.push_back(digits[channel >> 4]);
+        hex.push_back(digits[channel & 15]);
+    }
+    return hex;
+}
+
+// The name a written file gives a palette entry.
+std::string colorName(std::int32_t index) {
+    return "color" + std::to_string(index);
+}
+
+// The colours a colour puzzle writes: white as the background, then each palette entry used.
+void writeColors(pugi::xml_node& puzzle, const PuzzleClues& clues) {
+    pugi::xml_node white = puzzle.append_child("color");
+    white.append_attribute("name") = "white";
+    white.append_attribute("char") = ".";
+    white.text() = "fff";
+    if (!clues.colorMode) {
+        pugi::xml_node black = puzzle.append_child("color");
+        black.append_attribute("name") = "black";
+        black.append_attribute("char") = "X";
+        black.text() = "000";
+        return;
+    }
+    const std::vector<Rgb> palette = gamePaletteColors();
+    std::vector<bool> used(palette.size(), false);
+    for (const RunLine& line : clues.lines) {
+        for (const Run& run : line) {
+            used[static_cast<std::size_t>(run.color)] = true;
+        }
+    }
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        if (used[i]) {
+            pugi::xml_node color = puzzle.append_child("color");
+            color.append_attribute("name") = colorName(static_cast<std::int32_t>(i)).c_str();
+            color.append_attribute("char") = std::string(1, "0123456789abcdef"[i]).c_str();
+            color.text() = hexOf(palette[i]).c_str();
+        }
+    }
+}
+
+// One <clues> element of the lines first .. first + count - 1.
+void writeClueSet(pugi::xml_node& puzzle, const PuzzleClues& clues, const char* type,
+                  std::size_t first, std::size_t count) {
+    pugi::xml_node set = puzzle.append_child("clues");
+    set.append_attribute("type") = type;
+    for (std::size_t i = first; i < first + count; ++i) {
+        pugi::xml_node line = set.append_child("line");
+        for (const Run& run : clues.lines[i]) {
+            pugi::xml_node number = line.append_child("count");
+            if (clues.colorMode) {
+                number.append_attribute("color") = colorName(run.color).c_str();
+            }
+            number.text() = run.length;
+        }
+    }
+}
+
+}  // namespace
+
+PuzzleClues parseXmlText(const std::string& text) {
+    return XmlReader(text).read();
+}
+
+PuzzleClues readXmlPuzzle(const std::string& name) {
+    return parseXmlText(readPuzzleBytes(name));
+}
+
+std::string writeXmlPuzzle(const PuzzleClues& clues) {
+    pugi::xml_document document;
+    pugi::xml_node puzzle = document.append_child("puzzleset").append_child("puzzle");
+    puzzle.append_attribute("type") = "grid";
+    puzzle.append_attribute("defaultcolor") = "black";
+    if (!clues.title.empty()) {
+        puzzle.append_child("title").text() = clues.title.c_str();
+    }
+    if (!clues.author.empty()) {
+        puzzle.append_child("author").text() = clues.author.c_str();
+    }
+    writeColors(puzzle, clues);
+    const auto height = static_cast<std::size_t>(clues.height);
+    writeClueSet(puzzle, clues, "columns", height, static_cast<std::size_t>(clues.width));
+    writeClueSet(puzzle, clues, "rows", 0, height);
+    std::ostringstream out;
+    document.save(out, "  ");
+    return out.str();
+}

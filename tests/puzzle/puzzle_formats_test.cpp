@@ -1,0 +1,274 @@
+// The .non and .xml readers on hand-written files as found in the wild, the broken files they
+// refuse with the place named, and the format table's choice by extension.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/format_codecs.h"
+#include "puzzle/game_state.h"
+#include "puzzle/puzzle_formats.h"
+#include "puzzle_fixtures.h"
+
+namespace {
+
+// A flag: black pole, red cloth; comments, a doctype, a title, an author and a goal picture.
+const char* const colorFlagXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE puzzleset SYSTEM "puzzleset.dtd">
+<!-- drawn by hand for the tests -->
+<puzzleset>
+<source>hand-made</source>
+<puzzle type="grid" defaultcolor="black">
+<source>the tests</source>
+<title>Flag</title>
+<author>Ana</author>
+<copyright>free to use</copyright>
+<color name="white" char=".">fff</color>
+<color name="black" char="X">000000</color>
+<color name="red" char="r">e01</color>
+<clues type="columns">
+<line><count>2</count></line>
+<line><count color="red">1</count><count>1</count></line>
+<line><count color="red">2</count></line>
+</clues>
+<clues type="rows">
+<!-- the top row -->
+<line><count>1</count><count color="red">2</count></line>
+<line>
+  <count> 2 </count>
+  <count color="red">1</count>
+</line>
+</clues>
+<solution type="goal">
+<image>
+|Xrr|
+|XXr|
+</image>
+</solution>
+</puzzle>
+</puzzleset>
+)";
+
+// The flag's clues: black matches palette entry 14 exactly, red (ee0011) entry 1.
+const char* const colorFlagClues = "1:14 2:1/2:14 1:1/2:14/1:1 1:14/2:1";
+
+// A house with a catalogue line whose quoted "#" is no comment, CRLF line ends, a comment
+// line, blank lines before the sections and a goal line after them.
+const char* const houseNon =
+    "catalogue \"hand #1\"\r\n"
+    "title \"Little House\"\r\n"
+    "by \"Ana Costa\"\r\n"
+    "copyright \"CC0\"\r\n"
+    "# drawn for the tests\r\n"
+    "width 4\r\n"
+    "height 3\r\n"
+    "\r\n"
+    "rows\r\n"
+    "2\r\n"
+    "4\r\n"
+    "1,1\r\n"
+    "\r\n"
+    "columns\r\n"
+    "1\r\n"
+    "2\r\n"
+    "2\r\n"
+    "1 # the right wall\r\n"
+    "goal \"011011111001\"\r\n";
+
+// 17 colours besides the background, one run each in a single row.
+std::string seventeenColorsXml() {
+    std::string colors;
+    std::string row;
+    std::string columns;
+    for (int i = 0; i < 17; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%03x", i * 200);
+        colors += "<color name=\"" + name + "\">" + hex + "</color>";
+        row += "<count color=\"" + name + "\">1</count>";
+        columns += "<line><count color=\"" + name + "\">1</count></line>";
+    }
+    return "<puzzleset><puzzle>" + colors + "<clues type=\"rows\"><line>" + row +
+           "</line></clues><clues type=\"columns\">" + columns + "</clues></puzzle></puzzleset>";
+}
+
+struct ReadCase {
+    const char* name;
+    const char* extension;  // ".non" or ".xml"
+    std::string text;
+    bool colorMode;
+    const char* clues;    // describeClues after the clues are installed; "" for a refused file
+    const char* failure;  // the reader's message for a refused file
+};
+
+const ReadCase readCases[] = {
+    {"colour xml with comments and a goal", ".xml", colorFlagXml, true, colorFlagClues, ""},
+    {"colour xml from its goal picture alone", ".xml",
+     R"(<puzzleset><puzzle defaultcolor="black">
+<color name="black" char="X">000</color><color name="red" char="r">e01</color>
+<solution type="goal"><image>
+|Xrr|
+|XXr|
+</image></solution></puzzle></puzzleset>)",
+     true, colorFlagClues, ""},
+    {"black only is black-and-white, the colours implied", ".xml",
+     "<puzzleset><puzzle><clues type=\"rows\"><line><count>1</count></line><line/></clues>"
+     "<clues type=\"columns\"><line/><line><count>1</count></line></clues></puzzle></puzzleset>",
+     false, "1/0/0/1", ""},
+    {"a puzzle without a set, another background and default", ".xml",
+     "<puzzle backgroundcolor=\"paper\" defaultcolor=\"ink\"><color name=\"paper\" "
+     "char=\"-\">ffffee</color><color name=\"ink\">00f</color><clues type=\"rows\"><line>"
+     "<count>2</count></line></clues><clues type=\"columns\"><line><count>1</count></line>"
+     "<line><count>1</count></line></clues></puzzle>",
+     true, "2:3/1:3/1:3", ""},
+    {".non with title, author, comments and CRLF", ".non", houseNon, false, "2/4/1 1/1/2/2/1", ""},
+    {".non empty lines as 0 and as nothing, spaces after commas", ".non",
+     "height 2\nwidth 3\nrows\n0\n1, 1\ncolumns\n1\n\n1\n", false, "0/1 1/1/0/1", ""},
+
+    {"xml not well-formed", ".xml", "<puzzleset><puzzle>\n<clues type=\"rows\">\n</puzzle>", false,
+     "", "line 3: not well-formed XML (Start-end tags mismatch)"},
+    {"xml count of an undeclared colour", ".xml",
+     "<puzzleset><puzzle>\n<clues type=\"rows\"><line>\n<count color=\"green\">1</count>"
+     "</line></clues><clues type=\"columns\"/></puzzle></puzzleset>",
+     false, "", "line 3, <count>: colour 'green' is not declared"},
+    {"xml colour of 4 hex digits", ".xml",
+     "<puzzleset>\n<puzzle>\n<color name=\"red\" char=\"r\">ff00</color></puzzle></puzzleset>",
+     false, "", "line 3, <color>: colour 'red' is 'ff00', not 3 or 6 hex digits"},
+    {"xml with two puzzles", ".xml", "<puzzleset><puzzle/>\n<puzzle/></puzzleset>", false, "",
+     "line 2, <puzzle>: a second puzzle in the file; which one to open is unclear"},
+    {"xml count that is no number", ".xml",
+     "<puzzleset><puzzle><clues type=\"rows\"><line><count>two</count></line></clues>"
+     "<clues type=\"columns\"/></puzzle></puzzleset>",
+     false, "", "line 1, <count>: 'two' is not a run length (1 to 4096)"},
+    {"xml rows without columns", ".xml",
+     "<puzzleset><puzzle>\n<clues type=\"rows\"/></puzzle></puzzleset>", false, "",
+     "line 2, <clues>: no columns clues beside these"},
+    {"xml run in the background colour", ".xml",
+     "<puzzleset><puzzle><clues type=\"rows\"><line><count color=\"white\">1</count></line>"
+     "</clues><clues type=\"columns\"/></puzzle></puzzleset>",
+     false, "", "line 1, <count>: a run in the background colour 'white'"},
+    {"xml goal row without its marks", ".xml",
+     "<puzzleset><puzzle><solution><image>\n|X.|\nX.\n</image></solution></puzzle></puzzleset>",
+     false, "", "line 1, <image>: a picture row not between '|' marks: 'X.'"},
+    {"xml without clues or picture", ".xml", "<puzzleset><puzzle/></puzzleset>", false, "",
+     "line 1, <puzzle>: neither clues nor a goal picture"},
+    {"xml runs longer than their line", ".xml",
+     "<puzzle><clues type=\"rows\"><line><count>1</count><count>1</count></line></clues>"
+     "<clues type=\"columns\"><line><count>1</count></line><line/></clues></puzzle>",
+     false, "", "the clues of row 1 need more than its 2 cells"},
+    {"xml with more colours than the palette", ".xml", seventeenColorsXml(), false, "",
+     "it has 17 colours besides the background; the game has 16"},
+    {".non rows before the height", ".non", "width 3\nrows\n1\n", false, "",
+     "line 2: 'rows' before the 'height' line"},
+    {".non section cut short by a key", ".non", "width 2\nheight 2\nrows\n1\ncolumns\n1\n1\n",
+     false, "", "line 5: 'rows' has 1 lines where 2 are needed"},
+    {".non negative run", ".non", "width 2\nheight 1\nrows\n1,-1\ncolumns\n1\n1\n", false, "",
+     "line 4: '-1' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {".non zero among runs", ".non", "width 3\nheight 1\nrows\n1,0,1\ncolumns\n1\n0\n1\n", false,
+     "", "line 4: '0' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {".non two different widths", ".non", "width 2\nheight 2\nwidth 3\n", false, "",
+     "line 3: a second width that differs from the first"},
+    {".non without columns", ".non", "width 1\nheight 1\nrows\n1\n", false, "",
+     "no 'columns' section"},
+    {".non ends inside a section", ".non", "width 1\nheight 2\nrows\n1\n", false, "",
+     "line 4: the file ends inside 'rows', which needs 2 lines"},
+    {".non side too long", ".non", "width 5000\n", false, "",
+     "line 1: width '5000' is not a whole number from 0 to 4096"},
+    {".non too many cells", ".non", "width 4096\nheight 4096\nrows\ncolumns\n", false, "",
+     "a board of 4096 x 4096 cells is too large"},
+    {".non run too long for its row", ".non", "width 2\nheight 1\nrows\n3\ncolumns\n1\n0\n", false,
+     "", "the clues of row 1 need more than its 2 cells"},
+    {".non clue numbers outside a section", ".non", "width 1\nheight 1\n1\n", false, "",
+     "line 3: clue numbers outside a rows or columns section"},
+};
+
+// The case's name in place of its bytes, in test names and failures.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PuzzleFormats : public ::testing::TestWithParam<ReadCase> {
+  protected:
+    void SetUp() override {
+        gameState = GameState{};
+        setupDefaultBoard();
+    }
+};
+
+TEST_P(PuzzleFormats, ReadsOrRefusesSayingWhere) {
+    const ReadCase& c = GetParam();
+    const std::string name = std::string("formats_test") + c.extension;
+    writeBytes(name, c.text);
+    try {
+        const PuzzleClues clues = readAnyPuzzle(name);
+        EXPECT_STREQ(c.failure, "") << "read, though it should be refused";
+        installPuzzleClues(clues);
+        EXPECT_EQ(gameState.colorMode, c.colorMode);
+        EXPECT_EQ(describeClues(), c.clues);
+    } catch (const PuzzleFormatError& error) {
+        EXPECT_EQ(std::string(error.what()), c.failure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HandWrittenFiles, PuzzleFormats, ::testing::ValuesIn(readCases),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
+    const PuzzleClues house = parseNonText(houseNon);
+    EXPECT_EQ(house.title, "Little House");
+    EXPECT_EQ(house.author, "Ana Costa");
+    const PuzzleClues flag = parseXmlText(colorFlagXml);
+    EXPECT_EQ(flag.title, "Flag");
+    EXPECT_EQ(flag.author, "Ana");
+}
+
+TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {
+    EXPECT_STREQ(puzzleFormatOf("a/b.PZL").extension, ".pzl");
+    EXPECT_STREQ(puzzleFormatOf("x.CPzl").extension, ".cpzl");
+    EXPECT_STREQ(puzzleFormatOf("house.Non").extension, ".non");
+    EXPECT_STREQ(puzzleFormatOf("flag.xml").extension, ".xml");
+    EXPECT_EQ(findPuzzleFormat("picture.txt"), nullptr);
+}
+
+TEST(PuzzleFormatTable, OtherNamesAreOursByTheColourNameRule) {
+    EXPECT_STREQ(puzzleFormatOf("picture.txt").extension, ".pzl");
+    EXPECT_STREQ(puzzleFormatOf("puzzle").extension, ".pzl");
+    EXPECT_STREQ(puzzleFormatOf("shape.cpzx").extension, ".cpzl");
+}
+
+TEST(PuzzleFormatTable, RefusesMissingAndOversizedFiles) {
+    std::filesystem::remove("missing_test.non");
+    EXPECT_THROW(readAnyPuzzle("missing_test.non"), PuzzleFormatError);
+    {
+        // A sparse file: its size is asked for, so none of it is read.
+        std::ofstream big("big_test.xml", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(maxPuzzleFileBytes));
+        big.put('x');
+    }
+    try {
+        readAnyPuzzle("big_test.xml");
+        ADD_FAILURE() << "read a file larger than the bound";
+    } catch (const PuzzleFormatError& error) {
+        EXPECT_STREQ(error.what(), "it is larger than 64 MiB");
+    }
+    std::filesystem::remove("big_test.xml");
+    // A file with no size to ask for and no end: read no further than the bound.
+    for (const char* name : {"endless_test.xml", "endless_test.non"}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink("/dev/zero", name);
+        EXPECT_THROW(readAnyPuzzle(name), PuzzleFormatError) << name;
+        std::filesystem::remove(name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// grilo-cli convert IN OUT: a puzzle from one format to another, each chosen by its extension.
+#include "puzzle/puzzle_formats.h"
+#include "tools/cli_commands.h"
+#include "tools/cli_error.h"
+#include "tools/replace_file.h"
+
+int convertCommand(const CliArguments& arguments) {
+    if (arguments.size() != 2) {
+        throw UsageError();
+    }
+    const std::string& in = arguments[0];
+    const std::string& out = arguments[1];
+    PuzzleClues clues;
+    try {
+        clues = readAnyPuzzle(in);
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot read " + in + ": " + error.what());
+    }
+    std::string bytes;
+    try {
+        bytes = puzzleFileBytes(out, clues);
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot write " + out + ": " + error.what());
+    }
+    replaceFileBytes(out, bytes);
+    return 0;
+}

@@ -1,5 +1,8 @@
-// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board and the menu.
+// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, a 50 x 50 board
+// with its clues, and the menu.
 #include <benchmark/benchmark.h>
+
+#include "bench/pattern_puzzle.h"
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -45,6 +48,15 @@ void boardFrame(benchmark::State& state) {
     }
 }
 
+void board50Frame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    loadPatternPuzzle(50, "bench50.pzl");
+    for (auto _ : state) {
+        drawFrame(drawBoard);
+    }
+}
+
 void menuFrame(benchmark::State& state) {
     OffscreenContext context;
     setUpGame();
@@ -71,6 +83,7 @@ void backgroundFrame(benchmark::State& state) {
 
 BENCHMARK(backgroundFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(boardFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(board50Frame)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(menuFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

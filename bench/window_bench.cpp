@@ -1,4 +1,6 @@
-// The real game's start to its first presented frame, and its frame rate on the board screen.
+// The real game's start to its first presented frame, and its frame rate on the board screen:
+// the generated 10 x 10 puzzle, and a 50 x 50 one with its clues put on the board at the first
+// frame.
 // Run it on a display (bench/run-window-bench gives it an Xvfb screen with Mesa's software
 // renderer); GRILO_BENCH_LAUNCH_NS, the launch time in CLOCK_REALTIME nanoseconds, makes the
 // first-frame figure count from the process launch instead of from this benchmark's start.
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "bench/pattern_puzzle.h"
 #include "shell/platform/sdl_platform.h"
 #include "shell/win_main.h"
 
@@ -25,6 +28,8 @@ double realtimeSeconds() {
 // frames for `measureSeconds` after `warmUpSeconds`.
 class TimingPlatform final : public Platform {
   public:
+    explicit TimingPlatform(int side = 0) : puzzleSide(side) {}
+
     SdlPlatform system;
     double firstFrameRealtime = 0;
     int measuredFrames = 0;
@@ -36,6 +41,9 @@ class TimingPlatform final : public Platform {
         if (frames++ == 0) {
             firstFrameRealtime = realtimeSeconds();
             firstFrame = now;
+            if (puzzleSide > 0) {
+                loadPatternPuzzle(puzzleSide, "window_bench.pzl");
+            }
             return;
         }
         const double sinceFirst = std::chrono::duration<double>(now - firstFrame).count();
@@ -102,6 +110,7 @@ class TimingPlatform final : public Platform {
   private:
     static constexpr double warmUpSeconds = 0.5;
     static constexpr double measureSeconds = 3.0;
+    int puzzleSide;  // the side of the puzzle put on the board at the first frame; 0 for none
     int frames = 0;
     bool closing = false;
     Clock::time_point firstFrame;
@@ -122,6 +131,17 @@ void BM_GameStartAndBoardFrames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameStartAndBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The frame rate with a 50 x 50 puzzle and its clues on the board.
+void BM_Board50Frames(benchmark::State& state) {
+    for (auto _ : state) {
+        TimingPlatform timing(50);
+        usePlatform(timing);
+        benchmark::DoNotOptimize(winMain());
+        state.counters["board_fps"] = timing.measuredFrames / timing.measuredSeconds;
+    }
+}
+BENCHMARK(BM_Board50Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,20 @@
 // The default board, the blank cells of a new board, and the layout that centres it.
 #include "puzzle/board_setup.h"
 
+#include <algorithm>
+
 #include "puzzle/game_state.h"
+
+namespace {
+
+// 1 for a board that fits at full size, else the largest scale at which it fits.
+float fitScale(std::int32_t columns, std::int32_t rows) {
+    const float halfWidth = (columns * fullCellSize + fullAreaGap) * 0.5f;
+    const float halfHeight = (rows * fullCellSize + fullAreaGap) * 0.5f;
+    return std::min({1.0f, fitHalfWidth / halfWidth, fitHalfHeight / halfHeight});
+}
+
+}  // namespace
 
 void setupDefaultBoard() {
     BoardLayout& layout = gameState.layout;
@@ -9,8 +22,6 @@ void setupDefaultBoard() {
     layout.rowClueSlots = 3;
     gameState.cameraDepth = -30.0f;
     gameState.textDepth = -20.0f;
-    layout.cellSize = 1.0f;
-    layout.areaGap = 0.15f;
     gameState.height = 10;
     gameState.width = 26;
     resetBoardCells();
@@ -26,6 +37,10 @@ void resetBoardCells() {
 
 void computeLayout() {
     BoardLayout& layout = gameState.layout;
+    const float scale =
+        fitScale(gameState.width + layout.rowClueSlots, gameState.height + layout.columnClueSlots);
+    layout.cellSize = fullCellSize * scale;
+    layout.areaGap = fullAreaGap * scale;
     const float s = layout.cellSize;
     layout.boardTop = ((gameState.height + layout.columnClueSlots) * s + layout.areaGap) * 0.5f;
     layout.gridTop = layout.boardTop - layout.columnClueSlots * s - layout.areaGap;

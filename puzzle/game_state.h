@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_model.h"
 #include "puzzle/menu_item.h"
 
@@ -44,6 +45,10 @@ struct GameState {
     bool colorMode = false;         // colour puzzle; the reader and the menu's mode items
     std::int32_t currentColor = 0;  // paint colour; the generator, clue clicks, the menu
 
+    // The puzzle's history and its solved state: the history's functions (board_history.h).
+    BoardHistory history;  // the steps before and after the board's present
+    bool solved = false;   // the board agrees with its clues; refreshed after every change
+
     // Kept across puzzles: the screen and the menu's page, written by the menu's actions (mode
     // also by the board's "Menu" label).
     AppMode mode = AppMode::Playing;        // the screen shown
@@ -60,6 +65,12 @@ struct GameState {
     BoardPoint rightPress{};      // board-plane point of the last right press
     BoardCell rightPressCell{};   // cell of the last right press inside the grid
     bool rightPressSeen = false;  // a right press on the board arms the next release
+
+    // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
+    BoardCell cursor{};             // the keyboard's cell
+    bool cursorShown = false;       // the keyboard was used last: the cursor is drawn
+    bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
+    BoardCell keyRectangleStart{};  // the cell where that rectangle began
 };
 
 extern GameState gameState;

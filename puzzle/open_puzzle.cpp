@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_formats.h"
 
@@ -34,8 +35,10 @@ std::string openPuzzle(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return "Cannot open the puzzle \"" + name + "\": it does not fit in memory.";
     }
+    beginPuzzleChange();
     installPuzzleClues(clues);
     gameState.currentColor = clues.colorMode ? firstColor(clues) : 0;
+    endPuzzleChange();
     gameState.mode = AppMode::Playing;
     gameState.puzzleReady = true;
     return "";

@@ -6,6 +6,7 @@
 // Reads the named file in the format of its extension (one of the table's: any other name
 // is refused) and puts its puzzle on a blank board,
 // shown at once, with the first colour its clues use as the paint colour (0 in black-and-white
-// puzzles). Gives an empty text on success; else the reason, naming the file, with the game
+// puzzles), as one step of the board's history that undo can take back. Gives an empty text on
+// success; else the reason, naming the file, with the game
 // state unchanged.
 std::string openPuzzle(const std::string& name);

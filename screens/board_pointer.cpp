@@ -7,48 +7,9 @@
 
 #include "puzzle/game_state.h"
 #include "screens/board_area.h"
+#include "screens/board_edits.h"
 
 namespace {
-
-template <typename Visit>
-void forEachCell(CellRectangle rectangle, Visit visit) {
-    for (int row = rectangle.first.row; row <= rectangle.last.row; ++row) {
-        for (int column = rectangle.first.column; column <= rectangle.last.column; ++column) {
-            visit(boardCell(BoardCell{column, row}));
-        }
-    }
-}
-
-bool allCellsAre(CellRectangle rectangle, CellState state) {
-    bool all = true;
-    forEachCell(rectangle, [&](const Cell& cell) { all = all && cell.state == state; });
-    return all;
-}
-
-void clearSelection() {
-    for (Cell& cell : gameState.board) {
-        cell.selected = 0;
-    }
-}
-
-// Fills the rectangle with currentColor, or clears it when every cell is Filled.
-void applyLeftRule(CellRectangle rectangle) {
-    if (allCellsAre(rectangle, CellState::Filled)) {
-        forEachCell(rectangle, [](Cell& cell) { cell.state = CellState::Unknown; });
-        return;
-    }
-    forEachCell(rectangle, [](Cell& cell) {
-        cell.state = CellState::Filled;
-        cell.color = gameState.currentColor;
-    });
-}
-
-// Marks the rectangle Empty, or clears it when every cell is Empty; colours stay.
-void applyRightRule(CellRectangle rectangle) {
-    const CellState next =
-        allCellsAre(rectangle, CellState::Empty) ? CellState::Unknown : CellState::Empty;
-    forEachCell(rectangle, [next](Cell& cell) { cell.state = next; });
-}
 
 // Makes the colour of the clue `slot` places before the last one of a line current, when
 // the line has that many clues; a line the table does not hold has none.
@@ -101,12 +62,16 @@ void pickColumnClue(BoardPoint point) {
 void boardPointerMove(float x, float y) {
     const BoardPoint point{x, y};
     gameState.menuLabelHover = inMenuLabelZone(point);
+    // The pointer takes over from the keyboard: its cursor and rectangle go.
+    gameState.cursorShown = false;
+    if (gameState.keyRectangle) {
+        gameState.keyRectangle = false;
+        clearSelection();
+    }
     if (!gameState.leftDragActive || !insideGrid(gameState.leftPress) || !insideGrid(point)) {
         return;
     }
-    clearSelection();
-    forEachCell(rectangleBetween(gameState.leftPressCell, cellUnder(point)),
-                [](Cell& cell) { cell.selected = 1; });
+    selectRectangle(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
 }
 
 void boardLeftPress(float x, float y) {
@@ -132,7 +97,7 @@ void boardLeftRelease(float x, float y) {
     const BoardPoint point{x, y};
     gameState.leftDragActive = false;
     if (gameState.leftPressSeen && insideGrid(gameState.leftPress) && insideGrid(point)) {
-        applyLeftRule(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
+        paintOrClear(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
     }
     gameState.leftPressSeen = false;
     clearSelection();
@@ -150,7 +115,7 @@ void boardRightPress(float x, float y) {
 void boardRightRelease(float x, float y) {
     const BoardPoint point{x, y};
     if (gameState.rightPressSeen && insideGrid(gameState.rightPress) && insideGrid(point)) {
-        applyRightRule(rectangleBetween(gameState.rightPressCell, cellUnder(point)));
+        markOrUnmark(rectangleBetween(gameState.rightPressCell, cellUnder(point)));
     }
     gameState.rightPressSeen = false;
     clearSelection();

@@ -1,6 +1,7 @@
 // The menu's items, their hit boxes on the text plane and their actions.
 #include "screens/menu.h"
 
+#include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
@@ -41,13 +42,17 @@ void runAction(MenuItemId id) {
             }
             break;
         case MenuItemId::Generate:
+            beginPuzzleChange();
             generatePuzzleForPlayer();
+            endPuzzleChange();
             gameState.mode = AppMode::Playing;
             gameState.puzzleReady = true;
             break;
         case MenuItemId::Solve:
             if (gameState.puzzleReady) {
+                beginBoardChange();
                 solveBoard();
+                endBoardChange();
                 gameState.mode = AppMode::Playing;
             }
             break;

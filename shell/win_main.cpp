@@ -1,6 +1,7 @@
 // Start-up in its fixed order, then frames as fast as drawing and swapping allow.
 #include "shell/win_main.h"
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
 #include "screens/menu.h"
@@ -68,6 +69,9 @@ std::int32_t winMain(const char* puzzleName) {
     if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
         generatePuzzleForPlayer();
     }
+    // The first puzzle is where the history starts: there is nothing before it to go back to.
+    clearBoardHistory();
+    endPuzzleChange();
     runFrames();
     return 1;
 }

@@ -2,6 +2,7 @@
 #include "shell/window_proc.h"
 
 #include "puzzle/game_state.h"
+#include "screens/board_keys.h"
 #include "screens/board_pointer.h"
 #include "screens/menu.h"
 #include "screens/screen_to_world.h"
@@ -68,6 +69,15 @@ void setKey(std::uintptr_t virtualKey, std::int32_t down) {
         if (down != 0) {
             unseenPresses[virtualKey] = 1;
         }
+    }
+}
+
+// The board's keys, with the modifiers as the key flags hold them (virtual keys 0x10 Shift,
+// 0x11 Ctrl).
+void routeKey(std::uintptr_t virtualKey) {
+    if (gameState.mode == AppMode::Playing) {
+        boardKeyDown(static_cast<std::uint32_t>(virtualKey),
+                     KeyModifiers{keys[0x10] != 0, keys[0x11] != 0});
     }
 }
 
@@ -145,6 +155,7 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
             return 0;
         case Message::KeyDown:
             setKey(wParam, 1);
+            routeKey(wParam);
             return 0;
         case Message::KeyUp:
             setKey(wParam, 0);

@@ -22,8 +22,13 @@ int cluesCommand(const CliArguments& arguments);
 // convert IN OUT: reads the puzzle IN and writes it to OUT, each in its extension's format.
 int convertCommand(const CliArguments& arguments);
 
-// generate [--color] [--seed N]: the game's Generate action into the working directory.
+// generate [--color] [--seed N] [--unique]: the game's Generate action into the working
+// directory, with --unique repeated until the puzzle has one answer.
 int generateCommand(const CliArguments& arguments);
+
+// check PUZZLE [--board BOARD] [--max-seconds S]: whether the puzzle (with the board's marks
+// as givens) has one answer, several or none, by the complete solver.
+int checkCommand(const CliArguments& arguments);
 
 // solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.
 int solveCommand(const CliArguments& arguments);

@@ -9,11 +9,14 @@ namespace {
 
 // Every command, in the order the usage text lists them.
 const CliCommand commands[] = {
+    {"check", "PUZZLE [--board BOARD] [--max-seconds S]",
+     "tell whether the puzzle has one answer (printed), several (two printed) or none",
+     checkCommand},
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
      cluesCommand},
     {"convert", "IN OUT", "convert the puzzle IN to OUT, each in the format of its extension",
      convertCommand},
-    {"generate", "[--color] [--seed N]",
+    {"generate", "[--color] [--seed N] [--unique]",
      "write a random puzzle to generated.pzl (generated.cpzl) here", generateCommand},
     {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
 };

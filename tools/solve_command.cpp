@@ -2,24 +2,21 @@
 #include <iostream>
 #include <string>
 
+#include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_formats.h"
 #include "solver/solve_board.h"
+#include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
 
 namespace {
 
-// Puts the grid text file `name` on the board, which must keep the puzzle's size.
-void putBoardFile(const std::string& name) {
-    const GridText grid = readGridFile(name);
-    if (grid.width != gameState.width || grid.height != gameState.height) {
-        throw CliError(name + " is " + std::to_string(grid.width) + " x " +
-                       std::to_string(grid.height) + " cells, the puzzle " +
-                       std::to_string(gameState.width) + " x " + std::to_string(gameState.height));
-    }
-    gameState.board = grid.cells;
+// "row R" or "column C", counted from 0 as the clue table counts them.
+std::string lineName(std::int32_t line) {
+    return line < gameState.height ? "row " + std::to_string(line)
+                                   : "column " + std::to_string(line - gameState.height);
 }
 
 }  // namespace
@@ -38,6 +35,23 @@ int solveCommand(const CliArguments& arguments) {
         putBoardFile(arguments[2]);
     }
     solveBoard();
-    std::cout << boardGridText() << (boardSolved() ? "solved" : "unsolved") << '\n';
+    std::cout << boardGridText();
+    if (!boardSolved()) {
+        std::cout << "unsolved\n";
+        return 0;
+    }
+    // Complete is not enough: the player's marks may have led Solve to a board that breaks
+    // clues.
+    const std::vector<std::int32_t> broken =
+        brokenLines(gameState.board, gameState.width, gameState.height, gameState.colorMode,
+                    gameState.clueTable);
+    if (broken.empty()) {
+        std::cout << "solved\n";
+        return 0;
+    }
+    std::cout << "contradiction\n";
+    for (const std::int32_t line : broken) {
+        std::cout << lineName(line) << '\n';
+    }
     return 0;
 }

@@ -1,11 +1,17 @@
-// The words of the menu's About page, one entry per line, top to bottom.
+// The words of the menu's About page: its title, then its lines, top to bottom.
 #pragma once
 
 #include <cstddef>
 
-// Short lines: drawn twice as large as the menu items, the upper ones stand beside them.
+// Drawn twice as large as the menu items, centred above the lines.
+inline constexpr const char* aboutTitle = "The Grilo";
+
+// Short lines, left-aligned right of the menu's items: at most 28 characters each.
 inline constexpr const char* aboutLines[] = {
-    "The Grilo",        "Left drag: paint",         "Right drag:",
-    "mark cells blank", "Click a clue: its colour", "Menu: top left",
+    "Left drag: paint the cells",   "Right drag: mark cells blank",
+    "Click a clue: its colour",     "Menu: top left",
+    "Open: drop a file here",       "or start grilo PUZZLE",
+    "Ctrl+Z undo, Ctrl+Y redo",     "Arrows move, Space paints",
+    "X: blank, Shift+arrows: area", "1-9: colours, H: a hint",
 };
 inline constexpr std::size_t aboutLineCount = sizeof(aboutLines) / sizeof(aboutLines[0]);

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <utility>
 
+#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
+#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -22,8 +25,23 @@ constexpr float clueSlotDepth = 0.01f;
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
-// The swatch's top-left corner relative to the grid's.
+// The keyboard cursor's outline, three pixels wide, on the board plane over the cells: a depth
+// buffer of 16 bits cannot tell a small step in front of them from the cells themselves, so it
+// is drawn with the depth test off.
+constexpr float cursorLineWidth = 3.0f;
+
+// "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
+// wide), on the line of the "Menu" label.
+constexpr char solvedText[] = "Solved!";
+constexpr float solvedLabelRight = 10.6f;
+
+// The swatch's top-left corner relative to the grid's, at full size.
 constexpr float swatchOffset = 1.5f;
+
+// A board-plane unit is 24 pixels (720 per 30 units of depth). Numbers in slots smaller than
+// 4 pixels would be specks, and slots under a pixel are drawn as one grey area per clue area.
+constexpr float smallestNumberedSlot = 4.0f / 24.0f;
+constexpr float smallestSeparateSlot = 1.0f / 24.0f;
 
 void line(float startX, float startY, float endX, float endY) {
     glPushMatrix();
@@ -73,6 +91,35 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
+// How much larger than a full-size board's a scaled board draws a number, relative to its
+// slot: one digit fills the slot better than the padded "%2d" does; three digits must shrink.
+float numberGrowth(std::int32_t length) {
+    if (length < 10) {
+        return 1.4f;
+    }
+    return length < 100 ? 1.0f : 0.7f;
+}
+
+// The clue's number, drawn to the slot's size: as it always was on a full-size board; on a
+// scaled board centred and grown to be read, and left out where it would be a speck.
+void slotNumber(const Clue& clue) {
+    const float s = gameState.layout.cellSize;
+    if (s == fullCellSize) {
+        drawText("%2d", clue.length);
+        return;
+    }
+    if (s < smallestNumberedSlot) {
+        return;
+    }
+    const float size = s * numberGrowth(clue.length);
+    glPushMatrix();
+    glTranslatef(0.5f * s, -0.5f * s, 0.0f);
+    glScalef(size, size, size);
+    glTranslatef(-0.5f, 0.5f, 0.0f);
+    drawText("%d", clue.length);
+    glPopMatrix();
+}
+
 // A square of edge cellSize in the current colour, its top-left corner at the origin.
 void drawUnitSquare() {
     const float s = gameState.layout.cellSize;
@@ -84,6 +131,8 @@ void drawUnitSquare() {
     glEnd();
 }
 
+void drawClueAreaLines();
+
 // One slot with its top-left corner at (x, y): the number of `clue`, or blank without one.
 void clueSlot(float x, float y, const Clue* clue) {
     glPushMatrix();
@@ -92,11 +141,11 @@ void clueSlot(float x, float y, const Clue* clue) {
         usePaletteColor(PaletteIndex::LightGrey);
     } else if (gameState.colorMode) {
         useColor(clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey : ScreenColor::Black);
-        drawText("%2d", clue->length);
+        slotNumber(*clue);
         usePaletteColor(clue->color);
     } else {
         useColor(ScreenColor::Black);
-        drawText("%2d", clue->length);
+        slotNumber(*clue);
         usePaletteColor(PaletteIndex::LightGrey);
     }
     drawUnitSquare();
@@ -119,8 +168,37 @@ void lineClues(int line, int slots, SlotCorner slotCorner) {
     }
 }
 
+// A rectangle in the current colour, its top-left corner at (left, top).
+void flatRectangle(float left, float top, float width, float height, float depth) {
+    glBegin(GL_QUADS);
+    glVertex3f(left, top, depth);
+    glVertex3f(left + width, top, depth);
+    glVertex3f(left + width, top - height, depth);
+    glVertex3f(left, top - height, depth);
+    glEnd();
+}
+
+// The width of a text in the font's units, as drawText lays it out.
+float textWidth(const char* text) {
+    float width = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
+    }
+    return width;
+}
+
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
 void drawGridLines() {
+    drawClueAreaLines();
+    const BoardLayout& layout = gameState.layout;
+    glPushMatrix();
+    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
+    gridLines();
+    glPopMatrix();
+}
+
+// The blue lines of both clue areas.
+void drawClueAreaLines() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
@@ -133,18 +211,22 @@ void drawGridLines() {
     useColor(ScreenColor::ClueLineBlue);
     clueAreaLines(layout.rowClueSlots, gameState.height);
     glPopMatrix();
-
-    glPushMatrix();
-    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
-    gridLines();
-    glPopMatrix();
 }
 
-// Every clue slot: its number ("%2d") in front of its coloured square, or a blank slot.
-void drawClues() {
+// Every clue slot: its number ("%2d"; on a scaled board "%d", sized to be read, or none when
+// too small) in front of its coloured square, or a blank slot.
+void drawClueAreas() {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
     textAlign = TextAlign::Center;
+    if (s < smallestSeparateSlot) {
+        usePaletteColor(PaletteIndex::LightGrey);
+        flatRectangle(layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
+                      gameState.height * s, clueSlotDepth);
+        flatRectangle(layout.gridLeft, layout.boardTop, gameState.width * s,
+                      layout.columnClueSlots * s, clueSlotDepth);
+        return;
+    }
 
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
@@ -163,6 +245,17 @@ void drawClues() {
         });
     }
     glPopMatrix();
+}
+
+// What a scaled board's clue picture holds: the areas' lines under their slots.
+void drawClueAreasAndLines() {
+    drawClueAreaLines();
+    drawClueAreas();
+}
+
+// The clue areas, from the picture that prepareClueCache made.
+void drawClues() {
+    showClueCache();
 }
 
 // Every cell in the colour of its state, or in currentColor while it is selected.
@@ -197,7 +290,8 @@ void drawCells() {
 void drawColorSwatch() {
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
-    glTranslatef(layout.gridLeft - swatchOffset, layout.gridTop + swatchOffset, gridDepth);
+    const float offset = swatchOffset * layout.cellSize;
+    glTranslatef(layout.gridLeft - offset, layout.gridTop + offset, gridDepth);
     usePaletteColor(gameState.currentColor);
     drawUnitSquare();
     glPopMatrix();
@@ -214,12 +308,54 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
+// An outline around the keyboard cursor's cell, when the cursor lies on the grid.
+void drawCursor() {
+    const BoardLayout& layout = gameState.layout;
+    const float s = layout.cellSize;
+    const BoardCell cursor = gameState.cursor;
+    if (cursor.column < 0 || cursor.column >= gameState.width || cursor.row < 0 ||
+        cursor.row >= gameState.height) {
+        return;
+    }
+    const float left = layout.gridLeft + cursor.column * s;
+    const float top = layout.gridTop - cursor.row * s;
+    useColor(ScreenColor::CursorOrange);
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(cursorLineWidth);
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(left, top, gridDepth);
+    glVertex3f(left + s, top, gridDepth);
+    glVertex3f(left + s, top - s, gridDepth);
+    glVertex3f(left, top - s, gridDepth);
+    glEnd();
+    glPopAttrib();
+}
+
+// "Solved!" at the top right of the text plane, in red, clear of the board and its clues.
+void drawSolvedLabel() {
+    textAlign = TextAlign::Left;
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(solvedLabelRight - textWidth(solvedText), menuLabelY, gameState.textDepth);
+    usePaletteColor(PaletteIndex::Red);
+    drawText("%s", solvedText);
+    glPopMatrix();
+}
+
 }  // namespace
 
 void drawBoard() {
+    prepareClueCache(drawClueAreasAndLines);
     drawGridLines();
     drawClues();
     drawCells();
     drawColorSwatch();
+    if (gameState.cursorShown) {
+        drawCursor();
+    }
     drawMenuLabel();
+    if (gameState.solved) {
+        drawSolvedLabel();
+    }
 }

@@ -19,10 +19,16 @@ constexpr float markerX = -3.0f;
 constexpr float blackWhiteLineY = 6.0f;
 constexpr float colorLineY = 5.0f;
 
-// The About block: nearer than the text plane, so twice as large as the items.
+// The About title: nearer than the text plane, so twice as large as the items.
 constexpr float aboutDepth = -10.0f;
 constexpr float aboutTopY = 3.5f;
-constexpr float aboutLineStep = 1.0f;
+
+// The About lines, at 40.2 pixels a unit: from pixel x 239, clear of the items (which end
+// before pixel 230), and from pixel y 125 below the title, 36 pixels apart.
+constexpr float aboutLinesDepth = -18.0f;
+constexpr float aboutLinesLeft = -4.0f;
+constexpr float aboutLinesTopY = 4.35f;
+constexpr float aboutLineStep = 0.9f;
 
 constexpr float creditY = -6.5f;
 
@@ -51,11 +57,16 @@ void drawModeMarker() {
 }
 
 void drawAboutBlock() {
-    textAlign = TextAlign::Center;
     useColor(ScreenColor::Black);
+    textAlign = TextAlign::Center;
+    glPushMatrix();
+    glTranslatef(0.0f, aboutTopY, aboutDepth);
+    drawText("%s", aboutTitle);
+    glPopMatrix();
+    textAlign = TextAlign::Left;
     for (std::size_t line = 0; line < aboutLineCount; ++line) {
         glPushMatrix();
-        glTranslatef(0.0f, aboutTopY - line * aboutLineStep, aboutDepth);
+        glTranslatef(aboutLinesLeft, aboutLinesTopY - line * aboutLineStep, aboutLinesDepth);
         drawText("%s", aboutLines[line]);
         glPopMatrix();
     }

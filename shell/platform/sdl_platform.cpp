@@ -175,7 +175,15 @@ RenderingContext SdlPlatform::createContext(DeviceContext deviceContext) {
 }
 
 bool SdlPlatform::makeCurrent(DeviceContext deviceContext, RenderingContext context) {
-    return SDL_GL_MakeCurrent(static_cast<SDL_Window*>(deviceContext), context) == 0;
+    if (SDL_GL_MakeCurrent(static_cast<SDL_Window*>(deviceContext), context) != 0) {
+        return false;
+    }
+    if (context != nullptr) {
+        // Swaps wait for the display's refresh where the driver offers it, so an idle board
+        // does not keep a core busy; where it does not, frames run free as before.
+        SDL_GL_SetSwapInterval(1);
+    }
+    return true;
 }
 
 void SdlPlatform::deleteContext(RenderingContext context) {

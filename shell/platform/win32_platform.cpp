@@ -102,6 +102,16 @@ PIXELFORMATDESCRIPTOR pixelFormatDescriptor(const PixelFormat& request) {
     return descriptor;
 }
 
+// Swaps wait for the display's refresh when the driver has the swap-interval extension, so
+// an idle board does not keep a core busy; without it frames run free as before.
+void waitForRefreshOnSwap() {
+    using SwapInterval = BOOL(WINAPI*)(int);
+    const PROC procedure = wglGetProcAddress("wglSwapIntervalEXT");
+    if (procedure != nullptr) {
+        reinterpret_cast<SwapInterval>(reinterpret_cast<void*>(procedure))(1);
+    }
+}
+
 }  // namespace
 
 Win32Platform::~Win32Platform() {
@@ -176,7 +186,13 @@ RenderingContext Win32Platform::createContext(DeviceContext deviceContext) {
 }
 
 bool Win32Platform::makeCurrent(DeviceContext deviceContext, RenderingContext context) {
-    return wglMakeCurrent(static_cast<HDC>(deviceContext), static_cast<HGLRC>(context)) != FALSE;
+    if (wglMakeCurrent(static_cast<HDC>(deviceContext), static_cast<HGLRC>(context)) == FALSE) {
+        return false;
+    }
+    if (context != nullptr) {
+        waitForRefreshOnSwap();
+    }
+    return true;
 }
 
 void Win32Platform::deleteContext(RenderingContext context) {

@@ -15,9 +15,16 @@ void setPerspective(int width, int height) {
     glMatrixMode(GL_MODELVIEW);
 }
 
+unsigned setups = 0;
+
 }  // namespace
 
+unsigned glSetupCount() {
+    return setups;
+}
+
 void initGL(int width, int height) {
+    ++setups;
     loadBackground();
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 0);

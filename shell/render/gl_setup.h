@@ -7,3 +7,7 @@ void initGL(int width, int height);
 
 // Viewport and perspective for a new client size; a height of 0 counts as 1.
 void resizeGL(int width, int height);
+
+// How many times initGL has run: a new value means a new context, whose display lists are its
+// own.
+unsigned glSetupCount();

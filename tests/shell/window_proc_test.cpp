@@ -168,6 +168,24 @@ TEST_F(WindowProc, APressCountsOnceAfterItsReleaseAndAHeldKeyEveryTime) {
     EXPECT_FALSE(takeKeyPress(0x10000));
 }
 
+// Key presses reach the board's keys on the board screen only, Ctrl as its flag holds it.
+TEST_F(WindowProc, BoardKeysArriveWithTheModifiersHeld) {
+    gameState.mode = AppMode::Menu;
+    send(keyDown(0x27));  // Right
+    EXPECT_EQ(gameState.cursor.column, 0);
+    gameState.mode = AppMode::Playing;
+    send(keyDown(0x27));
+    EXPECT_EQ(gameState.cursor.column, 1);
+    send(keyDown(0x20));  // Space
+    EXPECT_EQ(gameState.board[1].state, CellState::Filled);
+    send(keyDown(0x11));  // Ctrl, then Z
+    send(keyDown('Z'));
+    EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
+    send({Message::KeyUp, 0x11, 0});
+    send(keyDown('Z'));  // a plain Z does nothing
+    EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
+}
+
 TEST_F(WindowProc, KeyCodesBeyondTheTableAreIgnored) {
     EXPECT_EQ(send(keyDown(256)), 0);
     EXPECT_EQ(send(keyDown(0x10000)), 0);

@@ -64,9 +64,9 @@ TEST_F(GriloCli, UnwritableOutputIsReported) {
 TEST_F(GriloCli, WrongArgumentsShowTheCommandsUsage) {
     EXPECT_EQ(failure(run("clues one")), "grilo-cli: usage: grilo-cli clues PICTURE OUT\n");
     EXPECT_EQ(failure(run("generate --colour")),
-              "grilo-cli: usage: grilo-cli generate [--color] [--seed N]\n");
+              "grilo-cli: usage: grilo-cli generate [--color] [--seed N] [--unique]\n");
     EXPECT_EQ(failure(run("generate --seed")),
-              "grilo-cli: usage: grilo-cli generate [--color] [--seed N]\n");
+              "grilo-cli: usage: grilo-cli generate [--color] [--seed N] [--unique]\n");
     EXPECT_EQ(failure(run("frobnicate")),
               "grilo-cli: unknown command 'frobnicate' (grilo-cli --help lists the commands)\n");
 }
@@ -106,6 +106,25 @@ TEST_F(GriloCli, GenerateWithASeedWritesWhatTheGameWould) {
         fs::current_path(here);
         EXPECT_EQ(readBytes(file(name)), written);
     }
+}
+
+TEST_F(GriloCli, GenerateUniqueRepeatsWithTheNextSeeds) {
+    // The game's puzzle of seed 19 has two answers, the one of seed 20 a single one.
+    ASSERT_EQ(run("generate --seed 19").status, 0);
+    EXPECT_EQ(run("check generated.pzl").status, 1);
+    ASSERT_EQ(run("generate --seed 20").status, 0);
+    const std::string seed20 = readBytes(file("generated.pzl"));
+    EXPECT_EQ(run("check generated.pzl").status, 0);
+
+    const CliRun unique = run("generate --seed 19 --unique");
+    EXPECT_EQ(unique.status, 0);
+    EXPECT_EQ(unique.out, "generated.pzl\ntries: 2\n");
+    EXPECT_EQ(readBytes(file("generated.pzl")), seed20);
+
+    const CliRun colour = run("generate --unique --color --seed 20");
+    EXPECT_EQ(colour.status, 0);
+    EXPECT_EQ(colour.out, "generated.cpzl\ntries: 1\n");
+    EXPECT_EQ(run("check generated.cpzl").status, 0);
 }
 
 TEST_F(GriloCli, BadSeedsWriteNothing) {

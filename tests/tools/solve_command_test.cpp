@@ -46,6 +46,28 @@ TEST_F(SolveCommand, TheBoardsMarksCountAsKnownCells) {
     EXPECT_EQ(run("solve diagonal.pzl --board board.txt").out, "#.\n.#\nsolved\n");
 }
 
+TEST_F(SolveCommand, ACompleteBoardThatBreaksCluesIsAContradiction) {
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    struct Case {
+        const char* board;
+        const char* out;
+    };
+    const Case cases[] = {
+        // Both rows hold one cell, as asked; column 0 holds two and column 1 none.
+        {"#.\n#.\n", "#.\n#.\ncontradiction\ncolumn 0\ncolumn 1\n"},
+        // Row 0 holds two, row 1 none; each column holds one.
+        {"##\n..\n", "##\n..\ncontradiction\nrow 0\nrow 1\n"},
+        // The marks fit: complete and solved.
+        {".#\n#.\n", ".#\n#.\nsolved\n"},
+    };
+    for (const Case& c : cases) {
+        write("board.txt", c.board);
+        const CliRun result = run("solve diagonal.pzl --board board.txt");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, c.out) << c.board;
+    }
+}
+
 TEST_F(SolveCommand, RefusesABoardOfAnotherSizeAndAnUnreadablePuzzle) {
     writePuzzle("#.\n.#\n", "diagonal.pzl");
     write("board.txt", "???\n???\n");

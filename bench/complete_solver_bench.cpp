@@ -1,0 +1,125 @@
+// The complete solver's uniqueness check on seeded sets of random pictures: median and worst
+// time per puzzle, and the process's peak memory, as counters of one run over each set.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "puzzle/game_state.h"
+#include "puzzle/generator.h"
+#include "puzzle/picture_clues.h"
+#include "puzzle/tick_count.h"
+#include "solver/complete/complete_solver.h"
+
+namespace {
+
+std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int count) {
+    std::mt19937 random(static_cast<std::uint32_t>(side * 1000 + fill * 100));
+    std::bernoulli_distribution filled(fill);
+    std::vector<CompletePuzzle> puzzles;
+    for (int i = 0; i < count; ++i) {
+        CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
+        for (Cell& cell : picture) {
+            if (filled(random)) {
+                cell.state = CellState::Filled;
+            }
+        }
+        puzzles.push_back(
+            completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false));
+    }
+    return puzzles;
+}
+
+std::vector<CompletePuzzle> generatedPuzzles(bool colorMode, int count) {
+    std::vector<CompletePuzzle> puzzles;
+    for (int seed = 1; seed <= count; ++seed) {
+        setTickSource([seed] { return static_cast<std::uint32_t>(seed); });
+        gameState.colorMode = colorMode;
+        paintRandomPicture();
+        puzzles.push_back(completePuzzleFromClues(
+            clueTableOfPicture(gameState.board, gameState.width, gameState.height, colorMode),
+            gameState.width, gameState.height, colorMode));
+    }
+    setTickSource({});
+    return puzzles;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One pass over the set: each puzzle checked for a second answer, timed on its own; a time
+// limit (0: none) keeps a set of hard puzzles from running for ever, and is counted.
+void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzles,
+              double maxSeconds = 0) {
+    std::vector<double> micros;
+    double unique = 0;
+    double timedOut = 0;
+    CompleteOptions options;
+    options.maxSeconds = maxSeconds;
+    for (auto _ : state) {
+        for (const CompletePuzzle& puzzle : puzzles) {
+            const auto start = std::chrono::steady_clock::now();
+            const CompleteAnswer answer = solveComplete(puzzle, {}, options);
+            const std::chrono::duration<double, std::micro> took =
+                std::chrono::steady_clock::now() - start;
+            micros.push_back(took.count());
+            unique += answer.verdict == Verdict::Unique ? 1 : 0;
+            timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
+            benchmark::DoNotOptimize(answer);
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["worst_us"] = micros.back();
+    state.counters["unique"] = unique / static_cast<double>(micros.size());
+    state.counters["timed_out"] = timedOut;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void Generated10x10BlackAndWhite(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = generatedPuzzles(false, 200);
+    checkSet(state, puzzles);
+}
+
+void Generated10x10Colour(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = generatedPuzzles(true, 200);
+    checkSet(state, puzzles);
+}
+
+void Random30x30Fill65(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(30, 0.65, 200);
+    checkSet(state, puzzles);
+}
+
+void Random30x30Fill50(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(30, 0.5, 100);
+    checkSet(state, puzzles);
+}
+
+void Random100x100Fill65(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(100, 0.65, 50);
+    checkSet(state, puzzles);
+}
+
+void Random300x300Fill65(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 20);
+    checkSet(state, puzzles, 5);
+}
+
+}  // namespace
+
+BENCHMARK(Generated10x10BlackAndWhite)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Generated10x10Colour)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random30x30Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random30x30Fill50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random100x100Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random300x300Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+// Comparing each line's runs on the board with its clue.
+#include "puzzle/board_check.h"
+
+#include <algorithm>
+
+#include "puzzle/line_runs.h"
+
+namespace {
+
+const ClueList noClues;
+
+}  // namespace
+
+bool lineAgreesWithClues(const CellGrid& board, std::int32_t width, std::int32_t height,
+                         bool colorMode, std::int32_t line, const ClueList& clues) {
+    const bool row = line < height;
+    const std::vector<LineRun> runs =
+        row ? lineRuns(board, line * width, 1, width, colorMode)
+            : lineRuns(board, line - height, width, height, colorMode);
+    auto run = runs.begin();
+    for (const Clue& clue : clues) {
+        if (clue.length == 0) {
+            continue;
+        }
+        if (run == runs.end() || run->length != clue.length ||
+            run->color != (colorMode ? clue.color : 0)) {
+            return false;
+        }
+        ++run;
+    }
+    return run == runs.end();
+}
+
+std::vector<std::int32_t> brokenLines(const CellGrid& board, std::int32_t width,
+                                      std::int32_t height, bool colorMode, const ClueTable& clues) {
+    std::vector<std::int32_t> broken;
+    for (std::int32_t line = 0; line < width + height; ++line) {
+        const auto index = static_cast<std::size_t>(line);
+        const ClueList& lineClues = index < clues.size() ? clues[index] : noClues;
+        if (!lineAgreesWithClues(board, width, height, colorMode, line, lineClues)) {
+            broken.push_back(line);
+        }
+    }
+    return broken;
+}
+
+bool boardAgreesWithClues() {
+    const GameState& game = gameState;
+    return brokenLines(game.board, game.width, game.height, game.colorMode, game.clueTable).empty();
+}
+
+bool boardIsSolution(const GameState& game) {
+    const bool complete = std::none_of(game.board.begin(), game.board.end(), [](const Cell& cell) {
+        return cell.state == CellState::Unknown;
+    });
+    return complete &&
+           brokenLines(game.board, game.width, game.height, game.colorMode, game.clueTable).empty();
+}

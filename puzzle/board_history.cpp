@@ -1,0 +1,162 @@
+// Steps as swaps: a step holds the other side of the board, so undo and redo share one apply.
+#include "puzzle/board_history.h"
+
+#include <utility>
+
+#include "puzzle/board_check.h"
+#include "puzzle/game_state.h"
+
+namespace {
+
+std::size_t cluesIn(const ClueTable& table) {
+    std::size_t count = 0;
+    for (const ClueList& line : table) {
+        count += line.size();
+    }
+    return count;
+}
+
+std::size_t cellsHeldBy(const HistoryStep& step) {
+    if (step.puzzle.has_value()) {
+        return step.puzzle->board.size() + cluesIn(step.puzzle->clueTable);
+    }
+    return step.cells.size();
+}
+
+// A drag's selection marks are not part of the picture.
+bool samePicture(const Cell& one, const Cell& other) {
+    return one.state == other.state && one.color == other.color;
+}
+
+PuzzleSnapshot takePuzzle() {
+    GameState& g = gameState;
+    PuzzleSnapshot snapshot;
+    snapshot.width = g.width;
+    snapshot.height = g.height;
+    snapshot.board = std::move(g.board);
+    snapshot.clueTable = std::move(g.clueTable);
+    snapshot.layout = g.layout;
+    snapshot.colorMode = g.colorMode;
+    snapshot.currentColor = g.currentColor;
+    return snapshot;
+}
+
+void putPuzzle(PuzzleSnapshot& snapshot) {
+    GameState& g = gameState;
+    g.width = snapshot.width;
+    g.height = snapshot.height;
+    g.board = std::move(snapshot.board);
+    g.clueTable = std::move(snapshot.clueTable);
+    g.layout = snapshot.layout;
+    g.colorMode = snapshot.colorMode;
+    g.currentColor = snapshot.currentColor;
+}
+
+// Swaps the board with the step's other side, leaving the step holding this side.
+void apply(HistoryStep& step) {
+    if (step.puzzle.has_value()) {
+        PuzzleSnapshot present = takePuzzle();
+        putPuzzle(*step.puzzle);
+        *step.puzzle = std::move(present);
+        for (Cell& cell : gameState.board) {
+            cell.selected = 0;
+        }
+        return;
+    }
+    for (CellChange& change : step.cells) {
+        if (change.index < gameState.board.size()) {
+            std::swap(gameState.board[change.index], change.cell);
+        }
+    }
+}
+
+void dropRedoSteps(BoardHistory& history) {
+    for (const HistoryStep& step : history.redoSteps) {
+        history.heldCells -= cellsHeldBy(step);
+    }
+    history.redoSteps.clear();
+}
+
+void push(HistoryStep step) {
+    BoardHistory& history = gameState.history;
+    dropRedoSteps(history);
+    history.heldCells += cellsHeldBy(step);
+    history.undoSteps.push_back(std::move(step));
+    while (history.heldCells > historyCellLimit && history.undoSteps.size() > 1) {
+        history.heldCells -= cellsHeldBy(history.undoSteps.front());
+        history.undoSteps.pop_front();
+    }
+}
+
+// Moves the last step of `from` to `to`, applying it; the held count follows the swap.
+bool move(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
+    if (from.empty()) {
+        return false;
+    }
+    BoardHistory& history = gameState.history;
+    HistoryStep step = std::move(from.back());
+    from.pop_back();
+    history.heldCells -= cellsHeldBy(step);
+    apply(step);
+    history.heldCells += cellsHeldBy(step);
+    to.push_back(std::move(step));
+    gameState.solved = boardAgreesWithClues();
+    return true;
+}
+
+}  // namespace
+
+void beginBoardChange() {
+    BoardHistory& history = gameState.history;
+    history.before = gameState.board;
+    history.changeOpen = true;
+}
+
+void endBoardChange() {
+    BoardHistory& history = gameState.history;
+    if (history.changeOpen && history.before.size() == gameState.board.size()) {
+        HistoryStep step;
+        for (std::size_t i = 0; i < history.before.size(); ++i) {
+            if (!samePicture(history.before[i], gameState.board[i])) {
+                Cell earlier = history.before[i];
+                earlier.selected = 0;
+                step.cells.push_back(CellChange{i, earlier});
+            }
+        }
+        if (!step.cells.empty()) {
+            push(std::move(step));
+        }
+    }
+    history.before = CellGrid{};
+    history.changeOpen = false;
+    gameState.solved = boardAgreesWithClues();
+}
+
+void beginPuzzleChange() {
+    const GameState& g = gameState;
+    HistoryStep step;
+    step.puzzle = PuzzleSnapshot{g.width,  g.height,    g.board,       g.clueTable,
+                                 g.layout, g.colorMode, g.currentColor};
+    for (Cell& cell : step.puzzle->board) {
+        cell.selected = 0;
+    }
+    push(std::move(step));
+}
+
+void endPuzzleChange() {
+    gameState.solved = boardAgreesWithClues();
+}
+
+bool undoBoardChange() {
+    BoardHistory& history = gameState.history;
+    return move(history.undoSteps, history.redoSteps);
+}
+
+bool redoBoardChange() {
+    BoardHistory& history = gameState.history;
+    return move(history.redoSteps, history.undoSteps);
+}
+
+void clearBoardHistory() {
+    gameState.history = BoardHistory{};
+}

@@ -1,0 +1,143 @@
+// The board's key handler: the cursor's moves and the keys' actions on the cells.
+#include "screens/board_keys.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "puzzle/board_history.h"
+#include "puzzle/game_state.h"
+#include "screens/board_area.h"
+#include "screens/board_edits.h"
+
+namespace {
+
+constexpr std::uint32_t keyX = 'X';
+constexpr std::uint32_t keyY = 'Y';
+constexpr std::uint32_t keyZ = 'Z';
+
+void keepOnGrid(BoardCell& cell) {
+    cell.column = std::clamp(cell.column, 0, std::max(gameState.width - 1, 0));
+    cell.row = std::clamp(cell.row, 0, std::max(gameState.height - 1, 0));
+}
+
+// The cursor and its rectangle stay on the grid, even when the puzzle changed size under them.
+void keepCursorOnGrid() {
+    keepOnGrid(gameState.cursor);
+    keepOnGrid(gameState.keyRectangleStart);
+}
+
+void dropKeyRectangle() {
+    if (gameState.keyRectangle) {
+        gameState.keyRectangle = false;
+        clearSelection();
+    }
+}
+
+CellRectangle keyTarget() {
+    if (gameState.keyRectangle) {
+        return rectangleBetween(gameState.keyRectangleStart, gameState.cursor);
+    }
+    return CellRectangle{gameState.cursor, gameState.cursor};
+}
+
+void moveCursor(int columns, int rows, bool stretch) {
+    if (stretch && !gameState.keyRectangle) {
+        gameState.keyRectangle = true;
+        gameState.keyRectangleStart = gameState.cursor;
+    } else if (!stretch) {
+        dropKeyRectangle();
+    }
+    gameState.cursor.column += columns;
+    gameState.cursor.row += rows;
+    keepCursorOnGrid();
+    if (gameState.keyRectangle) {
+        selectRectangle(keyTarget());
+    }
+}
+
+// The colours of the clue table in the order of their first use.
+std::vector<int> clueColorsInOrder() {
+    std::vector<int> colors;
+    for (const ClueList& line : gameState.clueTable) {
+        for (const Clue& clue : line) {
+            if (clue.length > 0 &&
+                std::find(colors.begin(), colors.end(), clue.color) == colors.end()) {
+                colors.push_back(clue.color);
+            }
+        }
+    }
+    return colors;
+}
+
+void pickNumberedColor(std::uint32_t number) {
+    if (!gameState.colorMode) {
+        return;
+    }
+    const std::vector<int> colors = clueColorsInOrder();
+    if (number <= colors.size()) {
+        gameState.currentColor = colors[number - 1];
+    }
+}
+
+// Undo and redo replace the board: a rectangle the keys were stretching no longer applies.
+void stepHistory(bool forward) {
+    dropKeyRectangle();
+    if (forward) {
+        redoBoardChange();
+    } else {
+        undoBoardChange();
+    }
+    keepCursorOnGrid();
+}
+
+void applyToTarget(void (*rule)(CellRectangle)) {
+    const CellRectangle target = keyTarget();
+    dropKeyRectangle();
+    rule(target);
+}
+
+}  // namespace
+
+void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
+    const bool onGrid = gameState.width > 0 && gameState.height > 0;
+    if (modifiers.control) {
+        if (virtualKey == keyZ) {
+            stepHistory(modifiers.shift);
+        } else if (virtualKey == keyY) {
+            stepHistory(true);
+        }
+        return;
+    }
+    if (!onGrid) {
+        return;
+    }
+    keepCursorOnGrid();
+    switch (virtualKey) {
+        case BoardKey::Left:
+            moveCursor(-1, 0, modifiers.shift);
+            break;
+        case BoardKey::Right:
+            moveCursor(1, 0, modifiers.shift);
+            break;
+        case BoardKey::Up:
+            moveCursor(0, -1, modifiers.shift);
+            break;
+        case BoardKey::Down:
+            moveCursor(0, 1, modifiers.shift);
+            break;
+        case BoardKey::Space:
+            applyToTarget(paintOrClear);
+            break;
+        case keyX:
+            applyToTarget(markOrUnmark);
+            break;
+        default:
+            if (virtualKey >= '1' && virtualKey <= '9') {
+                pickNumberedColor(virtualKey - '0');
+                break;
+            }
+            return;  // H and every other key: nothing, and the cursor stays as it was
+    }
+    gameState.cursorShown = true;
+}

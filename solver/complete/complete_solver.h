@@ -1,0 +1,34 @@
+// The complete solver: always finishes, telling a unique answer from several or none.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "puzzle/board_model.h"
+#include "solver/complete/complete_puzzle.h"
+
+enum class Verdict { Unique, Several, None, Unknown };
+
+struct CompleteOptions {
+    double maxSeconds = 0;  // time limit; 0 or less for none
+};
+
+struct CompleteAnswer {
+    Verdict verdict = Verdict::Unknown;  // Unknown only when the time limit passed
+    // Unique: the answer; Several: two different answers; otherwise none. Cells are Filled
+    // (with the run's colour, 0 in black-and-white) or Empty.
+    std::vector<CellGrid> solutions;
+    // The cells settled before any guess (Unknown elsewhere): every answer shares them.
+    // Empty for None and Unknown.
+    CellGrid settled;
+};
+
+// Solves the puzzle for up to two answers. `givens` is empty or a board of the puzzle's size
+// whose Filled (with its colour) and Empty cells every answer must keep.
+CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
+                             const CompleteOptions& options = {});
+
+// True when no answer that keeps the givens has another value at the cell than `value`
+// (Filled with its colour, or Empty); so also when there is no answer at all. No time limit.
+bool answersAgreeOn(const CompletePuzzle& puzzle, const CellGrid& givens, std::int32_t cell,
+                    const Cell& value);

@@ -1,0 +1,18 @@
+// Depth-first search with probing at every node, undoing through the board's trail.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/complete/deadline.h"
+#include "solver/complete/search_board.h"
+
+struct SearchOutcome {
+    std::vector<std::vector<ValueMask>> solutions;  // the first ones found, in order
+    std::vector<ValueMask> settledBeforeGuessing;   // the root after probing; empty if it failed
+    bool timedOut = false;
+};
+
+// Searches the board for up to maxSolutions solutions; the board is left as it started.
+SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
+                              const Deadline& deadline);

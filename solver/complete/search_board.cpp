@@ -1,0 +1,126 @@
+// Cell updates with their undo trail, and propagation over the queue of changed lines.
+#include "solver/complete/search_board.h"
+
+#include <algorithm>
+
+namespace {
+
+std::int32_t longestLine(const CompletePuzzle& puzzle) {
+    return std::max(puzzle.width, puzzle.height);
+}
+
+std::int32_t mostRuns(const CompletePuzzle& puzzle) {
+    std::size_t most = 0;
+    for (const auto& line : puzzle.lines) {
+        most = std::max(most, line.size());
+    }
+    return static_cast<std::int32_t>(most);
+}
+
+ValueMask valuesOfRuns(const CompletePuzzle& puzzle) {
+    ValueMask used = blankValue;
+    for (const auto& line : puzzle.lines) {
+        for (const CompleteRun& run : line) {
+            used |= colorValue(run.color);
+        }
+    }
+    return used;
+}
+
+}  // namespace
+
+SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
+    : puzzle_(puzzle),
+      width_(puzzle.width),
+      height_(puzzle.height),
+      values_(static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height),
+              valuesOfRuns(puzzle)),
+      usedValues_(valuesOfRuns(puzzle)),
+      queue_(puzzle.lines.size()),
+      queued_(puzzle.lines.size(), 0),
+      lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
+      work_(longestLine(puzzle), mostRuns(puzzle)) {
+    unsettled_ = isSettled(usedValues_) ? 0 : cellCount();
+    trail_.reserve(values_.size());
+    for (std::int32_t line = 0; line < static_cast<std::int32_t>(puzzle.lines.size()); ++line) {
+        queueLine(line);
+    }
+}
+
+void SearchBoard::queueLine(std::int32_t line) {
+    if (queued_[static_cast<std::size_t>(line)] != 0) {
+        return;
+    }
+    queued_[static_cast<std::size_t>(line)] = 1;
+    queue_[(queueHead_ + queueSize_) % queue_.size()] = line;
+    ++queueSize_;
+}
+
+bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
+    ValueMask& values = values_[static_cast<std::size_t>(cell)];
+    const ValueMask narrowed = values & allowed;
+    if (narrowed == values) {
+        return true;
+    }
+    if (narrowed == 0) {
+        return false;
+    }
+    trail_.push_back({cell, values});
+    if (!isSettled(values) && isSettled(narrowed)) {
+        --unsettled_;
+    }
+    values = narrowed;
+    queueLine(cell / width_);
+    queueLine(height_ + cell % width_);
+    return true;
+}
+
+void SearchBoard::undo(std::size_t mark) {
+    while (trail_.size() > mark) {
+        const Change& change = trail_.back();
+        ValueMask& values = values_[static_cast<std::size_t>(change.cell)];
+        if (isSettled(values) && !isSettled(change.before)) {
+            ++unsettled_;
+        }
+        values = change.before;
+        trail_.pop_back();
+    }
+}
+
+bool SearchBoard::solveLine(std::int32_t line) {
+    const bool row = line < height_;
+    const std::int32_t length = row ? width_ : height_;
+    const std::int32_t first = row ? line * width_ : line - height_;
+    const std::int32_t step = row ? 1 : width_;
+    for (std::int32_t i = 0; i < length; ++i) {
+        lineCells_[static_cast<std::size_t>(i)] =
+            values_[static_cast<std::size_t>(first + i * step)];
+    }
+    if (!work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], lineCells_.data(), length)) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < length; ++i) {
+        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+    }
+    return true;
+}
+
+bool SearchBoard::propagate() {
+    while (queueSize_ > 0) {
+        const std::int32_t line = queue_[queueHead_];
+        queueHead_ = (queueHead_ + 1) % queue_.size();
+        --queueSize_;
+        // The line stays marked while it is solved: what it settles needs no second pass.
+        const bool solved = solveLine(line);
+        queued_[static_cast<std::size_t>(line)] = 0;
+        if (!solved) {
+            while (queueSize_ > 0) {
+                queued_[static_cast<std::size_t>(queue_[queueHead_])] = 0;
+                queueHead_ = (queueHead_ + 1) % queue_.size();
+                --queueSize_;
+            }
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+// The complete solver's board: each cell's possible values, a trail to undo changes, and
+// line propagation driven by a queue of lines whose cells changed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/complete/cell_values.h"
+#include "solver/complete/complete_puzzle.h"
+#include "solver/complete/line_solver.h"
+
+class SearchBoard {
+  public:
+    // Every cell may take every value the puzzle's runs use; every line is queued.
+    explicit SearchBoard(const CompletePuzzle& puzzle);
+
+    std::int32_t cellCount() const { return static_cast<std::int32_t>(values_.size()); }
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+    ValueMask values(std::int32_t cell) const { return values_[static_cast<std::size_t>(cell)]; }
+    // The values some run of the puzzle has; a cell never holds another.
+    ValueMask usedValues() const { return usedValues_; }
+    std::int32_t unsettledCells() const { return unsettled_; }
+
+    // Keeps only the `allowed` values of the cell, queueing its row and column if it changed.
+    // False when no value is left (the cell is then unchanged).
+    bool restrict(std::int32_t cell, ValueMask allowed);
+
+    // Solves queued lines until none is left. False at the first line no placement fits; the
+    // queue is then emptied.
+    bool propagate();
+
+    // Undo point: a later undo(mark) puts back every cell changed since.
+    std::size_t mark() const { return trail_.size(); }
+    void undo(std::size_t mark);
+
+    // The cells changed since `mark`, in order, repeats included.
+    std::int32_t changedCell(std::size_t entry) const { return trail_[entry].cell; }
+
+  private:
+    struct Change {
+        std::int32_t cell;
+        ValueMask before;
+    };
+
+    void queueLine(std::int32_t line);
+    bool solveLine(std::int32_t line);
+
+    const CompletePuzzle& puzzle_;
+    std::int32_t width_;
+    std::int32_t height_;
+    std::vector<ValueMask> values_;
+    ValueMask usedValues_;
+    std::int32_t unsettled_ = 0;
+    std::vector<Change> trail_;
+    std::vector<std::int32_t> queue_;  // ring of queued lines
+    std::vector<std::uint8_t> queued_;
+    std::size_t queueHead_ = 0;
+    std::size_t queueSize_ = 0;
+    std::vector<ValueMask> lineCells_;
+    LineWork work_;
+};

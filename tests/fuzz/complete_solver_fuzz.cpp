@@ -1,0 +1,133 @@
+// libFuzzer harness for the complete solver: the bytes make a small puzzle (a picture's clues
+// or clue tables drawn from the bytes, with or without givens, in either mode); every answer
+// it reports must fit the clues and the givens, and a picture's own answer must never be lost.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "puzzle/board_check.h"
+#include "puzzle/picture_clues.h"
+#include "solver/complete/complete_solver.h"
+
+namespace {
+
+// The bytes, read one at a time; 0 once they run out.
+class Bytes {
+  public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::int32_t next(std::int32_t below) {
+        const std::uint8_t byte = position_ < size_ ? data_[position_++] : 0;
+        return byte % below;
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+bool sameCell(const Cell& a, const Cell& b) {
+    return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
+}
+
+bool keepsGivens(const CellGrid& answer, const CellGrid& givens) {
+    for (std::size_t i = 0; i < givens.size(); ++i) {
+        if (givens[i].state != CellState::Unknown && !sameCell(answer[i], givens[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes bytes(data, size);
+    const std::int32_t height = 1 + bytes.next(20);
+    const std::int32_t width = 1 + bytes.next(20);
+    const std::int32_t flags = bytes.next(256);
+    const bool colorMode = (flags & 1) != 0;
+    const bool fromPicture = (flags & 2) != 0;
+    const std::int32_t givensKind = (flags >> 2) % 3;  // none, picture cells, any marks
+    const std::int32_t colors = colorMode ? 3 : 1;
+
+    CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
+    for (Cell& cell : picture) {
+        const std::int32_t value = bytes.next(1 + colors * 2);
+        if (value > 0 && value <= colors * 2 - 1) {
+            cell = Cell{CellState::Filled, colorMode ? value % colors : 0, 0};
+        }
+    }
+    ClueTable clues;
+    if (fromPicture) {
+        clues = clueTableOfPicture(picture, width, height, colorMode);
+    } else {
+        for (std::int32_t line = 0; line < width + height; ++line) {
+            const std::int32_t length = line < height ? width : height;
+            ClueList runs;
+            for (std::int32_t count = bytes.next(4); count > 0; --count) {
+                runs.push_back({1 + bytes.next(length + 1), bytes.next(colors), 0, 0, false});
+            }
+            if (runs.empty()) {
+                runs.push_back({0, colorMode ? 15 : 0, 0, 0, false});
+            }
+            clues.push_back(runs);
+        }
+    }
+    CellGrid givens;
+    if (givensKind != 0) {
+        givens = picture;
+        for (Cell& cell : givens) {
+            const std::int32_t choice = bytes.next(4);
+            if (givensKind == 1 && choice != 0) {
+                cell.state = CellState::Unknown;
+            } else if (givensKind == 2) {
+                cell.state = choice == 0   ? CellState::Filled
+                             : choice == 1 ? CellState::Empty
+                                           : CellState::Unknown;
+            }
+        }
+    }
+
+    const CompletePuzzle puzzle = completePuzzleFromClues(clues, width, height, colorMode);
+    CompleteOptions options;
+    options.maxSeconds = 1;
+    const CompleteAnswer answer = solveComplete(puzzle, givens, options);
+    if (answer.verdict == Verdict::Unknown) {
+        return 0;
+    }
+    for (const CellGrid& solution : answer.solutions) {
+        require(brokenLines(solution, width, height, colorMode, clues).empty());
+        require(keepsGivens(solution, givens));
+        for (std::size_t i = 0; i < solution.size(); ++i) {
+            require(answer.settled[i].state == CellState::Unknown ||
+                    sameCell(answer.settled[i], solution[i]));
+        }
+    }
+    require(answer.solutions.size() == (answer.verdict == Verdict::Unique    ? 1u
+                                        : answer.verdict == Verdict::Several ? 2u
+                                                                             : 0u));
+    if (answer.verdict == Verdict::Several) {
+        bool differ = false;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            differ = differ || !sameCell(answer.solutions[0][i], answer.solutions[1][i]);
+        }
+        require(differ);
+    }
+    // The picture answers its own clues, keeping any of its own cells as givens.
+    if (fromPicture && givensKind != 2) {
+        require(answer.verdict != Verdict::None);
+        if (answer.verdict == Verdict::Unique) {
+            for (std::size_t i = 0; i < picture.size(); ++i) {
+                require(sameCell(answer.solutions[0][i], picture[i]));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,166 @@
+// The in-game hint on small boards: cells proven one by one, corrections of wrong marks,
+// puzzles with several answers and clues without one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "puzzle/game_state.h"
+#include "puzzle/picture_clues.h"
+#include "screens/hint.h"
+
+namespace {
+
+// Rows of '?', '.', '#' (colour 0) or a digit (that colour), all of one length.
+CellGrid cellsOf(const std::string& rows) {
+    CellGrid cells;
+    for (const char c : rows) {
+        if (c == '?') {
+            cells.push_back({CellState::Unknown, 0, 0});
+        } else if (c == '.') {
+            cells.push_back({CellState::Empty, 0, 0});
+        } else if (c == '#') {
+            cells.push_back({CellState::Filled, 0, 0});
+        } else if (c >= '0' && c <= '9') {
+            cells.push_back({CellState::Filled, c - '0', 0});
+        }
+    }
+    return cells;
+}
+
+std::string textOf(const CellGrid& cells, std::int32_t width) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        text += cell.state == CellState::Unknown ? '?'
+                : cell.state == CellState::Empty ? '.'
+                : gameState.colorMode            ? static_cast<char>('0' + cell.color)
+                                                 : '#';
+        if ((i + 1) % static_cast<std::size_t>(width) == 0) {
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+// The picture's clues on a board showing `board`.
+void setPuzzle(const std::string& picture, const std::string& board, std::int32_t width,
+               bool colorMode) {
+    gameState = GameState{};
+    gameState.width = width;
+    gameState.colorMode = colorMode;
+    const CellGrid cells = cellsOf(picture);
+    gameState.height = static_cast<std::int32_t>(cells.size()) / width;
+    gameState.clueTable = clueTableOfPicture(cells, width, gameState.height, colorMode);
+    gameState.board = cellsOf(board);
+}
+
+// Hints until none is left; each must set a cell the board did not show, to `picture`'s value.
+void hintUntilDone(const std::string& picture) {
+    const CellGrid answer = cellsOf(picture);
+    for (std::size_t step = 0; step <= answer.size(); ++step) {
+        const CellGrid before = gameState.board;
+        const Hint hint = giveHint();
+        if (!hint.found) {
+            EXPECT_EQ(gameState.board, before);
+            return;
+        }
+        const auto i = static_cast<std::size_t>(hint.cell.row * gameState.width + hint.cell.column);
+        EXPECT_FALSE(hint.correction);
+        EXPECT_EQ(before[i].state, CellState::Unknown);
+        EXPECT_EQ(gameState.board[i].state, answer[i].state);
+    }
+    ADD_FAILURE() << "more hints than cells";
+}
+
+}  // namespace
+
+bool operator==(const Cell& a, const Cell& b) {
+    return a.state == b.state && a.color == b.color;
+}
+
+namespace {
+
+TEST(Hint, OneAnswerIsShownCellByCell) {
+    struct Case {
+        const char* picture;
+        std::int32_t width;
+        bool colorMode;
+    };
+    const Case cases[] = {
+        {"###"
+         "#.."
+         "##.",
+         3, false},
+        {"112"
+         ".22"
+         "3.3",
+         3, true},
+    };
+    for (const Case& c : cases) {
+        setPuzzle(c.picture, std::string(std::string(c.picture).size(), '?'), c.width, c.colorMode);
+        hintUntilDone(c.picture);
+        EXPECT_EQ(textOf(gameState.board, c.width), textOf(cellsOf(c.picture), c.width));
+    }
+}
+
+TEST(Hint, WithSeveralAnswersOnlyTheSharedCellsAreShown) {
+    // The top left 2 x 2 can be either diagonal; everything else is the same in both.
+    setPuzzle(
+        "#..#"
+        ".#.#"
+        "..##",
+        "????"
+        "????"
+        "????",
+        4, false);
+    hintUntilDone(
+        "#..#"
+        ".#.#"
+        "..##");
+    EXPECT_EQ(textOf(gameState.board, 4), "??.#\n??.#\n..##\n");
+}
+
+TEST(Hint, TheFirstWrongMarkIsCorrected) {
+    // Row 1 column 1 and row 2 column 2 are wrong; row 1 comes first.
+    setPuzzle(
+        "###"
+        "#.."
+        "##.",
+        "?#?"
+        "?#?"
+        "??#",
+        3, false);
+    const Hint hint = giveHint();
+    EXPECT_TRUE(hint.found);
+    EXPECT_TRUE(hint.correction);
+    EXPECT_EQ(hint.cell.row, 1);
+    EXPECT_EQ(hint.cell.column, 1);
+    EXPECT_EQ(textOf(gameState.board, 3), "?#?\n?.?\n??#\n");
+    EXPECT_TRUE(giveHint().correction);
+    EXPECT_EQ(textOf(gameState.board, 3), "?#?\n?.?\n??.\n");
+    EXPECT_FALSE(giveHint().correction);
+}
+
+TEST(Hint, AWrongColourIsCorrectedAndABlackAndWhiteColourIsNot) {
+    setPuzzle("12", "22", 2, true);
+    const Hint hint = giveHint();
+    EXPECT_TRUE(hint.correction);
+    EXPECT_EQ(hint.cell.column, 0);
+    EXPECT_EQ(textOf(gameState.board, 2), "12\n");
+    // In black-and-white any Filled colour is right.
+    setPuzzle("##", "5?", 2, false);
+    EXPECT_FALSE(giveHint().correction);
+    EXPECT_EQ(gameState.board[0].color, 5);
+}
+
+TEST(Hint, NothingIsGivenWhenTheCluesHaveNoAnswerOrAllIsShown) {
+    // The row wants both cells filled, both columns want none.
+    setPuzzle("..", "??", 2, false);
+    gameState.clueTable[0] = ClueList{Clue{2, 0, 0, 1, false}};
+    EXPECT_FALSE(giveHint().found);
+    EXPECT_EQ(textOf(gameState.board, 2), "??\n");
+    setPuzzle("#.", "#.", 2, false);
+    EXPECT_FALSE(giveHint().found);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The About page's words stand clear of the menu's items.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/palette.h"
+#include "screens/menu.h"
+#include "screens/menu_settings.h"
+#include "shell/draw/menu_draw.h"
+#include "shell/render/background.h"
+#include "tests/render/render_test.h"
+
+namespace {
+
+class AboutDraw : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        gameState = GameState{};
+        setupDefaultBoard();
+        buildMenu();
+        buildPalette();
+        gameState.mode = AppMode::Menu;
+    }
+
+    // The menu over the light background, where its black letters are the only dark pixels.
+    Frame drawnPage(int page, const std::string& name) {
+        gameState.menuPage = page;
+        beginFrame();
+        drawBackground();
+        glLoadIdentity();
+        drawMenu();
+        const Frame frame = readFrame();
+        saveFrame(frame, name);
+        return frame;
+    }
+};
+
+// The items' letters (page Back: items and credit line only) and the About page's own dark
+// pixels (those it adds) share no pixel, nor a column within the items' rows.
+TEST_F(AboutDraw, TheAboutWordsStandClearOfTheItems) {
+    const Frame items = drawnPage(static_cast<int>(MenuItemId::Back), "about_items_only");
+    const Frame about = drawnPage(static_cast<int>(MenuItemId::About), "about_page_alone");
+    const auto dark = [](Color c) { return c.red < 80 && c.green < 80 && c.blue < 80; };
+    // The items fill the rows from pixel 84 (top 6) to 336 (top 0, one unit tall).
+    PixelBox itemBox{items.width, items.height, -1, -1, 0};
+    for (int y = 84; y <= 336; ++y) {
+        for (int x = 0; x < items.width; ++x) {
+            if (dark(items.at(x, y))) {
+                itemBox.left = std::min(itemBox.left, x);
+                itemBox.right = std::max(itemBox.right, x);
+                ++itemBox.count;
+            }
+        }
+    }
+    ASSERT_GT(itemBox.count, 500);
+    int aboutPixels = 0;
+    int overItems = 0;
+    for (int y = 0; y < about.height; ++y) {
+        for (int x = 0; x < about.width; ++x) {
+            if (!dark(about.at(x, y)) || dark(items.at(x, y))) {
+                continue;
+            }
+            ++aboutPixels;
+            if (y >= 84 && y <= 336 && x <= itemBox.right + 5) {
+                ++overItems;
+            }
+        }
+    }
+    EXPECT_GT(aboutPixels, 2000);
+    EXPECT_EQ(overItems, 0) << "the items end at pixel " << itemBox.right;
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The complete solver against brute force on tiny random puzzles in both modes: pictures'
+// clues, clue tables drawn at random (often without an answer), and givens right and wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "brute_force.h"
+#include "puzzle/board_check.h"
+#include "puzzle/picture_clues.h"
+#include "random_cases.h"
+#include "solver/complete/complete_solver.h"
+
+namespace {
+
+// More answers than this and the settled cells are not compared with all of them.
+constexpr std::size_t answerLimit = 300;
+
+struct RandomCase {
+    CompletePuzzle puzzle;
+    ClueTable clues;
+    CellGrid givens;
+    bool fromPicture;
+};
+
+ClueTable tableOfRuns(const CompletePuzzle& puzzle) {
+    ClueTable table;
+    for (const auto& line : puzzle.lines) {
+        ClueList clues;
+        for (const CompleteRun& run : line) {
+            clues.push_back({run.length, run.color, 0, 0, false});
+        }
+        table.push_back(clues);
+    }
+    return table;
+}
+
+RandomCase drawCase(std::mt19937& random, int round) {
+    const std::int32_t width = uniformInt(random, 1, 5);
+    const std::int32_t height = uniformInt(random, 1, 5);
+    const bool colorMode = round % 2 == 1;
+    const std::int32_t colors = colorMode ? uniformInt(random, 1, 3) : 1;
+    const std::int32_t firstColor = colorMode ? uniformInt(random, 0, 13) : 0;
+    RandomCase drawn;
+    drawn.fromPicture = round % 5 != 0;
+    CellGrid picture;
+    if (drawn.fromPicture) {
+        const double fill = std::uniform_real_distribution<double>(0.2, 0.8)(random);
+        picture = randomPicture(random, width, height, firstColor, colors, fill);
+        drawn.clues = clueTableOfPicture(picture, width, height, colorMode);
+        drawn.puzzle = completePuzzleFromClues(drawn.clues, width, height, colorMode);
+    } else {
+        drawn.puzzle.width = width;
+        drawn.puzzle.height = height;
+        drawn.puzzle.colorMode = colorMode;
+        for (std::int32_t line = 0; line < width + height; ++line) {
+            drawn.puzzle.lines.push_back(
+                randomRuns(random, 2, line < height ? width : height, firstColor, colors));
+        }
+        drawn.clues = tableOfRuns(drawn.puzzle);
+    }
+    const int givensKind = uniformInt(random, 0, 3);
+    if (givensKind == 1 && drawn.fromPicture) {
+        drawn.givens = picture;  // a share of the picture's own cells: never wrong
+        for (Cell& cell : drawn.givens) {
+            if (uniformInt(random, 0, 2) != 0) {
+                cell.state = CellState::Unknown;
+            }
+        }
+    } else if (givensKind == 2) {
+        drawn.givens = randomPicture(random, width, height, firstColor, colors, 0.5);
+        for (Cell& cell : drawn.givens) {
+            if (uniformInt(random, 0, 4) != 0) {
+                cell.state = CellState::Unknown;
+            }
+        }
+    }
+    return drawn;
+}
+
+bool keepsGivens(const CellGrid& answer, const CellGrid& givens, bool colorMode) {
+    for (std::size_t i = 0; i < givens.size(); ++i) {
+        if (givens[i].state == CellState::Unknown) {
+            continue;
+        }
+        if (answer[i].state != givens[i].state ||
+            (colorMode && answer[i].state == CellState::Filled &&
+             answer[i].color != givens[i].color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameCell(const Cell& a, const Cell& b) {
+    return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
+}
+
+TEST(CompleteSolver, TellsUniqueSeveralAndNoneAsBruteForceDoes) {
+    std::mt19937 random(2024);
+    for (int round = 0; round < 500 * caseScale; ++round) {
+        const RandomCase drawn = drawCase(random, round);
+        const CompletePuzzle& puzzle = drawn.puzzle;
+        const std::vector<CellGrid> expected = bruteForceAnswers(puzzle, drawn.givens, answerLimit);
+        const CompleteAnswer answer = solveComplete(puzzle, drawn.givens);
+        const Verdict verdict = expected.empty()       ? Verdict::None
+                                : expected.size() == 1 ? Verdict::Unique
+                                                       : Verdict::Several;
+        ASSERT_EQ(answer.verdict, verdict) << "round " << round;
+        if (drawn.fromPicture && drawn.givens.empty()) {
+            EXPECT_NE(answer.verdict, Verdict::None) << "round " << round;
+        }
+        for (const CellGrid& solution : answer.solutions) {
+            EXPECT_TRUE(
+                brokenLines(solution, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
+                    .empty())
+                << "round " << round;
+            EXPECT_TRUE(keepsGivens(solution, drawn.givens, puzzle.colorMode)) << "round " << round;
+        }
+        if (verdict == Verdict::Unique) {
+            EXPECT_TRUE(std::equal(answer.solutions[0].begin(), answer.solutions[0].end(),
+                                   expected[0].begin(), sameCell))
+                << "round " << round;
+        }
+        if (verdict == Verdict::Several) {
+            ASSERT_EQ(answer.solutions.size(), 2u);
+            EXPECT_FALSE(std::equal(answer.solutions[0].begin(), answer.solutions[0].end(),
+                                    answer.solutions[1].begin(), sameCell))
+                << "round " << round;
+        }
+        if (verdict != Verdict::None && expected.size() < answerLimit) {
+            for (const CellGrid& other : expected) {
+                for (std::size_t i = 0; i < other.size(); ++i) {
+                    const Cell& settled = answer.settled[i];
+                    ASSERT_TRUE(settled.state == CellState::Unknown || sameCell(settled, other[i]))
+                        << "round " << round << " cell " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(CompleteSolver, AgreedCellsAreTheOnesEveryAnswerShares) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 60 * caseScale; ++round) {
+        const RandomCase drawn = drawCase(random, round);
+        const std::vector<CellGrid> expected =
+            bruteForceAnswers(drawn.puzzle, drawn.givens, answerLimit);
+        if (expected.empty() || expected.size() >= answerLimit) {
+            continue;
+        }
+        const std::int32_t cell =
+            uniformInt(random, 0, drawn.puzzle.width * drawn.puzzle.height - 1);
+        const Cell value = expected[0][static_cast<std::size_t>(cell)];
+        const bool shared = std::all_of(expected.begin(), expected.end(), [&](const CellGrid& a) {
+            return sameCell(a[static_cast<std::size_t>(cell)], value);
+        });
+        EXPECT_EQ(answersAgreeOn(drawn.puzzle, drawn.givens, cell, value), shared)
+            << "round " << round;
+    }
+}
+
+TEST(CompleteSolver, CluesNoBoardCanHoldHaveNoAnswer) {
+    // One row of two cells whose clue is a run of colour 20, outside the palette.
+    const ClueTable table = {
+        {{2, 20, 0, 1, false}}, {{1, 20, 0, 0, false}}, {{1, 20, 0, 0, false}}};
+    EXPECT_EQ(solveComplete(completePuzzleFromClues(table, 2, 1, true), {}).verdict, Verdict::None);
+    // The same table read as black-and-white has colour 0 everywhere: one answer.
+    EXPECT_EQ(solveComplete(completePuzzleFromClues(table, 2, 1, false), {}).verdict,
+              Verdict::Unique);
+}
+
+TEST(CompleteSolver, AnExpiredTimeLimitGivesUnknown) {
+    // 12 x 12 all blank-or-not with no runs anywhere but one: search is needed, the limit tiny.
+    std::mt19937 random(5);
+    const CellGrid picture = randomPicture(random, 40, 40, 0, 1, 0.5);
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, 40, 40, false), 40, 40, false);
+    CompleteOptions options;
+    options.maxSeconds = 1e-9;
+    EXPECT_EQ(solveComplete(puzzle, {}, options).verdict, Verdict::Unknown);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The exact line solver against every placement of the runs, on random lines and masks.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "brute_force.h"
+#include "random_cases.h"
+#include "solver/complete/line_solver.h"
+
+namespace {
+
+// The values the placements that agree with the cells give each cell; nothing when none agrees.
+std::optional<std::vector<ValueMask>> bruteForceLine(const std::vector<CompleteRun>& runs,
+                                                     const std::vector<ValueMask>& cells) {
+    std::vector<ValueMask> seen(cells.size(), 0);
+    bool any = false;
+    for (const LineFilling& filling :
+         allPlacements(runs, static_cast<std::int32_t>(cells.size()))) {
+        bool agrees = true;
+        for (std::size_t i = 0; i < cells.size() && agrees; ++i) {
+            const ValueMask value = filling[i] < 0 ? blankValue : colorValue(filling[i]);
+            agrees = (cells[i] & value) != 0;
+        }
+        if (!agrees) {
+            continue;
+        }
+        any = true;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            seen[i] |= filling[i] < 0 ? blankValue : colorValue(filling[i]);
+        }
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    return seen;
+}
+
+// The runs of a filling: cells of one colour in a row.
+std::vector<CompleteRun> runsOf(const LineFilling& filling) {
+    std::vector<CompleteRun> runs;
+    std::int32_t previous = -1;
+    for (const std::int32_t value : filling) {
+        if (value >= 0 && value == previous) {
+            ++runs.back().length;
+        } else if (value >= 0) {
+            runs.push_back({1, value});
+        }
+        previous = value;
+    }
+    return runs;
+}
+
+// Blank and each colour firstColor..firstColor+colors (one more than the runs use), each
+// kept with even chance; never no value at all.
+ValueMask randomMask(std::mt19937& random, std::int32_t firstColor, std::int32_t colors,
+                     ValueMask open) {
+    ValueMask mask = uniformInt(random, 0, 1) == 0 ? blankValue : 0;
+    for (std::int32_t c = firstColor; c <= firstColor + colors && c < paletteColors; ++c) {
+        mask |= uniformInt(random, 0, 1) == 0 ? colorValue(c) : 0;
+    }
+    return mask == 0 ? open : mask;
+}
+
+TEST(ExactLineSolver, AgreesWithEveryPlacementOnRandomLines) {
+    std::mt19937 random(7);
+    LineWork work(12, 7);
+    for (int round = 0; round < 4000 * caseScale; ++round) {
+        const std::int32_t length = uniformInt(random, 0, 12);
+        const std::int32_t colors = uniformInt(random, 1, 3);
+        const std::int32_t firstColor = uniformInt(random, 0, 13);
+        std::vector<CompleteRun> runs;
+        if (round % 2 == 0) {
+            LineFilling filling(static_cast<std::size_t>(length));
+            for (std::int32_t& value : filling) {
+                value = uniformInt(random, 0, 2) == 0
+                            ? -1
+                            : firstColor + uniformInt(random, 0, colors - 1);
+            }
+            runs = runsOf(filling);
+        } else {
+            runs = randomRuns(random, 4, 4, firstColor, colors);
+        }
+        if (runs.size() > 7) {
+            continue;
+        }
+        ValueMask open = blankValue;
+        for (std::int32_t c = 0; c < colors; ++c) {
+            open |= colorValue(firstColor + c);
+        }
+        std::vector<ValueMask> cells(static_cast<std::size_t>(length), open);
+        for (ValueMask& cell : cells) {
+            if (uniformInt(random, 0, 2) == 0) {
+                cell = randomMask(random, firstColor, colors, open);
+            }
+        }
+        const std::optional<std::vector<ValueMask>> expected = bruteForceLine(runs, cells);
+        std::vector<ValueMask> solved = cells;
+        const bool found = work.solve(runs, solved.data(), length);
+        ASSERT_EQ(found, expected.has_value()) << "round " << round;
+        if (!found) {
+            EXPECT_EQ(solved, cells) << "round " << round;
+        } else {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                ASSERT_EQ(solved[i], cells[i] & (*expected)[i])
+                    << "round " << round << " cell " << i;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Drawing random pictures and runs for the brute-force comparisons.
+#include "random_cases.h"
+
+std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high) {
+    return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+}
+
+CellGrid randomPicture(std::mt19937& random, std::int32_t width, std::int32_t height,
+                       std::int32_t firstColor, std::int32_t colors, double fill) {
+    CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
+    std::bernoulli_distribution filled(fill);
+    for (Cell& cell : picture) {
+        if (filled(random)) {
+            cell = Cell{CellState::Filled, firstColor + uniformInt(random, 0, colors - 1), 0};
+        }
+    }
+    return picture;
+}
+
+std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
+                                    std::int32_t firstColor, std::int32_t colors) {
+    std::vector<CompleteRun> runs(static_cast<std::size_t>(uniformInt(random, 0, most)));
+    for (CompleteRun& run : runs) {
+        run = {uniformInt(random, 1, maxLength), firstColor + uniformInt(random, 0, colors - 1)};
+    }
+    return runs;
+}

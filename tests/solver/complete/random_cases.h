@@ -1,0 +1,27 @@
+// Random tiny puzzles for checking the complete solver against brute force.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "puzzle/board_model.h"
+#include "solver/complete/complete_puzzle.h"
+
+// Fewer cases under the sanitizers, where everything runs many times slower.
+#ifdef GRILO_SANITIZED_BUILD
+constexpr int caseScale = 1;
+#else
+constexpr int caseScale = 6;
+#endif
+
+// A picture of height x width cells, each Filled with one of `colors` colours (starting at
+// `firstColor`) with chance `fill`, else Empty.
+CellGrid randomPicture(std::mt19937& random, std::int32_t width, std::int32_t height,
+                       std::int32_t firstColor, std::int32_t colors, double fill);
+
+// Up to `most` runs of lengths 1..maxLength in colours firstColor..firstColor+colors-1.
+std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
+                                    std::int32_t firstColor, std::int32_t colors);
+
+std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high);

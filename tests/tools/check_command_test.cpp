@@ -1,0 +1,110 @@
+// grilo-cli check run as a process: the verdicts, their exit codes, givens from a board, the
+// time limit and the errors.
+#include <gtest/gtest.h>
+
+#include "cli_process.h"
+
+namespace {
+
+class CheckCommand : public CliProcessTest {
+  protected:
+    void write(const std::string& name, const std::string& text) const {
+        writeBytes(file(name), text);
+    }
+
+    // Writes the picture's puzzle file `name` with grilo-cli clues.
+    void writePuzzle(const std::string& picture, const std::string& name) const {
+        write("picture.txt", picture);
+        ASSERT_EQ(run("clues picture.txt " + name).status, 0);
+    }
+};
+
+TEST_F(CheckCommand, AUniqueAnswerIsPrintedWithStatusZero) {
+    struct Case {
+        const char* picture;
+        const char* puzzle;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        // Line logic alone finishes it.
+        {"###\n#..\n##.\n", "l.pzl", 0, "unique\n###\n#..\n##.\n"},
+        // Two colours that touch inside each row.
+        {"12\n21\n", "cross.cpzl", 0, "unique\n12\n21\n"},
+        // Colours tell the diagonals apart, which black-and-white cannot (below).
+        {"1.\n.2\n", "diagonal.cpzl", 0, "unique\n1.\n.2\n"},
+    };
+    for (const Case& c : cases) {
+        writePuzzle(c.picture, c.puzzle);
+        const CliRun result = run(std::string("check ") + c.puzzle);
+        EXPECT_EQ(result.status, c.status) << c.puzzle;
+        EXPECT_EQ(result.out, c.out) << c.puzzle;
+        EXPECT_EQ(result.err, "") << c.puzzle;
+    }
+}
+
+TEST_F(CheckCommand, SeveralAnswersPrintTwoWithStatusOne) {
+    // Each row and column one cell: either diagonal, in either order.
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    const CliRun result = run("check diagonal.pzl");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out == "several\n#.\n.#\n\n.#\n#.\n" ||
+                result.out == "several\n.#\n#.\n\n#.\n.#\n")
+        << result.out;
+}
+
+TEST_F(CheckCommand, CluesWithoutAnAnswerAreNone) {
+    // Row 0 wants two cells, both columns want none.
+    write("impossible.pzl", "1\n2\n2 \n\n0 \n0 \n");
+    const CliRun result = run("check impossible.pzl");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "none\n");
+}
+
+TEST_F(CheckCommand, TheBoardsMarksAreGivens) {
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    write("right.txt", "?.\n??\n");
+    write("wrong.txt", "##\n??\n");
+    write("blank.txt", "??\n??\n");
+    EXPECT_EQ(run("check diagonal.pzl --board right.txt").out, "unique\n#.\n.#\n");
+    const CliRun wrong = run("check diagonal.pzl --board wrong.txt");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.out, "none\n");
+    EXPECT_EQ(run("check diagonal.pzl --board blank.txt").status, 1);
+}
+
+TEST_F(CheckCommand, APassedTimeLimitIsUnknown) {
+    // 40 x 40 random cells: far more than a microsecond of work.
+    std::string picture;
+    unsigned next = 1;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            next = next * 1103515245u + 12345u;
+            picture += (next >> 16) % 2 == 0 ? '#' : '.';
+        }
+        picture += '\n';
+    }
+    writePuzzle(picture, "big.pzl");
+    const CliRun result = run("check big.pzl --max-seconds 0.000001");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out, "unknown (time limit)\n");
+}
+
+TEST_F(CheckCommand, ErrorsAreOneLineWithStatusTwo) {
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    write("small.txt", "#\n");
+    const std::string usage =
+        "grilo-cli: usage: grilo-cli check PUZZLE [--board BOARD] [--max-seconds S]\n";
+    EXPECT_EQ(failure(run("check")), usage);
+    EXPECT_EQ(failure(run("check diagonal.pzl --board")), usage);
+    EXPECT_EQ(failure(run("check diagonal.pzl --fast")), usage);
+    EXPECT_EQ(failure(run("check diagonal.pzl --max-seconds 0")),
+              "grilo-cli: --max-seconds needs a number of seconds above 0, not '0'\n");
+    EXPECT_EQ(failure(run("check diagonal.pzl --max-seconds 2s")),
+              "grilo-cli: --max-seconds needs a number of seconds above 0, not '2s'\n");
+    EXPECT_EQ(failure(run("check diagonal.pzl --board small.txt")),
+              "grilo-cli: small.txt is 1 x 1 cells, the puzzle 2 x 2\n");
+    EXPECT_EQ(failure(run("check missing.pzl")).rfind("grilo-cli: cannot read missing.pzl", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// grilo-cli check PUZZLE [--board BOARD] [--max-seconds S]: the complete solver's verdict.
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
+#include "puzzle/puzzle_clues.h"
+#include "puzzle/puzzle_formats.h"
+#include "solver/complete/complete_solver.h"
+#include "tools/board_file.h"
+#include "tools/cli_commands.h"
+#include "tools/cli_error.h"
+
+namespace {
+
+constexpr int uniqueStatus = 0;
+constexpr int notUniqueStatus = 1;
+constexpr int timeLimitStatus = 3;
+
+// Seconds as a decimal number above 0, with nothing else around it.
+double parseSeconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
+        seconds <= 0) {
+        throw CliError("--max-seconds needs a number of seconds above 0, not '" + text + "'");
+    }
+    return seconds;
+}
+
+void printSolution(const CellGrid& solution) {
+    gameState.board = solution;
+    std::cout << boardGridText();
+}
+
+}  // namespace
+
+int checkCommand(const CliArguments& arguments) {
+    if (arguments.empty()) {
+        throw UsageError();
+    }
+    std::string board;
+    CompleteOptions options;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--board" && i + 1 < arguments.size() && board.empty()) {
+            board = arguments[++i];
+        } else if (arguments[i] == "--max-seconds" && i + 1 < arguments.size()) {
+            options.maxSeconds = parseSeconds(arguments[++i]);
+        } else {
+            throw UsageError();
+        }
+    }
+    const std::string& puzzle = arguments[0];
+    try {
+        installPuzzleClues(readAnyPuzzle(puzzle));
+    } catch (const PuzzleFormatError& error) {
+        throw CliError("cannot read " + puzzle + ": " + error.what());
+    }
+    CellGrid givens;
+    if (!board.empty()) {
+        putBoardFile(board);
+        givens = gameState.board;
+    }
+    const CompleteAnswer answer =
+        solveComplete(completePuzzleFromClues(gameState.clueTable, gameState.width,
+                                              gameState.height, gameState.colorMode),
+                      givens, options);
+    switch (answer.verdict) {
+        case Verdict::Unique:
+            std::cout << "unique\n";
+            printSolution(answer.solutions[0]);
+            return uniqueStatus;
+        case Verdict::Several:
+            std::cout << "several\n";
+            printSolution(answer.solutions[0]);
+            std::cout << '\n';
+            printSolution(answer.solutions[1]);
+            return notUniqueStatus;
+        case Verdict::None:
+            std::cout << "none\n";
+            return notUniqueStatus;
+        case Verdict::Unknown:
+            break;
+    }
+    std::cout << "unknown (time limit)\n";
+    return timeLimitStatus;
+}

@@ -7,6 +7,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "screens/hint.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/font.h"
@@ -25,9 +26,9 @@ constexpr float clueSlotDepth = 0.01f;
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
-// The keyboard cursor's outline, three pixels wide, on the board plane over the cells: a depth
-// buffer of 16 bits cannot tell a small step in front of them from the cells themselves, so it
-// is drawn with the depth test off.
+// The outlines of the keyboard cursor and of a hint's cell, three pixels wide, on the board plane
+// over the cells: a depth buffer of 16 bits cannot tell a small step in front of them from the
+// cells themselves, so it is drawn with the depth test off.
 constexpr float cursorLineWidth = 3.0f;
 
 // "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
@@ -308,18 +309,17 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
-// An outline around the keyboard cursor's cell, when the cursor lies on the grid.
-void drawCursor() {
+// A three-pixel outline around a cell, when the cell lies on the grid.
+void outlineCell(BoardCell cell, FloatColor color) {
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
-    const BoardCell cursor = gameState.cursor;
-    if (cursor.column < 0 || cursor.column >= gameState.width || cursor.row < 0 ||
-        cursor.row >= gameState.height) {
+    if (cell.column < 0 || cell.column >= gameState.width || cell.row < 0 ||
+        cell.row >= gameState.height) {
         return;
     }
-    const float left = layout.gridLeft + cursor.column * s;
-    const float top = layout.gridTop - cursor.row * s;
-    useColor(ScreenColor::CursorOrange);
+    const float left = layout.gridLeft + cell.column * s;
+    const float top = layout.gridTop - cell.row * s;
+    useColor(color);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_DEPTH_TEST);
     glLineWidth(cursorLineWidth);
@@ -351,8 +351,12 @@ void drawBoard() {
     drawClues();
     drawCells();
     drawColorSwatch();
+    if (hintHighlighted()) {
+        outlineCell(gameState.hint.cell, gameState.hint.correction ? ScreenColor::CorrectionRed
+                                                                   : ScreenColor::HintGreen);
+    }
     if (gameState.cursorShown) {
-        drawCursor();
+        outlineCell(gameState.cursor, ScreenColor::CursorOrange);
     }
     drawMenuLabel();
     if (gameState.solved) {

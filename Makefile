@@ -40,12 +40,14 @@ fuzzers: deps
 fuzz: fuzzers
 	scripts/run-fuzzers $(FUZZ) $(SECONDS)
 
-# The cross-build comes last but one, so the Windows game cannot break unnoticed; a short
-# fuzzing run last, so the harnesses keep building and running.
+# The cross-build comes after the Linux tests, so the Windows game cannot break unnoticed; then
+# the Windows game and tool run under Wine (the release build's wine-labelled tests), one at a
+# time; a short fuzzing run last, so the harnesses keep building and running.
 test: release sanitize
-	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	$(MAKE) windows
+	ctest --test-dir $(RELEASE) --output-on-failure -L wine
 	$(MAKE) fuzz SECONDS=20
 
 run: release

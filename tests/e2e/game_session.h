@@ -54,8 +54,7 @@ class GameSession {
     bool xdotool(const std::string& arguments);
     // A click at a pixel (left button unless given); the caller waits for its effect.
     void click(int x, int y, int button = 1);
-    // Holds Escape across several frames: the game reads the key's flag once per frame, so a
-    // press and release handled in the same pass would go unseen.
+    // Holds Escape across several frames, as a person does (a shorter tap counts too).
     void pressEscape() { xdotool("keydown Escape sleep 0.3 keyup Escape"); }
     // Presses Escape until the game ends or the limit passes, and gives its exit code. A new
     // window takes the keyboard some time after it shows (SDL on X11 waits 200 ms and then
@@ -63,12 +62,13 @@ class GameSession {
     // pressed again after each second without an exit.
     std::optional<int> escapeUntilExit(milliseconds limit);
     Screenshot screenshot();
-    // The first line of `xwininfo -root -tree` naming this title, or empty.
+    // The first line of `xwininfo -root -tree` naming this title, looked for until the limit
+    // (at least once), or empty.
     std::string findWindow(const std::string& title, milliseconds limit);
-    // Waits until the window with this id ("0x200007") is mapped and viewable; false at the limit.
-    bool waitForViewable(const std::string& window, milliseconds limit);
-    // Waits until no window has this title any more; false at the limit.
-    bool waitForWindowGone(const std::string& title, milliseconds limit);
+    // Presses Return in the window of this title, the key of its default button, until no such
+    // window is left; each try takes the window's current id and waits until it is shown, so a
+    // window remade or slow to map is not missed. False when one is still there at the limit.
+    bool dismissWithReturn(const std::string& title, milliseconds limit);
     // The game's exit code once it has ended, or nothing while it runs.
     std::optional<int> exitCode();
     // The game's exit code once it has ended, or nothing when it is still running at the limit.

@@ -1,6 +1,8 @@
 // The search loop: an explicit stack of guesses, so deep boards cannot overflow the call stack.
 #include "solver/complete/depth_search.h"
 
+#include <algorithm>
+
 #include "solver/complete/prober.h"
 
 namespace {
@@ -20,6 +22,23 @@ std::vector<ValueMask> snapshot(const SearchBoard& board) {
     return values;
 }
 
+// The nodes the first run may visit before the search starts over; each run may visit twice
+// as many as the one before, so the last one always runs to its end.
+constexpr std::int64_t firstRunNodes = 64;
+
+// The guessed cell's value to try first: even runs take the one whose trial settled the
+// most; odd runs the highest value, so that a run differs from the one before.
+ValueMask firstValue(const Prober& prober, ValueMask values, std::int32_t run) {
+    if (run % 2 == 0) {
+        return prober.branchValue();
+    }
+    ValueMask highest = values;
+    while ((highest & (highest - 1)) != 0) {
+        highest &= highest - 1;
+    }
+    return highest;
+}
+
 }  // namespace
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
@@ -28,25 +47,44 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     Prober prober(board.cellCount());
     std::vector<Guess> guesses;
     const std::size_t start = board.mark();
+    // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
+    // answers, while another order finds one soon.
+    std::int32_t run = 0;
+    std::int64_t runNodes = firstRunNodes;
+    std::int64_t nodes = 0;
     bool atNode = true;
     while (true) {
+        if (atNode && !guesses.empty() && ++nodes > runNodes) {
+            board.undo(guesses.front().mark);
+            guesses.clear();
+            ++run;
+            runNodes *= 2;
+            nodes = 0;
+        }
         if (atNode) {
             const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
             if (probed == ProbeOutcome::TimedOut) {
                 outcome.timedOut = true;
                 break;
             }
-            if (guesses.empty() && probed == ProbeOutcome::Stable) {
+            if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
                 outcome.settledBeforeGuessing = snapshot(board);
             }
-            if (probed == ProbeOutcome::Stable && board.unsettledCells() == 0) {
-                outcome.solutions.push_back(snapshot(board));
+            const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
+            const std::vector<ValueMask> answer =
+                solved ? snapshot(board) : std::vector<ValueMask>();
+            // A later run may find an answer again.
+            const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(),
+                                        answer) != outcome.solutions.end();
+            if (solved && !seen) {
+                outcome.solutions.push_back(answer);
                 if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
                     break;
                 }
-            } else if (probed == ProbeOutcome::Stable) {
+            } else if (probed == ProbeOutcome::Stable && !solved) {
                 const std::int32_t cell = prober.branchCell();
-                guesses.push_back({board.mark(), cell, board.values(cell), prober.branchValue()});
+                guesses.push_back({board.mark(), cell, board.values(cell),
+                                   firstValue(prober, board.values(cell), run)});
             }
         }
         atNode = false;
@@ -57,7 +95,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                 guesses.pop_back();
                 continue;
             }
-            // The value whose trial settled most first: it reaches an answer soonest.
+            // The run's first value, then the others, lowest first.
             const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
             const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
             guess.remaining &= ~value;

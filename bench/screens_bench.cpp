@@ -1,6 +1,8 @@
-// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, a 50 x 50 board
-// with its clues, and the menu.
+// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, 50 x 50 and
+// 2048 x 2048 boards with their clues, and the menu.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/pattern_puzzle.h"
 
@@ -48,10 +50,12 @@ void boardFrame(benchmark::State& state) {
     }
 }
 
-void board50Frame(benchmark::State& state) {
+// A square board of the pattern puzzle with `state.range(0)` cells a side.
+void patternBoardFrame(benchmark::State& state) {
     OffscreenContext context;
     setUpGame();
-    loadPatternPuzzle(50, "bench50.pzl");
+    const int side = static_cast<int>(state.range(0));
+    loadPatternPuzzle(side, ("bench" + std::to_string(side) + ".pzl").c_str());
     for (auto _ : state) {
         drawFrame(drawBoard);
     }
@@ -83,7 +87,8 @@ void backgroundFrame(benchmark::State& state) {
 
 BENCHMARK(backgroundFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(boardFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(board50Frame)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(patternBoardFrame)->Arg(50)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(patternBoardFrame)->Arg(2048)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(menuFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

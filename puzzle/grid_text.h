@@ -40,7 +40,7 @@ GridText parseGridText(const std::string& text);
 // GridTextError when the file cannot be read.
 GridText readGridFile(const std::string& name);
 
-// Makes the grid the board: width, height and the cells.
+// Makes the grid the board: width, height and the cells (counted in cellChanges).
 void putGridOnBoard(const GridText& grid);
 
 // The board as grid text, each row ending with "\n", in the characters of gridCharacterOfCell.

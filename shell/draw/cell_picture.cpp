@@ -3,7 +3,6 @@
 #include "shell/draw/cell_picture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -94,11 +93,9 @@ Texel paletteTexel(std::int32_t index) {
     return opaque(rgb.red, rgb.green, rgb.blue);
 }
 
-// As the GL stores a colour given in floating point in an 8-bit channel.
+// As a square drawn in that colour leaves an 8-bit channel: cut down, so 0.7 is 178.
 Texel floatTexel(FloatColor color) {
-    const auto channel = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(value * 255.0f));
-    };
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255.0f); };
     return opaque(channel(color.red), channel(color.green), channel(color.blue));
 }
 

@@ -1,5 +1,5 @@
 // Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, 50 x 50 and
-// 2048 x 2048 boards with their clues, and the menu.
+// 2048 x 2048 boards with their clues, a drag over the 2048 x 2048 one, and the menu.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/palette.h"
+#include "screens/board_edits.h"
 #include "screens/menu.h"
 #include "shell/draw/board_draw.h"
 #include "shell/draw/menu_draw.h"
@@ -61,6 +62,20 @@ void patternBoardFrame(benchmark::State& state) {
     }
 }
 
+// A frame of a left drag over the 2048 x 2048 board: the rectangle grows by a cell each frame,
+// so every frame selects anew (over all cells) and sends the changed part of the cell picture.
+void dragFrame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    loadPatternPuzzle(2048, "bench2048.pzl");
+    int corner = 100;
+    for (auto _ : state) {
+        selectRectangle(CellRectangle{BoardCell{100, 100}, BoardCell{corner, corner}});
+        ++corner;
+        drawFrame(drawBoard);
+    }
+}
+
 void menuFrame(benchmark::State& state) {
     OffscreenContext context;
     setUpGame();
@@ -89,6 +104,7 @@ BENCHMARK(backgroundFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(boardFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(patternBoardFrame)->Arg(50)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(patternBoardFrame)->Arg(2048)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(menuFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

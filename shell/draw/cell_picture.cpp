@@ -3,6 +3,7 @@
 #include "shell/draw/cell_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -31,6 +32,9 @@ struct Texel {
                std::tie(other.red, other.green, other.blue, other.alpha);
     }
 };
+
+// Palette indices a texel is worked out for ahead; gameState.palette holds no more.
+constexpr std::int32_t paletteSize = 16;
 
 // No cell has this texel (cells are opaque): a new picture differs from the board everywhere.
 constexpr Texel unsentTexel{0, 0, 0, 0};
@@ -99,17 +103,37 @@ Texel floatTexel(FloatColor color) {
     return opaque(channel(color.red), channel(color.green), channel(color.blue));
 }
 
-Texel texelOf(const Cell& cell) {
+// The texels cells can have, worked out once per update instead of once per cell.
+struct CellTexels {
+    std::array<Texel, paletteSize> palette;  // a Filled cell of each colour
+    Texel outside;                           // a Filled cell of a colour outside the palette
+    Texel selected;
+    Texel empty;
+    Texel unknown;
+};
+
+CellTexels cellTexels() {
+    CellTexels texels{};
+    for (std::int32_t index = 0; index < paletteSize; ++index) {
+        texels.palette[static_cast<std::size_t>(index)] = paletteTexel(index);
+    }
+    texels.outside = paletteTexel(-1);
+    texels.selected = paletteTexel(gameState.currentColor);
+    texels.empty = floatTexel(ScreenColor::EmptyGrey);
+    texels.unknown = paletteTexel(PaletteIndex::LightGrey);
+    return texels;
+}
+
+Texel texelOf(const Cell& cell, const CellTexels& texels) {
     if (cell.selected == 1) {
-        return paletteTexel(gameState.currentColor);
+        return texels.selected;
     }
     if (cell.state == CellState::Filled) {
-        return paletteTexel(cell.color);
+        return cell.color >= 0 && cell.color < paletteSize
+                   ? texels.palette[static_cast<std::size_t>(cell.color)]
+                   : texels.outside;
     }
-    if (cell.state == CellState::Empty) {
-        return floatTexel(ScreenColor::EmptyGrey);
-    }
-    return paletteTexel(PaletteIndex::LightGrey);
+    return cell.state == CellState::Empty ? texels.empty : texels.unknown;
 }
 
 GLsizei powerOfTwoAtLeast(std::int32_t size) {
@@ -175,10 +199,11 @@ bool makeTiles(std::int32_t width, std::int32_t height) {
 CellBox updateTexels() {
     const GameState& g = gameState;
     CellBox box{g.width, g.height, -1, -1};
+    const CellTexels colours = cellTexels();
     for (std::int32_t row = 0; row < g.height; ++row) {
         const std::size_t start = static_cast<std::size_t>(row) * g.width;
         for (std::int32_t column = 0; column < g.width; ++column) {
-            const Texel texel = texelOf(g.board[start + column]);
+            const Texel texel = texelOf(g.board[start + column], colours);
             Texel& held = texels[start + column];
             if (held != texel) {
                 held = texel;

@@ -26,11 +26,13 @@ windows: deps
 	cmake --build $(WINDOWS) -j $(JOBS)
 	scripts/check-windows-imports $(WINDOWS)/grilo.exe $(WINDOWS)/tools/grilo-cli.exe
 
-# The cross-build comes last, so the Windows game cannot break unnoticed.
+# The cross-build comes last, so the Windows game cannot break unnoticed; then the Windows game
+# and tool run under Wine (the release build's wine-labelled tests), one at a time.
 test: release sanitize
-	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	$(MAKE) windows
+	ctest --test-dir $(RELEASE) --output-on-failure -L wine
 
 run: release
 	@scripts/run-game $(RELEASE)

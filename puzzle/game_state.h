@@ -23,6 +23,14 @@ struct BoardCell {
     std::int32_t row;
 };
 
+// The cell the latest hint set, shown for a moment after the hint key.
+struct ShownHint {
+    bool active = false;        // a hint was given
+    BoardCell cell{};           // the cell it set
+    bool correction = false;    // it replaced a wrong mark
+    std::uint32_t shownAt = 0;  // systemTickCount() when it was given
+};
+
 // Lives for the whole run. Its fields fall in groups by lifetime; each field is written
 // only by the code its comment names.
 struct GameState {
@@ -75,6 +83,7 @@ struct GameState {
     bool cursorShown = false;       // the keyboard was used last: the cursor is drawn
     bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
     BoardCell keyRectangleStart{};  // the cell where that rectangle began
+    ShownHint hint;                 // the latest hint; written by the hint key
 };
 
 extern GameState gameState;

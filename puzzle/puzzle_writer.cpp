@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "puzzle/game_state.h"
+#include "puzzle/line_end.h"
 #include "puzzle/puzzle_file.h"
 
 namespace {
@@ -51,25 +52,25 @@ void writeClueLine(std::ostream& out, std::int32_t first, std::int32_t step, std
     if (!anyFilled) {
         out << (colorMode ? "0 15" : "0 ");
     }
-    out << '\n';
+    out << puzzleLineEnd;
     out.flush();
 }
 
 }  // namespace
 
 bool writePuzzleFile(const std::string& name) {
-    // Binary mode: a line end is "\n" on every platform, so files read the same everywhere.
+    // Binary mode: the line ends are the system's puzzleLineEnd, exactly as written.
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     if (!out) {
         return false;
     }
     const std::int32_t width = gameState.width;
     const std::int32_t height = gameState.height;
-    out << height << '\n' << width << '\n';
+    out << height << puzzleLineEnd << width << puzzleLineEnd;
     for (std::int32_t row = 0; row < height; ++row) {
         writeClueLine(out, row * width, 1, width);
     }
-    out << '\n';
+    out << puzzleLineEnd;
     out.flush();
     for (std::int32_t column = 0; column < width; ++column) {
         writeClueLine(out, column, width, height);

@@ -3,6 +3,7 @@
 
 #include "puzzle/format_codecs.h"
 #include "puzzle/game_state.h"
+#include "puzzle/line_end.h"
 #include "puzzle/puzzle_file.h"
 
 namespace {
@@ -18,22 +19,23 @@ void writeLine(std::ostringstream& out, const RunLine& line, bool colorMode) {
     if (line.empty()) {
         out << (colorMode ? "0 15" : "0 ");
     }
-    out << '\n';
+    out << puzzleLineEnd;
 }
 
-// The whole file; colorMode is the name's, which decides how the file is read back.
+// The whole file, its lines ended as the system's puzzle files are; colorMode is the name's,
+// which decides how the file is read back.
 std::string pzlText(const PuzzleClues& clues, bool colorMode) {
     std::ostringstream out;
-    out << clues.height << '\n' << clues.width << '\n';
+    out << clues.height << puzzleLineEnd << clues.width << puzzleLineEnd;
     const auto height = static_cast<std::size_t>(clues.height);
     for (std::size_t i = 0; i < clues.lines.size(); ++i) {
         if (i == height) {
-            out << '\n';
+            out << puzzleLineEnd;
         }
         writeLine(out, clues.lines[i], colorMode);
     }
     if (clues.width == 0) {
-        out << '\n';
+        out << puzzleLineEnd;
     }
     return out.str();
 }

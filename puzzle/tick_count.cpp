@@ -1,6 +1,7 @@
 // The millisecond tick count, from the system's clock unless a test or a tool replaced it.
 #include "puzzle/tick_count.h"
 
+#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -27,4 +28,14 @@ std::uint32_t tickCount() {
 
 void setTickSource(TickSource source) {
     currentSource() = std::move(source);
+}
+
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+    std::uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return seed;
 }

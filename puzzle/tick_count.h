@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 // Gives a tick count in milliseconds.
 using TickSource = std::function<std::uint32_t()>;
@@ -17,3 +19,6 @@ void setTickSource(TickSource source);
 // The system's own count: its monotonic clock (CLOCK_MONOTONIC on Linux, the performance
 // counter on Windows), which counts from the system's start on both.
 std::uint32_t systemTickCount();
+
+// A seed written in decimal, 0 to 4294967295, with nothing around it; nothing otherwise.
+std::optional<std::uint32_t> parseSeed(std::string_view text);

@@ -9,9 +9,11 @@
 #include "puzzle/game_state.h"
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
+#include "screens/hint.h"
 
 namespace {
 
+constexpr std::uint32_t keyH = 'H';
 constexpr std::uint32_t keyX = 'X';
 constexpr std::uint32_t keyY = 'Y';
 constexpr std::uint32_t keyZ = 'Z';
@@ -132,12 +134,16 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
         case keyX:
             applyToTarget(markOrUnmark);
             break;
+        case keyH:
+            dropKeyRectangle();
+            hintKey();
+            return;  // a hint shows its own cell, not the cursor
         default:
             if (virtualKey >= '1' && virtualKey <= '9') {
                 pickNumberedColor(virtualKey - '0');
                 break;
             }
-            return;  // H and every other key: nothing, and the cursor stays as it was
+            return;  // every other key: nothing, and the cursor stays as it was
     }
     gameState.cursorShown = true;
 }

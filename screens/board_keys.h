@@ -27,7 +27,8 @@ struct KeyModifiers {
 //   to the cursor's cell; X applies the right rule (mark blank) the same way;
 // - 1 to 9 in colour puzzles make current the first to ninth colour the clues use, in the order
 //   of the clue table (rows top down, then columns left to right, each line's clues in order);
+// - H gives a hint (hintKey);
 // - Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
 // Arrows, Space, X and the digits show the cursor; on a board without cells they do nothing.
-// H is kept for a hint and does nothing yet, as every other key.
+// Every other key does nothing.
 void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers);

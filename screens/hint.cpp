@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "puzzle/board_history.h"
+#include "puzzle/tick_count.h"
 #include "solver/complete/complete_solver.h"
 
 namespace {
@@ -76,4 +78,19 @@ Hint giveHint() {
         }
     }
     return {};
+}
+
+void hintKey() {
+    beginBoardChange();
+    const Hint hint = giveHint();
+    endBoardChange();
+    if (hint.found) {
+        gameState.hint = ShownHint{true, hint.cell, hint.correction, systemTickCount()};
+    }
+}
+
+bool hintHighlighted() {
+    // The system's clock, not tickCount(): a fixed seed for the generator must not stop time.
+    const ShownHint& hint = gameState.hint;
+    return hint.active && systemTickCount() - hint.shownAt < hintShownMilliseconds;
 }

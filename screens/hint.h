@@ -1,6 +1,8 @@
 // The in-game hint: one cell the player has wrong or has not shown yet, set on the board.
 #pragma once
 
+#include <cstdint>
+
 #include "puzzle/game_state.h"
 
 struct Hint {
@@ -18,3 +20,13 @@ struct Hint {
 //   from the board); it becomes that value.
 // Takes at most a few seconds on a large puzzle with many answers; then gives no hint.
 Hint giveHint();
+
+// How long the board outlines a hint's cell, in milliseconds.
+constexpr std::uint32_t hintShownMilliseconds = 1500;
+
+// The hint key: giveHint as one undoable step of the board, its cell remembered in
+// gameState.hint to be outlined for hintShownMilliseconds. Nothing changes when there is none.
+void hintKey();
+
+// True while the latest hint's cell is outlined.
+bool hintHighlighted();

@@ -1,10 +1,9 @@
 // Reading GRILO_SEED and installing it as the generator's tick source.
 #include "shell/seed_from_environment.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include "puzzle/tick_count.h"
 
@@ -13,10 +12,7 @@ void useSeedFromEnvironment() {
     if (text == nullptr) {
         return;
     }
-    const char* end = text + std::strlen(text);
-    std::uint32_t seed = 0;
-    const auto [stop, error] = std::from_chars(text, end, seed);
-    if (error == std::errc() && stop == end && stop != text) {
-        setTickSource([seed] { return seed; });
+    if (const std::optional<std::uint32_t> seed = parseSeed(text)) {
+        setTickSource([value = *seed] { return value; });
     }
 }

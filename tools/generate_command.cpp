@@ -1,8 +1,8 @@
 // grilo-cli generate [--color] [--seed N] [--unique]: the game's Generate action, repeatable
 // with a seed, or repeated until the puzzle has one answer.
-#include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -17,15 +17,12 @@
 
 namespace {
 
-// A seed in decimal, 0 to 2^32 - 1, with nothing else around it.
-std::uint32_t parseSeed(const std::string& text) {
-    std::uint32_t seed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || failure != std::errc{} || stop != end) {
-        throw CliError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
+// The seed of --seed; a CliError when it is not one.
+std::uint32_t seedArgument(const std::string& text) {
+    if (const std::optional<std::uint32_t> seed = parseSeed(text)) {
+        return *seed;
     }
-    return seed;
+    throw CliError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
 }
 
 // Tries before --unique gives up; the game's puzzles have one answer about nine times in ten.
@@ -63,7 +60,7 @@ int generateCommand(const CliArguments& arguments) {
         } else if (arguments[i] == "--unique") {
             unique = true;
         } else if (arguments[i] == "--seed" && i + 1 < arguments.size()) {
-            const std::uint32_t seed = parseSeed(arguments[++i]);
+            const std::uint32_t seed = seedArgument(arguments[++i]);
             setTickSource([seed] { return seed; });
         } else {
             throw UsageError();

@@ -9,6 +9,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "screens/hint.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
@@ -28,9 +29,9 @@ constexpr float clueSlotDepth = 0.01f;
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
-// The keyboard cursor's outline, three pixels wide, on the board plane over the cells: a depth
-// buffer of 16 bits cannot tell a small step in front of them from the cells themselves, so it
-// is drawn with the depth test off.
+// The outlines of the keyboard cursor and of a hint's cell, three pixels wide, on the board plane
+// over the cells: a depth buffer of 16 bits cannot tell a small step in front of them from the
+// cells themselves, so it is drawn with the depth test off.
 constexpr float cursorLineWidth = 3.0f;
 
 // "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
@@ -348,23 +349,22 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
-// An outline around the keyboard cursor's cell, when the cursor lies on the grid; around a cell
-// too small to see, the outline is as large as the smallest cell drawn as a square, centred on
-// it, so that it still shows where the cursor is.
-void drawCursor(float cellPixels) {
+// A three-pixel outline around a cell, when the cell lies on the grid; around a cell too small
+// to see, the outline is as large as the smallest cell drawn as a square, centred on it, so that
+// it still shows where the cell is.
+void outlineCell(BoardCell cell, FloatColor color, float cellPixels) {
     const BoardLayout& layout = gameState.layout;
-    const BoardCell cursor = gameState.cursor;
-    if (cursor.column < 0 || cursor.column >= gameState.width || cursor.row < 0 ||
-        cursor.row >= gameState.height) {
+    if (cell.column < 0 || cell.column >= gameState.width || cell.row < 0 ||
+        cell.row >= gameState.height) {
         return;
     }
-    const float cell = layout.cellSize;
+    const float edge = layout.cellSize;
     const float s = cellPixels < smallestSquareCellPixels && cellPixels > 0.0f
-                        ? cell * smallestSquareCellPixels / cellPixels
-                        : cell;
-    const float left = layout.gridLeft + cursor.column * cell + 0.5f * (cell - s);
-    const float top = layout.gridTop - cursor.row * cell - 0.5f * (cell - s);
-    useColor(ScreenColor::CursorOrange);
+                        ? edge * smallestSquareCellPixels / cellPixels
+                        : edge;
+    const float left = layout.gridLeft + cell.column * edge + 0.5f * (edge - s);
+    const float top = layout.gridTop - cell.row * edge - 0.5f * (edge - s);
+    useColor(color);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_DEPTH_TEST);
     glLineWidth(cursorLineWidth);
@@ -397,8 +397,13 @@ void drawBoard() {
     drawClues();
     drawCells(cellPixels);
     drawColorSwatch();
+    if (hintHighlighted()) {
+        outlineCell(gameState.hint.cell,
+                    gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
+                    cellPixels);
+    }
     if (gameState.cursorShown) {
-        drawCursor(cellPixels);
+        outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels);
     }
     drawMenuLabel();
     if (gameState.solved) {

@@ -62,8 +62,13 @@ struct PixelFormat {
     std::int32_t stencilBits;
 };
 
-// The one format the game asks for: double-buffered RGBA, 16 colour bits, 16 depth bits.
-constexpr PixelFormat windowPixelFormat{true, 16, 16, 0};
+// The one format the game asks for: double-buffered RGBA, 16 colour bits, 24 depth bits. With
+// only 16 depth bits, one step at the board's depth (-30) is larger than the 0.01 by which the
+// clue slots stand in front of the clue-area lines, and the lines would show through.
+constexpr PixelFormat windowPixelFormat{true, 16, 24, 0};
+
+// The depth a backend falls back to where the system has no format with 24 bits.
+constexpr std::int32_t fallbackDepthBits = 16;
 
 struct ClientSize {
     std::int32_t width;

@@ -113,10 +113,16 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     // SDL fixes a window's pixel format when the window is made, so the request goes first.
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, windowPixelFormat.doubleBuffer ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, windowPixelFormat.colorBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, windowPixelFormat.depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, windowPixelFormat.stencilBits);
-    window = SDL_CreateWindow(title, x, y, width, height,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    // SDL finds no window for a depth the system cannot give; then the fallback depth is tried.
+    for (const std::int32_t depthBits : {windowPixelFormat.depthBits, fallbackDepthBits}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        window = SDL_CreateWindow(title, x, y, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        if (window != nullptr) {
+            break;
+        }
+    }
     if (window == nullptr) {
         return false;
     }

@@ -96,6 +96,8 @@ PIXELFORMATDESCRIPTOR pixelFormatDescriptor(const PixelFormat& request) {
         PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (request.doubleBuffer ? PFD_DOUBLEBUFFER : 0);
     descriptor.iPixelType = PFD_TYPE_RGBA;
     descriptor.cColorBits = static_cast<BYTE>(request.colorBits);
+    // ChoosePixelFormat gives the closest format the system has: fewer depth bits only where
+    // it has no format with as many.
     descriptor.cDepthBits = static_cast<BYTE>(request.depthBits);
     descriptor.cStencilBits = static_cast<BYTE>(request.stencilBits);
     descriptor.iLayerType = PFD_MAIN_PLANE;

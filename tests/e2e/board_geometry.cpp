@@ -44,6 +44,10 @@ PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color) {
         return {};
     }
     while (std::getline(file, text)) {
+        // Files the Windows game writes end their lines in "\r\n".
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();
+        }
         if (text.empty()) {
             continue;  // the line between the row clues and the column clues
         }

@@ -30,11 +30,15 @@ std::string readDisplay(int descriptor) {
 }  // namespace
 
 GameLaunch gameLaunch() {
-    if (const char* windowsGame = std::getenv("GRILO_E2E_WINDOWS_GAME")) {
+    if (const char* windowsBuild = std::getenv("GRILO_WINDOWS_BUILD")) {
         // Wine starts its services with the first program: seconds even in a prefix made before.
-        return {{"wine", windowsGame}, milliseconds(90000), milliseconds(20000)};
+        const std::string build = windowsBuild;
+        return {{GRILO_RUN_WINDOWS, build, build + "/grilo.exe"},
+                true,
+                milliseconds(90000),
+                milliseconds(20000)};
     }
-    return {{GRILO_GAME}, milliseconds(15000), milliseconds(5000)};
+    return {{GRILO_GAME}, false, milliseconds(15000), milliseconds(5000)};
 }
 
 GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch()) {

@@ -12,11 +12,12 @@
 
 using std::chrono::milliseconds;
 
-// How the game is started: the Linux build, or the Windows build under Wine when the
-// environment names its grilo.exe in GRILO_E2E_WINDOWS_GAME (Wine's prefix and settings come
-// from the environment too). The time bounds are the build's: Wine starts far more slowly.
+// How the game is started: the Linux build, or the Windows build's grilo.exe under Wine
+// (scripts/run-windows) when the environment names that build's folder in GRILO_WINDOWS_BUILD.
+// The time bounds are the build's: Wine starts far more slowly.
 struct GameLaunch {
     std::vector<std::string> command;
+    bool windows;              // the Windows build, under Wine
     milliseconds startLimit;   // from the start to the first frame, or to the picture's box
     milliseconds screenLimit;  // from an action to the change it shows on the screen
 };

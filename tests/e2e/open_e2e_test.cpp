@@ -55,7 +55,7 @@ TEST(OpenOnTheCommandLine, LargePuzzlesStartInPlaceOfTheGeneratedOne) {
     for (const LargePuzzle& puzzle : puzzles) {
         GameSession session;
         // The Windows build has no XML reader: under Wine both puzzles are .non files.
-        const bool xml = puzzle.xml && session.launch().command.front() != "wine";
+        const bool xml = puzzle.xml && !session.launch().windows;
         const std::string name = "frame" + std::to_string(puzzle.width) + "x" +
                                  std::to_string(puzzle.height) + (xml ? ".xml" : ".non");
         SCOPED_TRACE(name);

@@ -5,8 +5,8 @@
 
 #include "shell/render/gl.h"
 
-OffscreenContext::OffscreenContext()
-    : context_(OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr)),
+OffscreenContext::OffscreenContext(int depthBits)
+    : context_(OSMesaCreateContextExt(OSMESA_RGBA, depthBits, 0, 0, nullptr)),
       buffer_(static_cast<std::size_t>(viewWidth) * viewHeight * 4) {
     current_ = context_ != nullptr && OSMesaMakeCurrent(context_, buffer_.data(), GL_UNSIGNED_BYTE,
                                                         viewWidth, viewHeight) == GL_TRUE;

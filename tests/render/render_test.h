@@ -14,6 +14,9 @@
 // window has before its first frame; message boxes go to `platform`.
 class RenderTest : public ::testing::Test {
   protected:
+    // A context whose depth buffer has the game's bits, or `depthBits`.
+    explicit RenderTest(int depthBits = windowPixelFormat.depthBits) : context(depthBits) {}
+
     void SetUp() override;
 
     // Clears the frame and sets the model-view matrix to a translation by (0, 0, depth), as

@@ -4,37 +4,28 @@
 
 #include <string>
 
+#include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint.h"
 
 namespace {
 
-// Rows of '?', '.', '#' (colour 0) or a digit (that colour), all of one length.
+// Rows of grid text, all of one length, written one after the other.
 CellGrid cellsOf(const std::string& rows) {
-    CellGrid cells;
-    for (const char c : rows) {
-        if (c == '?') {
-            cells.push_back({CellState::Unknown, 0, 0});
-        } else if (c == '.') {
-            cells.push_back({CellState::Empty, 0, 0});
-        } else if (c == '#') {
-            cells.push_back({CellState::Filled, 0, 0});
-        } else if (c >= '0' && c <= '9') {
-            cells.push_back({CellState::Filled, c - '0', 0});
-        }
+    CellGrid cells(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        cellOfGridCharacter(rows[i], cells[i]);
     }
     return cells;
 }
 
+// The cells as grid text, a line per row.
 std::string textOf(const CellGrid& cells, std::int32_t width) {
     std::string text;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Cell& cell = cells[i];
-        text += cell.state == CellState::Unknown ? '?'
-                : cell.state == CellState::Empty ? '.'
-                : gameState.colorMode            ? static_cast<char>('0' + cell.color)
-                                                 : '#';
+        text += gridCharacterOfCell(cells[i], gameState.colorMode);
         if ((i + 1) % static_cast<std::size_t>(width) == 0) {
             text += '\n';
         }
@@ -161,6 +152,23 @@ TEST(Hint, NothingIsGivenWhenTheCluesHaveNoAnswerOrAllIsShown) {
     EXPECT_EQ(textOf(gameState.board, 2), "??\n");
     setPuzzle("#.", "#.", 2, false);
     EXPECT_FALSE(giveHint().found);
+}
+
+TEST(Hint, TheKeyIsOneUndoableStepAndOutlinesItsCell) {
+    setPuzzle(
+        "###"
+        "#.."
+        "##.",
+        "?????????", 3, false);
+    clearBoardHistory();
+    hintKey();
+    ASSERT_TRUE(gameState.hint.active);
+    EXPECT_TRUE(hintHighlighted());
+    const BoardCell cell = gameState.hint.cell;
+    EXPECT_NE(gameState.board[static_cast<std::size_t>(cell.row * 3 + cell.column)].state,
+              CellState::Unknown);
+    EXPECT_TRUE(undoBoardChange());
+    EXPECT_EQ(textOf(gameState.board, 3), "???\n???\n???\n");
 }
 
 }  // namespace

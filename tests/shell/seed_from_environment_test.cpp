@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "puzzle/tick_count.h"
 
 namespace {
 
 struct SeedCase {
+    const char* name;                    // the case's name in the test list
     const char* text;                    // GRILO_SEED's value, or null when unset
     std::optional<std::uint32_t> fixed;  // the seed it installs, or none
 };
@@ -37,11 +39,17 @@ TEST_P(SeedFromEnvironment, InstallsOnlyAWholeNumberInRange) {
     EXPECT_EQ(tickCount(), seedCase.fixed.value_or(777u)) << "the seed must not move on";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SeedFromEnvironment,
-    ::testing::Values(SeedCase{"1", 1u}, SeedCase{"0", 0u}, SeedCase{"4294967295", 4294967295u},
-                      SeedCase{nullptr, std::nullopt}, SeedCase{"", std::nullopt},
-                      SeedCase{"4294967296", std::nullopt}, SeedCase{"-1", std::nullopt},
-                      SeedCase{"12x", std::nullopt}, SeedCase{" 5", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Texts, SeedFromEnvironment,
+                         ::testing::Values(SeedCase{"One", "1", 1u}, SeedCase{"Zero", "0", 0u},
+                                           SeedCase{"Largest", "4294967295", 4294967295u},
+                                           SeedCase{"Unset", nullptr, std::nullopt},
+                                           SeedCase{"Empty", "", std::nullopt},
+                                           SeedCase{"TooLarge", "4294967296", std::nullopt},
+                                           SeedCase{"Negative", "-1", std::nullopt},
+                                           SeedCase{"TrailingLetter", "12x", std::nullopt},
+                                           SeedCase{"LeadingSpace", " 5", std::nullopt}),
+                         [](const ::testing::TestParamInfo<SeedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

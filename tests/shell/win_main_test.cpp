@@ -28,7 +28,7 @@ TEST_F(StartUp, RunsInOrderAndEscapeBeforeTheFirstFrameStillDrawsIt) {
         "registerWindowClass",
         "createWindow The Grilo - Japanese Puzzles 0 0 800 600",
         "getDeviceContext",
-        "choosePixelFormat double 16 16 0",
+        "choosePixelFormat double 16 24 0",
         "setPixelFormat 7",
         "createContext",
         "makeCurrent context",

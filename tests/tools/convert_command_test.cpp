@@ -8,31 +8,42 @@ namespace {
 
 using Convert = CliProcessTest;
 
+// The Windows build has no .xml format (Debian has no pugixml for mingw-w64): the cases that go
+// through .xml run against the Linux build only.
+const char* const noXmlOnWindows = "the Windows build refuses .xml puzzles";
+
 // The picture #.# / ### / .#. and its clues in our format.
 const char* const crossPicture = "#.#\n###\n.#.\n";
 const char* const crossPzl = "3\n3\n1 1 \n3 \n1 \n\n2 \n2 \n2 \n";
 const char* const crossNon = "width 3\nheight 3\n\nrows\n1,1\n3\n1\n\ncolumns\n2\n2\n2\n";
 
 TEST_F(Convert, BlackAndWhiteRoundTripThroughEveryFormat) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
     writeBytes(file("cross.txt"), crossPicture);
     ASSERT_EQ(run("clues cross.txt cross.pzl").status, 0);
-    ASSERT_EQ(readBytes(file("cross.pzl")), crossPzl);
+    ASSERT_EQ(readBytes(file("cross.pzl")), puzzleBytes(crossPzl));
     EXPECT_EQ(run("convert cross.pzl cross.non").status, 0);
     EXPECT_EQ(readBytes(file("cross.non")), crossNon);
     EXPECT_EQ(run("convert cross.non cross.xml").status, 0);
     EXPECT_EQ(run("convert cross.xml back.pzl").status, 0);
-    EXPECT_EQ(readBytes(file("back.pzl")), crossPzl);
+    EXPECT_EQ(readBytes(file("back.pzl")), puzzleBytes(crossPzl));
     EXPECT_EQ(run("convert cross.xml back.non").status, 0);
     EXPECT_EQ(readBytes(file("back.non")), crossNon);
     // A black-and-white puzzle in our colour format is painted in colour 0.
     EXPECT_EQ(run("convert cross.non cross.cpzl").status, 0);
-    EXPECT_EQ(readBytes(file("cross.cpzl")), "3\n3\n1 0 1 0 \n3 0 \n1 0 \n\n2 0 \n2 0 \n2 0 \n");
+    EXPECT_EQ(readBytes(file("cross.cpzl")),
+              puzzleBytes("3\n3\n1 0 1 0 \n3 0 \n1 0 \n\n2 0 \n2 0 \n2 0 \n"));
 }
 
 TEST_F(Convert, ColourRoundTripAndNonRefusesColour) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
     writeBytes(file("two.txt"), "13\n.3\n");
     ASSERT_EQ(run("clues two.txt two.cpzl").status, 0);
-    const std::string cpzl = "2\n2\n1 1 1 3 \n1 3 \n\n1 1 \n2 3 \n";
+    const std::string cpzl = puzzleBytes("2\n2\n1 1 1 3 \n1 3 \n\n1 1 \n2 3 \n");
     ASSERT_EQ(readBytes(file("two.cpzl")), cpzl);
     EXPECT_EQ(run("convert two.cpzl two.xml").status, 0);
     EXPECT_EQ(run("convert two.xml back.cpzl").status, 0);
@@ -48,6 +59,9 @@ TEST_F(Convert, ColourRoundTripAndNonRefusesColour) {
 }
 
 TEST_F(Convert, TitleAndAuthorSurviveBetweenNonAndXml) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
     writeBytes(
         file("house.non"),
         "title \"Little House\"\nby \"Ana Costa\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
@@ -72,10 +86,13 @@ TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {
 TEST_F(Convert, ANameOfNoFormatIsOurs) {
     writeBytes(file("cross.pzl"), crossPzl);
     EXPECT_EQ(run("convert cross.pzl out.txt").status, 0);
-    EXPECT_EQ(readBytes(file("out.txt")), crossPzl);
+    EXPECT_EQ(readBytes(file("out.txt")), puzzleBytes(crossPzl));
 }
 
 TEST_F(Convert, CluesWritesTheOtherFormatsByName) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
     writeBytes(file("cross.txt"), crossPicture);
     EXPECT_EQ(run("clues cross.txt cross.non").status, 0);
     EXPECT_EQ(readBytes(file("cross.non")), crossNon);

@@ -18,24 +18,26 @@ TEST_F(GriloCli, CluesOfTheBlackAndWhiteExample) {
     writeBytes(file("picture.txt"), "##.#\n....\n####\n");
     const CliRun result = run("clues picture.txt example.pzl");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(readBytes(file("example.pzl")), "3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n");
+    EXPECT_EQ(readBytes(file("example.pzl")),
+              puzzleBytes("3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n"));
     EXPECT_EQ(files(), (std::vector<std::string>{"example.pzl", "picture.txt"}));
 }
 
 TEST_F(GriloCli, CluesOfTheColourExample) {
     writeBytes(file("picture.txt"), "225\r\n???\r\n");
     EXPECT_EQ(run("clues picture.txt example.cpzl").status, 0);
-    EXPECT_EQ(readBytes(file("example.cpzl")), "2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n");
+    EXPECT_EQ(readBytes(file("example.cpzl")),
+              puzzleBytes("2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n"));
     // The same picture under a black-and-white name ignores the colours.
     EXPECT_EQ(run("clues picture.txt example.PZL").status, 0);
-    EXPECT_EQ(readBytes(file("example.PZL")), "2\n3\n3 \n0 \n\n1 \n1 \n1 \n");
+    EXPECT_EQ(readBytes(file("example.PZL")), puzzleBytes("2\n3\n3 \n0 \n\n1 \n1 \n1 \n"));
 }
 
 TEST_F(GriloCli, CluesReplacesAnOldFileWhole) {
     writeBytes(file("picture.txt"), "#\n");
     writeBytes(file("out.pzl"), std::string(300, 'z'));
     EXPECT_EQ(run("clues picture.txt out.pzl").status, 0);
-    EXPECT_EQ(readBytes(file("out.pzl")), "1\n1\n1 \n\n1 \n");
+    EXPECT_EQ(readBytes(file("out.pzl")), puzzleBytes("1\n1\n1 \n\n1 \n"));
 }
 
 TEST_F(GriloCli, BadPicturesLeaveTheOutputAsItWas) {
@@ -89,7 +91,7 @@ TEST_F(GriloCli, GenerateWithASeedWritesWhatTheGameWould) {
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, name + "\n");
         const std::string written = readBytes(file(name));
-        EXPECT_EQ(written.rfind("10\n10\n", 0), 0u);
+        EXPECT_EQ(written.rfind(puzzleBytes("10\n10\n"), 0), 0u);
         EXPECT_EQ(run(color ? "generate --color --seed 4242" : "generate --seed 4242").status, 0);
         EXPECT_EQ(readBytes(file(name)), written);
 
@@ -104,7 +106,8 @@ TEST_F(GriloCli, GenerateWithASeedWritesWhatTheGameWould) {
         generatePuzzle();
         setTickSource(nullptr);
         fs::current_path(here);
-        EXPECT_EQ(readBytes(file(name)), written);
+        // This process writes Linux's line ends; the tool under test, its system's.
+        EXPECT_EQ(puzzleBytes(readBytes(file(name))), written);
     }
 }
 

@@ -75,6 +75,8 @@ ClueList clues(std::vector<std::pair<int, int>> lengthsAndColors) {
 
 class BoardDraw : public RenderTest {
   protected:
+    explicit BoardDraw(int depthBits = windowPixelFormat.depthBits) : RenderTest(depthBits) {}
+
     void SetUp() override {
         RenderTest::SetUp();
         gameState = GameState{};
@@ -253,5 +255,34 @@ TEST_F(ColorBoardDraw, ADragShowsItsRectangleInTheCurrentColourOverEveryState) {
     EXPECT_TRUE(near(colorAt(frame, cellX(7), cellY(6)), lightGrey));
     EXPECT_TRUE(near(colorAt(frame, -4.925, 4.425), green));  // the swatch
 }
+
+// The clue slots stand 0.01 in front of the clue-area lines at depth -30: a depth buffer of
+// the game's 24 bits tells the two apart and the slots hide the lines; one of 16 bits does not
+// (one step there is more than 0.01 deep), and the lines show through, as they did under Wine.
+class ClueAreaDepth : public BoardDraw, public ::testing::WithParamInterface<int> {
+  protected:
+    ClueAreaDepth() : BoardDraw(GetParam()) {}
+
+    // Blue pixels inside both clue areas, one pixel in from their edges.
+    int blueInClueAreas(const Frame& frame) const {
+        const double pixel = 1.0 / 24.0;
+        // Row clues: x -6.075 to -4.075, y 3.425 to -6.575; column clues: x -3.925 to 6.075,
+        // y 6.575 to 3.575.
+        return countIn(frame, blue, -6.075 + pixel, 3.425 - pixel, -4.075 - pixel, -6.575 + pixel) +
+               countIn(frame, blue, -3.925 + pixel, 6.575 - pixel, 6.075 - pixel, 3.575 + pixel);
+    }
+};
+
+TEST_P(ClueAreaDepth, SlotsHideTheLinesWithTheGamesDepthBits) {
+    const Frame frame = drawnBoard("board_clue_depth_" + std::to_string(GetParam()));
+    if (GetParam() == windowPixelFormat.depthBits) {
+        EXPECT_EQ(blueInClueAreas(frame), 0);
+    } else {
+        EXPECT_GT(blueInClueAreas(frame), 100) << "the check no longer sees the fault it guards";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DepthBits, ClueAreaDepth,
+                         ::testing::Values(windowPixelFormat.depthBits, fallbackDepthBits));
 
 }  // namespace

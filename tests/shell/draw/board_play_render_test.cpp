@@ -8,6 +8,8 @@
 #include "puzzle/grid_text.h"
 #include "puzzle/palette.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/tick_count.h"
+#include "screens/hint.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
 #include "tests/render/render_test.h"
@@ -170,6 +172,29 @@ TEST_F(BoardPlayDraw, TheCursorOutlinesItsCell) {
     // The cell's inside keeps its colour.
     EXPECT_TRUE(shown.at(static_cast<int>(centre.x), static_cast<int>(centre.y)) ==
                 hidden.at(static_cast<int>(centre.x), static_cast<int>(centre.y)));
+}
+
+// A hint outlines its cell in green (red for a correction) while it is fresh, then no more.
+TEST_F(BoardPlayDraw, AHintOutlinesItsCellForAMoment) {
+    loadStripes(10, 10);
+    const Frame plain = drawnBoard("board_hint_none");
+    gameState.hint = ShownHint{true, BoardCell{6, 4}, false, systemTickCount()};
+    const Frame hinted = drawnBoard("board_hint");
+    const PixelBox changed = differences(plain, hinted);
+    ASSERT_GT(changed.count, 0);
+    const PixelPosition centre = cellCentre(6, 4);
+    EXPECT_NEAR(changed.centerX(), centre.x, 2.0);
+    EXPECT_NEAR((changed.top + changed.bottom + 1) / 2.0, centre.y, 2.0);
+    const Color edge = hinted.at(changed.left + 1, static_cast<int>(centre.y));
+    EXPECT_GT(edge.green, 150);
+    EXPECT_LT(edge.red, 60);
+    gameState.hint.correction = true;
+    const Color corrected =
+        drawnBoard("board_hint_correction").at(changed.left + 1, static_cast<int>(centre.y));
+    EXPECT_GT(corrected.red, 150);
+    EXPECT_LT(corrected.green, 60);
+    gameState.hint.shownAt = systemTickCount() - hintShownMilliseconds;
+    EXPECT_EQ(differences(plain, drawnBoard("board_hint_faded")).count, 0);
 }
 
 // "Solved!" appears in red at the top right, above even a board as tall as fits.

@@ -1,5 +1,4 @@
-// One texel per cell, in power-of-two tiles as OpenGL 1.1 needs; a change of cells sends only
-// the rectangle of texels that differ, so an idle board costs a few quads a frame.
+// One texel per cell in power-of-two tiles (OpenGL 1.1); a change sends only what differs.
 #include "shell/draw/cell_picture.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// The grid's cells as a picture of one texel per cell, for boards whose cells are too small to
-// draw one square at a time.
+// The grid's cells as a picture of one texel per cell, for boards of cells too small to draw.
 #pragma once
 
 // Cells drawn smaller than this many pixels come from the picture: a few million squares a frame

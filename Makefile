@@ -3,8 +3,11 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 SANITIZE := build/sanitize
 WINDOWS := build/windows
+FUZZ := build/fuzz
+# Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
+SECONDS ?= 60
 
-.PHONY: run test deps release sanitize windows
+.PHONY: run test deps release sanitize windows fuzzers fuzz
 
 deps:
 	@scripts/install-deps
@@ -26,13 +29,26 @@ windows: deps
 	cmake --build $(WINDOWS) -j $(JOBS)
 	scripts/check-windows-imports $(WINDOWS)/grilo.exe $(WINDOWS)/tools/grilo-cli.exe
 
-# The cross-build comes last, so the Windows game cannot break unnoticed; then the Windows game
-# and tool run under Wine (the release build's wine-labelled tests), one at a time.
+# The libFuzzer harnesses, with clang under the address and undefined-behaviour sanitizers; a
+# build of its own, so the gcc builds stay as they are.
+fuzzers: deps
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DGRILO_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS) --target grilo_fuzzers
+
+# Every harness for SECONDS seconds, side by side: `make fuzz SECONDS=600`.
+fuzz: fuzzers
+	scripts/run-fuzzers $(FUZZ) $(SECONDS)
+
+# The cross-build comes after the Linux tests, so the Windows game cannot break unnoticed; then
+# the Windows game and tool run under Wine (the release build's wine-labelled tests), one at a
+# time; a short fuzzing run last, so the harnesses keep building and running.
 test: release sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	$(MAKE) windows
 	ctest --test-dir $(RELEASE) --output-on-failure -L wine
+	$(MAKE) fuzz SECONDS=20
 
 run: release
 	@scripts/run-game $(RELEASE)

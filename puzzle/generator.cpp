@@ -6,6 +6,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "puzzle/picture_puzzle.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/random_draws.h"
 #include "puzzle/tick_count.h"
@@ -66,9 +67,10 @@ void paintRandomPicture() {
     scatter(draws, b);
 }
 
-void generatePuzzle() {
+bool generatePuzzle() {
     paintRandomPicture();
-    const char* name = generatedPuzzleName();
-    writePuzzleFile(name);
-    readPuzzleFile(name);
+    const bool written = writePuzzleFile(generatedPuzzleName());
+    // Built in memory, so a folder that cannot take the file never shows the answer.
+    turnPictureIntoPuzzle();
+    return written;
 }

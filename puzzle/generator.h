@@ -20,7 +20,7 @@ const char* generatedPuzzleName();
 // (which becomes currentColor) and a scatter of a second colour around the bars.
 void paintRandomPicture();
 
-// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() and reads that
-// file back, leaving a blank board with the clues. File errors are ignored, as the menu has no
-// way to show them.
-void generatePuzzle();
+// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() and leaves the
+// blank board with those clues (turnPictureIntoPuzzle: what the file reads back as). False when
+// the file could not be written; the board is the same puzzle all the same.
+bool generatePuzzle();

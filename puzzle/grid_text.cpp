@@ -1,6 +1,8 @@
 // Reading and writing grid text, checked cell by cell so a bad picture gets a clear message.
 #include "puzzle/grid_text.h"
 
+#include <new>
+
 #include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_file.h"
@@ -107,13 +109,15 @@ GridText parseGridText(const std::string& text) {
 
 GridText readGridFile(const std::string& name) {
     std::string text;
-    if (!readFileBytes(name, text)) {
+    if (!readFileBytes(name, text, maxGridFileBytes)) {
         throw GridTextError("cannot read " + name);
     }
     try {
         return parseGridText(text);
     } catch (const GridTextError& error) {
         throw GridTextError(name + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw GridTextError(name + ": grid does not fit in memory");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "puzzle/board_model.h"
+#include "puzzle/puzzle_file.h"
 
 // A grid text that cannot be read or written; the text says where and why.
 class GridTextError : public std::runtime_error {
@@ -36,8 +37,13 @@ struct GridText {
 // puzzle files refuse.
 GridText parseGridText(const std::string& text);
 
+// Largest grid text file read, in bytes: one byte a cell of the largest accepted grid and a
+// "\r\n" after each of its rows.
+constexpr std::int64_t maxGridFileBytes = maxPuzzleCells + 2 * maxPuzzleSide;
+
 // parseGridText on the named file's contents; errors are prefixed with the name. Throws
-// GridTextError when the file cannot be read.
+// GridTextError when the file cannot be read, holds more than maxGridFileBytes or does not fit
+// in memory.
 GridText readGridFile(const std::string& name);
 
 // Makes the grid the board: width, height and the cells (counted in cellChanges).

@@ -8,6 +8,13 @@
 constexpr std::int32_t maxPuzzleSide = 4096;
 // Largest number of cells (height x width) a puzzle file may declare.
 constexpr std::int64_t maxPuzzleCells = 4194304;
+// Largest file of our own format (.pzl, .cpzl) that readPuzzleFile takes, in bytes: the most a
+// file of the largest accepted size can need (below maxPuzzleFileBytes, every format's bound).
+// Every cell lies in one row line and one column line; a run of L cells takes at most 5 L bytes (a
+// one-cell colour run "1 15 " is the worst), so a line of n cells holds at most 5 n bytes of clues.
+// Each line adds at most 6 more: the placeholder "0 15" of a line with no cells and a "\r\n" end.
+// The two size lines and the separator fit in the last 64.
+constexpr std::int64_t maxPzlFileBytes = 2 * 5 * maxPuzzleCells + 6 * 2 * maxPuzzleSide + 64;
 
 // True when the name is a colour puzzle's: its fourth-last character is "c" or "C" and its
 // third-last "p" or "P" (as in ".cpzl"). Any other name, a short one included, is black-and-white.
@@ -24,6 +31,6 @@ bool writePuzzleFile(const std::string& name);
 
 // Sets colorMode from the name, then reads the named file into height, width, a blank board,
 // the clue table and both slot counts, and recomputes the layout. "\r\n" counts as one line end.
-// False when the file cannot be opened, or when its sizes are refused (isAcceptedPuzzleSize):
-// then only colorMode has changed. Throws std::bad_alloc when the board cannot be allocated.
+// False when the file cannot be opened, holds more than maxPzlFileBytes, declares sizes that
+// are refused (isAcceptedPuzzleSize), or does not fit in memory: then only colorMode has changed.
 bool readPuzzleFile(const std::string& name);

@@ -64,13 +64,10 @@ std::string readPuzzleBytes(const std::string& name) {
                                 " MiB");
     }
     std::string bytes;
-    if (!readFileBytes(name, bytes)) {
+    // The reading stops past the bound too: a file without a size (a pipe, /dev/zero) or one
+    // that has grown since it was asked for.
+    if (!readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes))) {
         throw PuzzleFormatError("it cannot be opened or read");
-    }
-    // The size may have grown since it was asked for.
-    if (bytes.size() > maxPuzzleFileBytes) {
-        throw PuzzleFormatError("it is larger than " + std::to_string(maxPuzzleFileBytes >> 20) +
-                                " MiB");
     }
     return bytes;
 }

@@ -32,7 +32,8 @@ std::string puzzleExtensions();
 const PuzzleFormat& puzzleFormatOf(const std::string& name);
 
 // The named file's bytes, read with readFileBytes; throws PuzzleFormatError when the file
-// cannot be read or is larger than maxPuzzleFileBytes.
+// cannot be read or is larger than maxPuzzleFileBytes (one without a size, as /dev/zero, is
+// read no further than that).
 std::string readPuzzleBytes(const std::string& name);
 
 // Reads the named puzzle with its format's reader and checks it (checkPuzzleClues).

@@ -1,5 +1,6 @@
 // Reads a puzzle text file into the board, the clue table, the slot counts and the layout.
 #include <algorithm>
+#include <new>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/file_bytes.h"
@@ -9,14 +10,20 @@
 
 namespace {
 
+// Everything a read gives the game state, built aside so a failed allocation changes nothing.
+struct ReadPuzzle {
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    CellGrid board;
+    ClueTable clueTable;
+    std::int32_t rowClueSlots = 0;
+    std::int32_t columnClueSlots = 0;
+    bool cleanEnd = false;  // the clue lines ran to the end of the text
+};
+
 // The clue lines after the header, until the end of the text or a number that cannot be read.
-// A clean end recomputes the layout; a failed read keeps the lines read so far and drops the
-// line in progress.
-void readClueLines(PuzzleText& text) {
-    GameState& g = gameState;
-    BoardLayout& layout = g.layout;
-    layout.rowClueSlots = 0;
-    layout.columnClueSlots = 0;
+// A failed read keeps the lines read so far and drops the line in progress.
+void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
     ClueList pending;
     std::int32_t line = 0;
     while (!text.failed()) {
@@ -27,20 +34,20 @@ void readClueLines(PuzzleText& text) {
         if (c == PuzzleText::end) {
             // The last line may lack its "\n"; it then always counts towards the column slots.
             if (!pending.empty()) {
-                layout.columnClueSlots =
-                    std::max(layout.columnClueSlots, static_cast<std::int32_t>(pending.size()));
-                g.clueTable.push_back(pending);
+                read.columnClueSlots =
+                    std::max(read.columnClueSlots, static_cast<std::int32_t>(pending.size()));
+                read.clueTable.push_back(pending);
             }
-            computeLayout();
+            read.cleanEnd = true;
             return;
         }
         if (c == '\n') {
-            std::int32_t& slots = line < g.height ? layout.rowClueSlots : layout.columnClueSlots;
+            std::int32_t& slots = line < read.height ? read.rowClueSlots : read.columnClueSlots;
             slots = std::max(slots, static_cast<std::int32_t>(pending.size()));
-            g.clueTable.push_back(pending);
+            read.clueTable.push_back(pending);
             pending.clear();
             ++line;
-            if (line == g.height) {
+            if (line == read.height) {
                 text.take();  // the empty separator line; a missing one costs the next character
             }
             continue;
@@ -49,13 +56,31 @@ void readClueLines(PuzzleText& text) {
             continue;  // anything else is skipped, a minus sign or a comma included
         }
         text.putBack();
-        Clue clue{0, 0, 0, line < g.height ? g.width - 1 : g.height - 1, false};
+        Clue clue{0, 0, 0, line < read.height ? read.width - 1 : read.height - 1, false};
         text.extract(clue.length);
-        if (g.colorMode) {
+        if (colorMode) {
             text.extract(clue.color);
         }
         pending.push_back(clue);
     }
+}
+
+// Reads the text into read; false when the sizes are refused. Throws std::bad_alloc.
+bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
+    PuzzleText text(bytes);
+    // A size that cannot be read keeps its old value; a size out of range changes nothing.
+    read.height = gameState.height;
+    read.width = gameState.width;
+    text.extract(read.height);
+    text.extract(read.width);
+    if (!isAcceptedPuzzleSize(read.height, read.width)) {
+        return false;
+    }
+    read.board.assign(static_cast<std::size_t>(std::int64_t{read.height} * read.width),
+                      Cell{CellState::Unknown, 0, 0});
+    text.take();  // the line end after the width
+    readClueLines(text, colorMode, read);
+    return true;
 }
 
 }  // namespace
@@ -77,25 +102,25 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width) {
 bool readPuzzleFile(const std::string& name) {
     GameState& g = gameState;
     g.colorMode = isColorPuzzleName(name);
-    std::string bytes;
-    if (!readFileBytes(name, bytes)) {
+    ReadPuzzle read;
+    try {
+        std::string bytes;
+        if (!readFileBytes(name, bytes, maxPzlFileBytes) ||
+            !parsePuzzle(bytes, g.colorMode, read)) {
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
         return false;
     }
-    PuzzleText text(bytes);
-
-    // A size that cannot be read keeps its old value; a size out of range changes nothing.
-    std::int32_t height = g.height;
-    std::int32_t width = g.width;
-    text.extract(height);
-    text.extract(width);
-    if (!isAcceptedPuzzleSize(height, width)) {
-        return false;
+    g.height = read.height;
+    g.width = read.width;
+    g.board.swap(read.board);
+    g.clueTable.swap(read.clueTable);
+    g.layout.rowClueSlots = read.rowClueSlots;
+    g.layout.columnClueSlots = read.columnClueSlots;
+    // Only a clean end places the board anew; an early one keeps the old placement.
+    if (read.cleanEnd) {
+        computeLayout();
     }
-    g.clueTable.clear();
-    g.height = height;
-    g.width = width;
-    resetBoardCells();
-    text.take();  // the line end after the width
-    readClueLines(text);
     return true;
 }

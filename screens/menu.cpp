@@ -3,9 +3,9 @@
 
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
-#include "puzzle/generator.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
+#include "screens/player_generate.h"
 #include "screens/screen_to_world.h"
 #include "solver/solve_board.h"
 
@@ -43,7 +43,7 @@ void runAction(MenuItemId id) {
             break;
         case MenuItemId::Generate:
             beginPuzzleChange();
-            generatePuzzle();
+            generatePuzzleForPlayer();
             endPuzzleChange();
             gameState.mode = AppMode::Playing;
             gameState.puzzleReady = true;

@@ -3,10 +3,11 @@
 
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
-#include "puzzle/generator.h"
 #include "puzzle/palette.h"
 #include "screens/menu.h"
+#include "screens/notice.h"
 #include "screens/open_url.h"
+#include "screens/player_generate.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
 #include "shell/puzzle_opening.h"
@@ -36,7 +37,7 @@ void runFrames() {
         drawScene();
         system.swapBuffers(windowDeviceContext());
         // The close runs the teardown now, so the next pass takes the quit before drawing.
-        if (keys[VirtualKeyEscape] != 0) {
+        if (takeKeyPress(VirtualKeyEscape)) {
             system.sendMessage(Message::Close, 0, 0);
         }
     }
@@ -48,6 +49,9 @@ std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
+    // What the game logic tells the player shows as a box, with no window needed.
+    setNoticeShower(
+        [](const char* text) { platform().messageBox(text, "The Grilo", BoxIcon::None); });
     if (!system.registerWindowClass(windowProc)) {
         system.messageBox("Failed To Register The Window Class.", "Error", BoxIcon::Error);
         return 0;
@@ -63,7 +67,7 @@ std::int32_t winMain(const char* puzzleName) {
     buildPalette();
     // A puzzle that opens replaces the generated one, which is then neither made nor written.
     if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
-        generatePuzzle();
+        generatePuzzleForPlayer();
     }
     // The first puzzle is where the history starts: there is nothing before it to go back to.
     clearBoardHistory();

@@ -10,6 +10,7 @@
 #include "shell/render/gl_setup.h"
 
 std::int32_t keys[256] = {};
+std::int32_t unseenPresses[256] = {};
 
 namespace {
 
@@ -65,6 +66,9 @@ void setKey(std::uintptr_t virtualKey, std::int32_t down) {
     // Codes outside the table come from no keyboard we know; they set nothing.
     if (virtualKey < sizeof keys / sizeof keys[0]) {
         keys[virtualKey] = down;
+        if (down != 0) {
+            unseenPresses[virtualKey] = 1;
+        }
     }
 }
 
@@ -123,6 +127,15 @@ void routePointer(Message message, std::intptr_t lParam) {
 }
 
 }  // namespace
+
+bool takeKeyPress(std::uintptr_t virtualKey) {
+    if (virtualKey >= sizeof keys / sizeof keys[0]) {
+        return false;
+    }
+    const bool pressed = keys[virtualKey] != 0 || unseenPresses[virtualKey] != 0;
+    unseenPresses[virtualKey] = 0;
+    return pressed;
+}
 
 DeviceContext windowDeviceContext() {
     return deviceContext;

@@ -5,8 +5,16 @@
 
 #include "shell/platform/platform.h"
 
-// Key-down flags (1 down, 0 up) by virtual-key code; the frame loop reads the Escape flag.
+// Key-down flags (1 down, 0 up) by virtual-key code.
 extern std::int32_t keys[256];
+
+// Presses the frame loop has not yet seen (1 pending), by virtual-key code: a tap whose release
+// comes in the same pass as its press still counts once.
+extern std::int32_t unseenPresses[256];
+
+// For the frame loop: true when the key is down or was pressed since the loop last asked; the
+// press is then seen.
+bool takeKeyPress(std::uintptr_t virtualKey);
 
 // The window's surface taken at creation; null before it and after the teardown.
 DeviceContext windowDeviceContext();

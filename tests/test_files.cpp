@@ -1,15 +1,17 @@
-// Whole files read and written in binary mode.
+// Whole files read through the game's own bounded reader, and written in binary mode.
 #include "test_files.h"
 
 #include <fstream>
-#include <iterator>
+
+#include "puzzle/file_bytes.h"
+#include "puzzle/puzzle_formats.h"
 
 std::string readBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (!readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes))) {
         return "<missing>";
     }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytes;
 }
 
 void writeBytes(const std::string& name, const std::string& bytes) {

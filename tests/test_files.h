@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The whole file's bytes, or "<missing>" when it cannot be opened.
+// The whole file's bytes, or "<missing>" when it cannot be read or is larger than any puzzle
+// file may be (maxPuzzleFileBytes), so a test can never read without end.
 std::string readBytes(const std::string& name);
 
 // Replaces the file with exactly these bytes.

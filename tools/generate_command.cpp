@@ -68,8 +68,9 @@ int generateCommand(const CliArguments& arguments) {
     }
     setupDefaultBoard();
     gameState.colorMode = color;
-    // The game's generatePuzzle ignores a failed write; here it must be reported, so the
-    // picture is written through a temporary file instead of straight to its name.
+    // The game's generatePuzzle plays on after a failed write; here the failure must be
+    // reported, so the picture is written through a temporary file instead of straight to its
+    // name.
     std::int32_t tries = 0;
     if (unique) {
         tries = paintUniquePicture(tickCount());

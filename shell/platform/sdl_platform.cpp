@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -96,20 +97,30 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::messageBox(const char* text, const char* caption, BoxIcon icon) {
     const Uint32 flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : 0;
-    SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+    // With no display a box cannot show; the words still reach the user.
+    if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) != 0) {
+        std::fprintf(stderr, "grilo: %s\n", text);
+    }
 }
 
 bool SdlPlatform::registerWindowClass(WindowProcedure windowProcedure) {
     // The pointer is never captured, so positions stay inside the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    // Only a real windowing system: SDL would otherwise fall back to its offscreen driver and
+    // draw unseen forever. A driver named in SDL_VIDEODRIVER overrides this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     procedure = windowProcedure;
-    return videoStarted;
+    return true;
 }
 
 bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y,
                                std::int32_t width, std::int32_t height) {
+    // Video starts here, so a missing display takes the window-creation failure path.
+    videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted) {
+        return false;
+    }
     // SDL fixes a window's pixel format when the window is made, so the request goes first.
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, windowPixelFormat.doubleBuffer ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, windowPixelFormat.colorBits);

@@ -9,7 +9,9 @@
 struct SDL_Window;
 
 // The Linux backend. Lives for the whole run; its destruction closes SDL, which also gives the
-// screen its own mode back on paths that skip the teardown.
+// screen its own mode back on paths that skip the teardown. Video starts in createWindow, on X11
+// or Wayland only (or the driver SDL_VIDEODRIVER names). A message box that cannot show is
+// printed on stderr after "grilo: ".
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform() = default;

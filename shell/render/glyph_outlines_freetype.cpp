@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,29 +25,38 @@ constexpr double flatteningTolerance = 1.0;
 constexpr int glyphCodeCount = 255;
 
 struct FaceFile {
-    std::string path;  // empty when fontconfig offers nothing
+    std::string path;
     int index = 0;
 };
 
-FaceFile findFaceFile() {
-    FaceFile found;
+// Every outline face fontconfig knows, the game's font (or its nearest stand-in) first: a
+// bitmap face has no outlines to extrude, so the best match alone may give no text at all.
+std::vector<FaceFile> outlineFaceFiles() {
+    std::vector<FaceFile> found;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fontFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
     FcPatternDestroy(pattern);
-    if (match == nullptr) {
+    if (fonts == nullptr) {
         return found;
     }
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        found.path = reinterpret_cast<const char*>(path);
-        FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcBool outline = FcFalse;
+        FcChar8* path = nullptr;
+        if (FcPatternGetBool(fonts->fonts[i], FC_OUTLINE, 0, &outline) == FcResultMatch &&
+            outline == FcTrue &&
+            FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch) {
+            FaceFile face{reinterpret_cast<const char*>(path), 0};
+            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &face.index);
+            found.push_back(face);
+        }
     }
-    FcPatternDestroy(match);
+    FcFontSetDestroy(fonts);
     return found;
 }
 
@@ -124,23 +134,32 @@ void compileGlyphs(FT_Face face, std::uint32_t firstList, GlyphMetricsFloat* met
 }  // namespace
 
 bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
-    const FaceFile file = findFaceFile();
-    if (file.path.empty()) {
-        return false;
-    }
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
+        std::fprintf(stderr, "grilo: FreeType did not start, so text will not show\n");
         return false;
     }
-    FT_Face face = nullptr;
-    const bool opened = FT_New_Face(library, file.path.c_str(), file.index, &face) == 0 &&
-                        face->units_per_EM > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
-    if (opened) {
-        compileGlyphs(face, firstList, metrics);
-    }
-    if (face != nullptr) {
-        FT_Done_Face(face);
+    bool opened = false;
+    for (const FaceFile& file : outlineFaceFiles()) {
+        FT_Face face = nullptr;
+        opened = FT_New_Face(library, file.path.c_str(), file.index, &face) == 0 &&
+                 face->units_per_EM > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+        if (opened) {
+            compileGlyphs(face, firstList, metrics);
+        }
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        if (opened) {
+            break;
+        }
     }
     FT_Done_FreeType(library);
+    if (!opened) {
+        std::fprintf(stderr,
+                     "grilo: no outline font found (looked for bold \"%s\", then any other), so "
+                     "text will not show\n",
+                     fontFamily);
+    }
     return opened;
 }

@@ -1,6 +1,7 @@
 // Reads true-colour TGA pictures, uncompressed or run-length encoded, into red-green-blue rows.
 #include "shell/render/tga_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +29,28 @@ void releasePixels(TgaImage& image) {
     image.pixels = nullptr;
 }
 
-// Reads width, height and depth and allocates the pixel memory; false after its message box.
-bool readInfoHeader(TgaImage& image, std::FILE* file) {
+// The bytes from the file position to its end; 0 when the file cannot tell (a pipe, say).
+std::size_t bytesLeft(std::FILE* file) {
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    const long end = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return end > here ? static_cast<std::size_t>(end - here) : 0;
+}
+
+// The most pixels the file's remaining bytes can give: raw, one per bytesPerPixel bytes; run-
+// length, 128 per packet of a header byte and one pixel, the densest packet there is.
+std::size_t fillablePixels(std::FILE* file, std::size_t bytesPerPixel, bool runLength) {
+    const std::size_t left = bytesLeft(file);
+    return runLength ? left / (1 + bytesPerPixel) * 128 : left / bytesPerPixel;
+}
+
+// Reads width, height and depth and allocates the pixel memory, but never more than the rest of
+// the file can fill, so a header cannot ask for memory the file does not hold; capacity gets the
+// pixels allocated. False after its message box.
+bool readInfoHeader(TgaImage& image, std::FILE* file, bool runLength, std::size_t& capacity) {
     unsigned char info[6];
     if (!readExactly(file, info, sizeof info)) {
         report("Could not read info header");
@@ -44,8 +65,12 @@ bool readInfoHeader(TgaImage& image, std::FILE* file) {
         return false;
     }
     // size_t: 65535 x 65535 x 4 bytes does not fit in 32 bits.
-    const std::size_t size = std::size_t{image.bitsPerPixel / 8} * image.width * image.height;
-    image.pixels = static_cast<unsigned char*>(std::malloc(size));
+    const std::size_t bytesPerPixel = image.bitsPerPixel / 8;
+    const std::size_t pixelCount = std::size_t{image.width} * image.height;
+    capacity = std::min(pixelCount, fillablePixels(file, bytesPerPixel, runLength));
+    // At least one byte, so an empty rest still reads on to its own message.
+    image.pixels = static_cast<unsigned char*>(
+        std::malloc(std::max<std::size_t>(capacity * bytesPerPixel, 1)));
     if (image.pixels == nullptr) {
         report("Could not allocate memory for image");
         return false;
@@ -54,12 +79,14 @@ bool readInfoHeader(TgaImage& image, std::FILE* file) {
 }
 
 bool decodeUncompressed(TgaImage& image, std::FILE* file) {
-    if (!readInfoHeader(image, file)) {
+    std::size_t capacity = 0;
+    if (!readInfoHeader(image, file, false, capacity)) {
         return false;
     }
     const std::size_t bytesPerPixel = image.bitsPerPixel / 8;
     const std::size_t size = bytesPerPixel * image.width * image.height;
-    if (!readExactly(file, image.pixels, size)) {
+    // A file too short for every pixel fails as its read would.
+    if (capacity * bytesPerPixel < size || !readExactly(file, image.pixels, size)) {
         report("Could not read image data");
         releasePixels(image);
         return false;
@@ -84,9 +111,9 @@ void storePixel(TgaImage& image, std::size_t index, const unsigned char* filePix
     }
 }
 
-// Decodes the packets; false after its message box. The room check comes before every store,
-// so no packet can write past the last pixel.
-bool decodePackets(TgaImage& image, std::FILE* file) {
+// Decodes the packets into the capacity pixels allocated; false after its message box. The room
+// check comes before every store, so no packet can write past the last pixel.
+bool decodePackets(TgaImage& image, std::FILE* file, std::size_t capacity) {
     const std::size_t bytesPerPixel = image.bitsPerPixel / 8;
     const std::size_t pixelCount = std::size_t{image.width} * image.height;
     std::size_t current = 0;
@@ -107,6 +134,10 @@ bool decodePackets(TgaImage& image, std::FILE* file) {
                     report("Too many pixels read");
                     return false;
                 }
+                if (current >= capacity) {
+                    report("Could not read image data");  // the file grew while being read
+                    return false;
+                }
                 storePixel(image, current++, scratch);
             }
         } else {
@@ -119,6 +150,10 @@ bool decodePackets(TgaImage& image, std::FILE* file) {
                     report("Too many pixels read");
                     return false;
                 }
+                if (current >= capacity) {
+                    report("Could not read from file");  // the file grew while being read
+                    return false;
+                }
                 storePixel(image, current++, scratch);
             }
         }
@@ -127,10 +162,11 @@ bool decodePackets(TgaImage& image, std::FILE* file) {
 }
 
 bool decodeRunLength(TgaImage& image, std::FILE* file) {
-    if (!readInfoHeader(image, file)) {
+    std::size_t capacity = 0;
+    if (!readInfoHeader(image, file, true, capacity)) {
         return false;
     }
-    if (!decodePackets(image, file)) {
+    if (!decodePackets(image, file, capacity)) {
         releasePixels(image);
         return false;
     }

@@ -15,4 +15,5 @@ struct TgaImage {
 
 // Reads fileName into image. True when the picture was read completely; false otherwise, after a
 // message box for every problem but a file that cannot be opened, and then image holds no pixels.
+// Allocates no more pixels than the rest of the file can give, whatever the header asks.
 bool loadTga(TgaImage& image, const char* fileName);

@@ -54,8 +54,7 @@ class GameSession {
     bool xdotool(const std::string& arguments);
     // A click at a pixel (left button unless given); the caller waits for its effect.
     void click(int x, int y, int button = 1);
-    // Holds Escape across several frames: the game reads the key's flag once per frame, so a
-    // press and release handled in the same pass would go unseen.
+    // Holds Escape across several frames, as a person does (a shorter tap counts too).
     void pressEscape() { xdotool("keydown Escape sleep 0.3 keyup Escape"); }
     // Presses Escape until the game ends or the limit passes, and gives its exit code. A new
     // window takes the keyboard some time after it shows (SDL on X11 waits 200 ms and then

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "puzzle/board_setup.h"
@@ -115,6 +116,30 @@ TEST_F(Generator, ColourRowsHoldOneBarOfTheFirstColour) {
         ASSERT_EQ(others.size(), 1u);
         EXPECT_GE(*others.begin(), 1);
         EXPECT_LE(*others.begin(), 7);
+    }
+}
+
+// A folder in the file's place: the same blank puzzle with the same clues, and false.
+TEST_F(Generator, UnwritableFileStillLeavesTheSamePuzzle) {
+    for (bool colorMode : {false, true}) {
+        SCOPED_TRACE(colorMode);
+        const char* name = colorMode ? "generated.cpzl" : "generated.pzl";
+        std::filesystem::remove_all(name);
+        generatedFile(9, colorMode);
+        const std::string clues = describeClues();
+        const std::int32_t rowSlots = gameState.layout.rowClueSlots;
+        const float gridLeft = gameState.layout.gridLeft;
+        std::filesystem::remove(name);
+        std::filesystem::create_directory(name);
+        useSeed(9);
+        EXPECT_FALSE(generatePuzzle());
+        std::filesystem::remove(name);
+        EXPECT_EQ(describeClues(), clues);
+        EXPECT_EQ(gameState.layout.rowClueSlots, rowSlots);
+        EXPECT_EQ(gameState.layout.gridLeft, gridLeft);
+        ASSERT_EQ(gameState.board.size(), 100u);
+        EXPECT_TRUE(std::all_of(gameState.board.begin(), gameState.board.end(),
+                                [](const Cell& cell) { return cell.state == CellState::Unknown; }));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
@@ -70,9 +71,15 @@ TEST(GridText, TallGridsAreRefusedLikePuzzleFiles) {
     EXPECT_THROW(parseGridText(square), GridTextError);  // 2049 x 2048 cells
 }
 
+// A folder, an endless file and one a byte past the largest grid's file are all unreadable.
 TEST(GridText, UnreadableFileIsNamed) {
     std::filesystem::create_directories("picture-folder");
-    for (const char* name : {"no-such-picture.txt", "picture-folder"}) {
+    std::filesystem::remove("endless-picture.txt");
+    std::filesystem::create_symlink("/dev/zero", "endless-picture.txt");
+    std::ofstream("oversized-picture.txt", std::ios::binary)
+        << std::string(static_cast<std::size_t>(maxGridFileBytes) + 1, '#');
+    for (const char* name : {"no-such-picture.txt", "picture-folder", "endless-picture.txt",
+                             "oversized-picture.txt"}) {
         try {
             readGridFile(name);
             ADD_FAILURE() << name;

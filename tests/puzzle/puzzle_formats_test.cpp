@@ -262,6 +262,13 @@ TEST(PuzzleFormatTable, RefusesMissingAndOversizedFiles) {
         EXPECT_STREQ(error.what(), "it is larger than 64 MiB");
     }
     std::filesystem::remove("big_test.xml");
+    // A file with no size to ask for and no end: read no further than the bound.
+    for (const char* name : {"endless_test.xml", "endless_test.non"}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink("/dev/zero", name);
+        EXPECT_THROW(readAnyPuzzle(name), PuzzleFormatError) << name;
+        std::filesystem::remove(name);
+    }
 }
 
 }  // namespace

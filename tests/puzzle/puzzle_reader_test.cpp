@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "address_space_limit.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_file.h"
@@ -256,6 +259,65 @@ TEST_F(PuzzleReader, UnopenableFileStillSetsTheColourMode) {
     EXPECT_TRUE(gameState.colorMode);
     EXPECT_EQ(gameState.board.size(), 12u);
     EXPECT_EQ(gameState.clueTable.size(), 7u);
+}
+
+// The example followed by spaces (which the reader skips) up to exactly this many bytes.
+void writePaddedExample(const std::string& name, std::int64_t size) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << blackAndWhiteExample;
+    const std::string padding(static_cast<std::size_t>(size) - std::strlen(blackAndWhiteExample),
+                              ' ');
+    out << padding;
+}
+
+// What the example leaves, checked after a refused read: nothing but the colour mode changed.
+void expectExampleKept() {
+    EXPECT_EQ(describeClues(), "2 1/0/4/1 1/1 1/1/1 1");
+    EXPECT_EQ(gameState.width, 4);
+    EXPECT_EQ(gameState.height, 3);
+    ASSERT_EQ(gameState.board.size(), 12u);
+    EXPECT_EQ(gameState.board[5].state, CellState::Filled);
+}
+
+TEST_F(PuzzleReader, EndlessAndOversizedFilesAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(readText(blackAndWhiteName, blackAndWhiteExample));
+    gameState.board[5].state = CellState::Filled;
+    std::filesystem::remove("endless.cpzl");
+    std::filesystem::create_symlink("/dev/zero", "endless.cpzl");
+    EXPECT_FALSE(readPuzzleFile("endless.cpzl"));
+    EXPECT_EQ(readBytes("endless.cpzl"), "<missing>");  // the tests' own reader ends too
+    EXPECT_TRUE(gameState.colorMode);
+    gameState.colorMode = false;
+    expectExampleKept();
+
+    writePaddedExample("oversized.pzl", maxPzlFileBytes + 1);
+    EXPECT_FALSE(readPuzzleFile("oversized.pzl"));
+    expectExampleKept();
+
+    // At the bound itself the file is still read.
+    writePaddedExample("oversized.pzl", maxPzlFileBytes);
+    EXPECT_TRUE(readPuzzleFile("oversized.pzl"));
+    EXPECT_EQ(describeClues(), "2 1/0/4/1 1/1 1/1/1 1");
+    EXPECT_EQ(gameState.board[5].state, CellState::Unknown);
+    std::filesystem::remove("oversized.pzl");
+}
+
+TEST_F(PuzzleReader, AFileThatDoesNotFitInMemoryIsUnreadableAndChangesNothing) {
+    if (!AddressSpaceLimit::available()) {
+        GTEST_SKIP() << "the address sanitizer's shadow memory leaves no room for a cap";
+    }
+    ASSERT_TRUE(readText(blackAndWhiteName, blackAndWhiteExample));
+    gameState.board[5].state = CellState::Filled;
+    const std::int64_t size = 32 * 1024 * 1024;
+    writePaddedExample("large.pzl", size);
+    bool read = true;
+    {
+        const AddressSpaceLimit limit(size / 2);
+        read = readPuzzleFile("large.pzl");
+    }
+    EXPECT_FALSE(read);
+    expectExampleKept();
+    std::filesystem::remove("large.pzl");
 }
 
 }  // namespace

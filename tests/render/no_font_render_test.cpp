@@ -1,4 +1,8 @@
-// With no font face on the system, text is invisible and everything else still draws.
+// With no outline face on the system (none at all, or bitmap faces only), text is invisible,
+// one line on stderr says why, and everything else still draws.
+#include <algorithm>
+#include <string>
+
 #include "shell/render/background.h"
 #include "shell/render/font.h"
 #include "shell/render/text.h"
@@ -17,6 +21,15 @@ TEST_F(NoFont, TextDrawsNothingAndHasNoWidth) {
     textAlign = TextAlign::Center;
     drawText("Generate 12");
     EXPECT_EQ(findLitPixels(readFrame()).count, 0);
+}
+
+TEST_F(NoFont, OneLineOnStderrNamesTheFontLookedFor) {
+    testing::internal::CaptureStderr();
+    createFont();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("grilo: ", 0), 0u) << err;
+    EXPECT_NE(err.find("Comic Sans MS"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(NoFont, BackgroundStillDraws) {

@@ -1,5 +1,6 @@
 // The start-up order, the frame loop's close paths and the start-up failures.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -74,6 +75,22 @@ TEST_F(StartUp, HomePageOpensItsAddressThroughThePlatform) {
               1);
 }
 
+// A folder where the puzzle file goes: one box names the file, and the first frame still shows
+// the blank puzzle with its clues, never the picture.
+TEST_F(StartUp, UnwritablePuzzleFileIsToldOnceAndTheBlankPuzzleIsPlayed) {
+    std::filesystem::remove_all("generated.pzl");
+    std::filesystem::create_directory("generated.pzl");
+    system.inputAfterFrame[2] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    std::filesystem::remove("generated.pzl");
+    ASSERT_EQ(system.boxes.size(), 1u);
+    EXPECT_NE(system.boxes[0].text.find("generated.pzl"), std::string::npos);
+    EXPECT_EQ(system.frames, 3);
+    EXPECT_EQ(gameState.clueTable.size(), 20u);
+    EXPECT_TRUE(std::all_of(gameState.board.begin(), gameState.board.end(),
+                            [](const Cell& cell) { return cell.state == CellState::Unknown; }));
+}
+
 // Escape is seen after the frame that follows its key-down: one more frame, then the close.
 struct EscapeCase {
     const char* screen;
@@ -105,6 +122,15 @@ TEST_F(FrameLoop, EscapeDrawsExactlyOneMoreFrameOnBoardAndMenu) {
         EXPECT_EQ(run.calls.back(), "getMessage quit");
     }
     usePlatform(system);
+}
+
+// A tap whose press and release both wait for the same pass still counts: the frame drawn after
+// it is the last one, as with a held key.
+TEST_F(FrameLoop, EscapeTappedWithinOnePassStillCloses) {
+    system.inputAfterFrame[2] = {keyDown(VirtualKeyEscape), keyUp(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(system.frames, 3);
+    EXPECT_EQ(count("sendMessage 16"), 1);
 }
 
 TEST_F(FrameLoop, ExitClosesWithinTheClickSoNoQuittingFrameIsShown) {

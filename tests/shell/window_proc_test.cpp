@@ -154,6 +154,20 @@ TEST_F(WindowProc, KeysSetAndClearOnlyTheirOwnFlag) {
     EXPECT_EQ(count("postQuitMessage 0"), 0);
 }
 
+TEST_F(WindowProc, APressCountsOnceAfterItsReleaseAndAHeldKeyEveryTime) {
+    send(keyDown('A'));
+    send(keyUp('A'));
+    EXPECT_EQ(keys['A'], 0);
+    EXPECT_TRUE(takeKeyPress('A'));
+    EXPECT_FALSE(takeKeyPress('A'));
+    send(keyDown('B'));
+    EXPECT_TRUE(takeKeyPress('B'));
+    EXPECT_TRUE(takeKeyPress('B'));
+    send(keyUp('B'));
+    EXPECT_FALSE(takeKeyPress('B'));
+    EXPECT_FALSE(takeKeyPress(0x10000));
+}
+
 // Key presses reach the board's keys on the board screen only, Ctrl as its flag holds it.
 TEST_F(WindowProc, BoardKeysArriveWithTheModifiersHeld) {
     gameState.mode = AppMode::Menu;

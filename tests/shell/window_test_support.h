@@ -17,6 +17,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         gameState = GameState{};
         std::memset(keys, 0, sizeof keys);
+        std::memset(unseenPresses, 0, sizeof unseenPresses);
         drawnFrames.clear();
     }
 
@@ -34,4 +35,8 @@ inline WindowMessage pointer(Message message, int pixelX, int pixelY) {
 
 inline WindowMessage keyDown(std::uintptr_t virtualKey) {
     return {Message::KeyDown, virtualKey, 0};
+}
+
+inline WindowMessage keyUp(std::uintptr_t virtualKey) {
+    return {Message::KeyUp, virtualKey, 0};
 }

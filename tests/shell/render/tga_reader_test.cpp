@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "address_space_limit.h"
 #include "tests/shell/recording_platform.h"
 #include "tests/shell/render/tga_bytes.h"
 
@@ -230,5 +231,38 @@ INSTANTIATE_TEST_SUITE_P(
                     join({tgaHeader(10, 2, 1, 24), {2, 1, 2, 3, 4, 5, 6, 7, 8, 9}}),
                     "Too many pixels read", "ERROR"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Headers of the largest size over files that hold almost nothing: with the address space
+// capped far below the 17 GB such a header asks for, each fails as its short file does.
+TEST(TgaReader, AHugeHeaderOverAShortFileAllocatesOnlyWhatTheFileCanFill) {
+    if (!AddressSpaceLimit::available()) {
+        GTEST_SKIP() << "the address sanitizer's shadow memory leaves no room for a cap";
+    }
+    const FailureCase cases[] = {
+        {"RawHeaderOnly", tgaHeader(2, 65535, 65535, 32), "Could not read image data", "ERROR"},
+        {"RawOnePixel", join({tgaHeader(2, 65535, 65535, 24), {1, 2, 3}}),
+         "Could not read image data", "ERROR"},
+        {"RunLengthHeaderOnly", tgaHeader(10, 65535, 65535, 32), "Could not read RLE header",
+         "ERROR"},
+        {"RunLengthTwoLongRuns",
+         join({tgaHeader(10, 65535, 65535, 32), {255, 1, 2, 3, 4}, {255, 5, 6, 7, 8}}),
+         "Could not read RLE header", "ERROR"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPlatform recorder;
+        writeFile(c.file);
+        TgaImage image;
+        bool read = true;
+        {
+            const AddressSpaceLimit limit(std::uint64_t{1} << 30);
+            read = loadTga(image, caseFile);
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        EXPECT_EQ(recorder.boxes[0].text, c.message);
+        EXPECT_EQ(image.pixels, nullptr);
+    }
+}
 
 }  // namespace

@@ -48,8 +48,8 @@ struct GameState {
                                     // Solve, grilo-cli (its grid text)
     std::uint64_t cellChanges = 0;  // grows whenever a cell's state, colour or selection may
                                     // have changed, so drawing can keep a picture of the cells:
-                                    // bumped by resetBoardCells, the history's functions, the
-                                    // selection, the hint and putGridOnBoard
+                                    // bumped by resetBoardCells, the reader, the history's
+                                    // functions, the selection, the hint and putGridOnBoard
     ClueTable clueTable;            // the clues; replaced whole by the reader and by the solver
                                     // (which stores its islands with their bounds)
     BoardLayout layout{};           // grid and clue areas; the board set-up, recomputed by the

@@ -1,32 +1,19 @@
-// Clues from a picture, without a file in between.
+// Clues from a picture, without a file in between: the clue making every format shares.
 #include "puzzle/picture_clues.h"
 
-#include "puzzle/line_runs.h"
+#include "puzzle/puzzle_clues.h"
 
-namespace {
-
-ClueList clueLine(const CellGrid& picture, std::int32_t first, std::int32_t step,
-                  std::int32_t count, bool colorMode) {
-    ClueList clues;
-    for (const LineRun& run : lineRuns(picture, first, step, count, colorMode)) {
-        clues.push_back({run.length, run.color, 0, count - 1, false});
+std::vector<std::int32_t> pictureIndices(const CellGrid& picture, bool colorMode) {
+    std::vector<std::int32_t> indices;
+    indices.reserve(picture.size());
+    for (const Cell& cell : picture) {
+        indices.push_back(cell.state != CellState::Filled ? -1 : colorMode ? cell.color : 0);
     }
-    if (clues.empty()) {
-        clues.push_back({0, colorMode ? PaletteIndex::LightGrey : 0, 0, count - 1, false});
-    }
-    return clues;
+    return indices;
 }
 
-}  // namespace
-
 ClueTable clueTableOfPicture(const CellGrid& picture, std::int32_t width, std::int32_t height,
-                         bool colorMode) {
-    ClueTable table;
-    for (std::int32_t row = 0; row < height; ++row) {
-        table.push_back(clueLine(picture, row * width, 1, width, colorMode));
-    }
-    for (std::int32_t column = 0; column < width; ++column) {
-        table.push_back(clueLine(picture, column, width, height, colorMode));
-    }
-    return table;
+                             bool colorMode) {
+    return clueTableOf(
+        cluesOfPicture(height, width, pictureIndices(picture, colorMode), colorMode));
 }

@@ -88,15 +88,9 @@ PuzzleClues cluesOfPicture(std::int32_t height, std::int32_t width,
     return clues;
 }
 
-void installPuzzleClues(const PuzzleClues& clues) {
-    GameState& g = gameState;
-    g.colorMode = clues.colorMode;
-    g.height = clues.height;
-    g.width = clues.width;
-    resetBoardCells();
-    g.clueTable.clear();
-    g.layout.rowClueSlots = 0;
-    g.layout.columnClueSlots = 0;
+ClueTable clueTableOf(const PuzzleClues& clues) {
+    ClueTable table;
+    table.reserve(clues.lines.size());
     const std::int32_t placeholderColor = clues.colorMode ? PaletteIndex::LightGrey : 0;
     for (std::size_t i = 0; i < clues.lines.size(); ++i) {
         const bool row = i < static_cast<std::size_t>(clues.height);
@@ -108,9 +102,24 @@ void installPuzzleClues(const PuzzleClues& clues) {
         if (list.empty()) {
             list.push_back(Clue{0, placeholderColor, 0, last, false});
         }
+        table.push_back(std::move(list));
+    }
+    return table;
+}
+
+void installPuzzleClues(const PuzzleClues& clues) {
+    GameState& g = gameState;
+    g.colorMode = clues.colorMode;
+    g.height = clues.height;
+    g.width = clues.width;
+    resetBoardCells();
+    g.clueTable = clueTableOf(clues);
+    g.layout.rowClueSlots = 0;
+    g.layout.columnClueSlots = 0;
+    for (std::size_t i = 0; i < g.clueTable.size(); ++i) {
+        const bool row = i < static_cast<std::size_t>(clues.height);
         std::int32_t& slots = row ? g.layout.rowClueSlots : g.layout.columnClueSlots;
-        slots = std::max(slots, static_cast<std::int32_t>(list.size()));
-        g.clueTable.push_back(std::move(list));
+        slots = std::max(slots, static_cast<std::int32_t>(g.clueTable[i].size()));
     }
     computeLayout();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/board_model.h"
+
 // One run of a clue line: its length (at least 1) and its palette index (0 in black-and-white).
 struct Run {
     std::int32_t length;
@@ -38,6 +40,10 @@ void checkPuzzleClues(const PuzzleClues& clues);
 // The clues of a picture of height x width palette indices, row-major, -1 for a blank cell.
 PuzzleClues cluesOfPicture(std::int32_t height, std::int32_t width,
                            const std::vector<std::int32_t>& picture, bool colorMode);
+
+// The clue table the puzzle file reader makes of these clues: whole-line bounds, nothing fixed,
+// and a line without runs given the placeholder (length 0, colour 15 in colour puzzles).
+ClueTable clueTableOf(const PuzzleClues& clues);
 
 // Sets the game state as the puzzle file reader leaves it: colorMode, sizes, a blank board,
 // the clue table (an empty line holds one run of length 0 and colour 0, or 15 in colour

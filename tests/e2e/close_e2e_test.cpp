@@ -31,11 +31,7 @@ TEST(BadBackground, ShowsItsBoxThenRunsOnWhite) {
     EXPECT_GT(darkPixels(boxShot, 0, 0, 800, 600), 400000) << "the game drew before the box";
     // Return presses the box's one, default, button once the box has the keyboard: no click
     // that its layout could make miss.
-    const std::string window =
-        box.substr(box.find("0x"), box.find(' ', box.find("0x")) - box.find("0x"));
-    ASSERT_TRUE(session.waitForViewable(window, session.launch().screenLimit)) << box;
-    EXPECT_TRUE(session.xdotool("windowfocus --sync " + window + " key Return"));
-    ASSERT_TRUE(session.waitForWindowGone("Invalid Image", session.launch().screenLimit))
+    ASSERT_TRUE(session.dismissWithReturn("Invalid Image", session.launch().screenLimit))
         << "the box was not dismissed";
     ASSERT_TRUE(session.waitForFirstFrame()) << "no frame after the box";
     const Screenshot shot = session.screenshot();

@@ -168,38 +168,35 @@ Screenshot GameSession::screenshot() {
 
 std::string GameSession::findWindow(const std::string& title, milliseconds limit) {
     const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
+    for (;;) {
         const std::string tree = run("xwininfo -root -tree");
         const std::size_t at = tree.find("\"" + title + "\"");
         if (at != std::string::npos) {
             const std::size_t begin = tree.rfind('\n', at) + 1;
             return tree.substr(begin, tree.find('\n', at) - begin);
         }
+        if (Clock::now() >= deadline) {
+            return {};
+        }
         std::this_thread::sleep_for(milliseconds(50));
     }
-    return {};
 }
 
-bool GameSession::waitForViewable(const std::string& window, milliseconds limit) {
+bool GameSession::dismissWithReturn(const std::string& title, milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     while (Clock::now() < deadline) {
+        const std::string line = findWindow(title, milliseconds(0));
+        if (line.empty()) {
+            return true;
+        }
+        const std::size_t id = line.find("0x");
+        const std::string window = line.substr(id, line.find(' ', id) - id);
         if (run("xwininfo -id " + window).find("IsViewable") != std::string::npos) {
-            return true;
+            xdotool("windowfocus --sync " + window + " key Return");
         }
-        std::this_thread::sleep_for(milliseconds(50));
+        std::this_thread::sleep_for(milliseconds(200));
     }
-    return false;
-}
-
-bool GameSession::waitForWindowGone(const std::string& title, milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-        if (run("xwininfo -root -tree").find("\"" + title + "\"") == std::string::npos) {
-            return true;
-        }
-        std::this_thread::sleep_for(milliseconds(50));
-    }
-    return false;
+    return findWindow(title, milliseconds(0)).empty();
 }
 
 std::optional<int> GameSession::exitCode() {

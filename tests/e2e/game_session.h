@@ -62,12 +62,13 @@ class GameSession {
     // pressed again after each second without an exit.
     std::optional<int> escapeUntilExit(milliseconds limit);
     Screenshot screenshot();
-    // The first line of `xwininfo -root -tree` naming this title, or empty.
+    // The first line of `xwininfo -root -tree` naming this title, looked for until the limit
+    // (at least once), or empty.
     std::string findWindow(const std::string& title, milliseconds limit);
-    // Waits until the window with this id ("0x200007") is mapped and viewable; false at the limit.
-    bool waitForViewable(const std::string& window, milliseconds limit);
-    // Waits until no window has this title any more; false at the limit.
-    bool waitForWindowGone(const std::string& title, milliseconds limit);
+    // Presses Return in the window of this title, the key of its default button, until no such
+    // window is left; each try takes the window's current id and waits until it is shown, so a
+    // window remade or slow to map is not missed. False when one is still there at the limit.
+    bool dismissWithReturn(const std::string& title, milliseconds limit);
     // The game's exit code once it has ended, or nothing while it runs.
     std::optional<int> exitCode();
     // The game's exit code once it has ended, or nothing when it is still running at the limit.

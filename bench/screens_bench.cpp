@@ -1,6 +1,8 @@
-// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, a 50 x 50 board
-// with its clues, and the menu.
+// Frame times of the two screens, drawn offscreen: a generated 10 x 10 board, 50 x 50 and
+// 2048 x 2048 boards with their clues, a drag over the 2048 x 2048 one, and the menu.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/pattern_puzzle.h"
 
@@ -8,6 +10,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/palette.h"
+#include "screens/board_edits.h"
 #include "screens/menu.h"
 #include "shell/draw/board_draw.h"
 #include "shell/draw/menu_draw.h"
@@ -48,11 +51,27 @@ void boardFrame(benchmark::State& state) {
     }
 }
 
-void board50Frame(benchmark::State& state) {
+// A square board of the pattern puzzle with `state.range(0)` cells a side.
+void patternBoardFrame(benchmark::State& state) {
     OffscreenContext context;
     setUpGame();
-    loadPatternPuzzle(50, "bench50.pzl");
+    const int side = static_cast<int>(state.range(0));
+    loadPatternPuzzle(side, ("bench" + std::to_string(side) + ".pzl").c_str());
     for (auto _ : state) {
+        drawFrame(drawBoard);
+    }
+}
+
+// A frame of a left drag over the 2048 x 2048 board: the rectangle grows by a cell each frame,
+// so every frame selects anew (over all cells) and sends the changed part of the cell picture.
+void dragFrame(benchmark::State& state) {
+    OffscreenContext context;
+    setUpGame();
+    loadPatternPuzzle(2048, "bench2048.pzl");
+    int corner = 100;
+    for (auto _ : state) {
+        selectRectangle(CellRectangle{BoardCell{100, 100}, BoardCell{corner, corner}});
+        ++corner;
         drawFrame(drawBoard);
     }
 }
@@ -83,7 +102,9 @@ void backgroundFrame(benchmark::State& state) {
 
 BENCHMARK(backgroundFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(boardFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(board50Frame)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(patternBoardFrame)->Arg(50)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(patternBoardFrame)->Arg(2048)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(menuFrame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

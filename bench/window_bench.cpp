@@ -1,6 +1,6 @@
 // The real game's start to its first presented frame, and its frame rate on the board screen:
-// the generated 10 x 10 puzzle, and a 50 x 50 one with its clues put on the board at the first
-// frame.
+// the generated 10 x 10 puzzle, and 50 x 50 and 2048 x 2048 ones with their clues put on the
+// board at the first frame.
 // Run it on a display (bench/run-window-bench gives it an Xvfb screen with Mesa's software
 // renderer); GRILO_BENCH_LAUNCH_NS, the launch time in CLOCK_REALTIME nanoseconds, makes the
 // first-frame figure count from the process launch instead of from this benchmark's start.
@@ -43,6 +43,7 @@ class TimingPlatform final : public Platform {
             firstFrame = now;
             if (puzzleSide > 0) {
                 loadPatternPuzzle(puzzleSide, "window_bench.pzl");
+                firstFrame = Clock::now();  // the warm-up starts once the puzzle is there
             }
             return;
         }
@@ -132,16 +133,16 @@ void BM_GameStartAndBoardFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStartAndBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The frame rate with a 50 x 50 puzzle and its clues on the board.
-void BM_Board50Frames(benchmark::State& state) {
+// The frame rate with a puzzle of state.range(0) cells a side and its clues on the board.
+void BM_PatternBoardFrames(benchmark::State& state) {
     for (auto _ : state) {
-        TimingPlatform timing(50);
+        TimingPlatform timing(static_cast<int>(state.range(0)));
         usePlatform(timing);
         benchmark::DoNotOptimize(winMain());
         state.counters["board_fps"] = timing.measuredFrames / timing.measuredSeconds;
     }
 }
-BENCHMARK(BM_Board50Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternBoardFrames)->Arg(50)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -100,6 +100,7 @@ bool move(std::deque<HistoryStep>& from, std::deque<HistoryStep>& to) {
     apply(step);
     history.heldCells += cellsHeldBy(step);
     to.push_back(std::move(step));
+    ++gameState.cellChanges;
     gameState.solved = boardAgreesWithClues();
     return true;
 }
@@ -129,6 +130,7 @@ void endBoardChange() {
     }
     history.before = CellGrid{};
     history.changeOpen = false;
+    ++gameState.cellChanges;
     gameState.solved = boardAgreesWithClues();
 }
 
@@ -144,6 +146,7 @@ void beginPuzzleChange() {
 }
 
 void endPuzzleChange() {
+    ++gameState.cellChanges;
     gameState.solved = boardAgreesWithClues();
 }
 

@@ -51,17 +51,19 @@ struct BoardHistory {
 void beginBoardChange();
 
 // Ends the change begun last: when a cell's state or colour differs from before, records the
-// step and drops every redo step. Refreshes gameState.solved either way.
+// step and drops every redo step. Refreshes gameState.solved and counts a change in cellChanges
+// either way.
 void endBoardChange();
 
 // Records the whole puzzle before it is replaced (Generate, an opened puzzle) and drops every
 // redo step; the replacement then calls endPuzzleChange.
 void beginPuzzleChange();
 
-// Refreshes gameState.solved for the puzzle now on the board.
+// Refreshes gameState.solved for the puzzle now on the board and counts it in cellChanges.
 void endPuzzleChange();
 
-// Brings back the board as it was before the latest step; false when there is none.
+// Brings back the board as it was before the latest step (a change in cellChanges); false when
+// there is none.
 bool undoBoardChange();
 
 // Applies again the step undone last; false when there is none.

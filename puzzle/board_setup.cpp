@@ -33,6 +33,7 @@ void resetBoardCells() {
     const long long count = static_cast<long long>(g.width) * g.height;
     gameState.board.assign(count > 0 ? static_cast<std::size_t>(count) : 0,
                            Cell{CellState::Unknown, 0, 0});
+    ++gameState.cellChanges;
 }
 
 void computeLayout() {

@@ -4,7 +4,8 @@
 // The default 26 x 10 blank board with the fixed layout and view values; once at start-up.
 void setupDefaultBoard();
 
-// Replaces the board's cells by width x height blank ones (Unknown, colour 0, not selected).
+// Replaces the board's cells by width x height blank ones (Unknown, colour 0, not selected) and
+// counts that in cellChanges.
 void resetBoardCells();
 
 // A cell's edge and the clue areas' gap of a board drawn at full size, in world units.

@@ -46,6 +46,10 @@ struct GameState {
     std::int32_t height = 0;        // rows; the same writers as width
     CellGrid board;                 // the cells; the reader and the generator (blank), edits,
                                     // Solve, grilo-cli (its grid text)
+    std::uint64_t cellChanges = 0;  // grows whenever a cell's state, colour or selection may
+                                    // have changed, so drawing can keep a picture of the cells:
+                                    // bumped by resetBoardCells, the reader, the history's
+                                    // functions, the selection, the hint and putGridOnBoard
     ClueTable clueTable;            // the clues; replaced whole by the reader and by the solver
                                     // (which stores its islands with their bounds)
     BoardLayout layout{};           // grid and clue areas; the board set-up, recomputed by the

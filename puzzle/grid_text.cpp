@@ -125,6 +125,7 @@ void putGridOnBoard(const GridText& grid) {
     gameState.width = grid.width;
     gameState.height = grid.height;
     gameState.board = grid.cells;
+    ++gameState.cellChanges;
 }
 
 std::string boardGridText() {

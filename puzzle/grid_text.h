@@ -46,7 +46,7 @@ constexpr std::int64_t maxGridFileBytes = maxPuzzleCells + 2 * maxPuzzleSide;
 // in memory.
 GridText readGridFile(const std::string& name);
 
-// Makes the grid the board: width, height and the cells.
+// Makes the grid the board: width, height and the cells (counted in cellChanges).
 void putGridOnBoard(const GridText& grid);
 
 // The board as grid text, each row ending with "\n", in the characters of gridCharacterOfCell.

@@ -29,8 +29,9 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width);
 // cannot be opened or the writing fails.
 bool writePuzzleFile(const std::string& name);
 
-// Sets colorMode from the name, then reads the named file into height, width, a blank board,
-// the clue table and both slot counts, and recomputes the layout. "\r\n" counts as one line end.
+// Sets colorMode from the name, then reads the named file into height, width, a blank board
+// (counted in cellChanges), the clue table and both slot counts, and recomputes the layout.
+// "\r\n" counts as one line end.
 // False when the file cannot be opened, holds more than maxPzlFileBytes, declares sizes that
 // are refused (isAcceptedPuzzleSize), or does not fit in memory: then only colorMode has changed.
 bool readPuzzleFile(const std::string& name);

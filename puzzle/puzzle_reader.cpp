@@ -115,6 +115,7 @@ bool readPuzzleFile(const std::string& name) {
     g.height = read.height;
     g.width = read.width;
     g.board.swap(read.board);
+    ++g.cellChanges;
     g.clueTable.swap(read.clueTable);
     g.layout.rowClueSlots = read.rowClueSlots;
     g.layout.columnClueSlots = read.columnClueSlots;

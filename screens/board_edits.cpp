@@ -53,4 +53,5 @@ void clearSelection() {
     for (Cell& cell : gameState.board) {
         cell.selected = 0;
     }
+    ++gameState.cellChanges;
 }

@@ -11,8 +11,9 @@ void paintOrClear(CellRectangle rectangle);
 // of it is Empty; colours stay.
 void markOrUnmark(CellRectangle rectangle);
 
-// Shows the rectangle as the one selected: its cells selected, every other cell not.
+// Shows the rectangle as the one selected: its cells selected, every other cell not (counted in
+// cellChanges).
 void selectRectangle(CellRectangle rectangle);
 
-// No cell is selected.
+// No cell is selected; counted in cellChanges.
 void clearSelection();

@@ -19,6 +19,7 @@ bool sameValue(const Cell& a, const Cell& b) {
 }
 
 Hint setCell(std::size_t index, const Cell& value, bool correction) {
+    ++gameState.cellChanges;
     Cell& cell = gameState.board[index];
     cell.state = value.state;
     if (value.state == CellState::Filled) {

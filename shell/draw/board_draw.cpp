@@ -1,6 +1,8 @@
 // The board screen as flat squares, lines and text in the board plane.
 #include "shell/draw/board_draw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/hint.h"
+#include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/font.h"
@@ -54,13 +57,17 @@ void line(float startX, float startY, float endX, float endY) {
     glPopMatrix();
 }
 
-// Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin.
+// Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin; of
+// squares under a pixel only the outline, as the lines between would paint the whole area.
 void clueAreaLines(int columns, int rows) {
     const float s = gameState.layout.cellSize;
-    for (int i = 0; i <= rows; ++i) {
+    const bool outlineOnly = s < smallestSeparateSlot;
+    const int acrossStep = outlineOnly ? std::max(rows, 1) : 1;
+    const int downStep = outlineOnly ? std::max(columns, 1) : 1;
+    for (int i = 0; i <= rows; i += acrossStep) {
         line(0.0f, -i * s, columns * s, -i * s);
     }
-    for (int i = 0; i <= columns; ++i) {
+    for (int i = 0; i <= columns; i += downStep) {
         line(i * s, 0.0f, i * s, -rows * s);
     }
 }
@@ -71,18 +78,47 @@ void useGridLineColor(int index, int lastIndex) {
     usePaletteColor(fifth ? PaletteIndex::Magenta : PaletteIndex::Blue);
 }
 
-void gridLines() {
+// Lines closer than a small cell's edge would hide the cells between them: on a board of tiny
+// cells only the border stays, and every fifth line while those are far enough apart.
+bool gridLineShown(int index, int lastIndex, float cellPixels) {
+    if (cellPixels >= smallestSquareCellPixels || index == 0 || index == lastIndex) {
+        return true;
+    }
+    return index % 5 == 0 && 5.0f * cellPixels >= smallestSquareCellPixels;
+}
+
+void gridLines(float cellPixels) {
     const float s = gameState.layout.cellSize;
     const int width = gameState.width;
     const int height = gameState.height;
     for (int i = 0; i <= height; ++i) {
-        useGridLineColor(i, height);
-        line(0.0f, -i * s, width * s, -i * s);
+        if (gridLineShown(i, height, cellPixels)) {
+            useGridLineColor(i, height);
+            line(0.0f, -i * s, width * s, -i * s);
+        }
     }
     for (int i = 0; i <= width; ++i) {
-        useGridLineColor(i, width);
-        line(i * s, 0.0f, i * s, -height * s);
+        if (gridLineShown(i, width, cellPixels)) {
+            useGridLineColor(i, width);
+            line(i * s, 0.0f, i * s, -height * s);
+        }
     }
+}
+
+// A cell's edge in window pixels, under the current matrices and viewport.
+float pixelsPerCell() {
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const BoardLayout& l = gameState.layout;
+    GLdouble x0 = 0, x1 = 0, y = 0, z = 0;
+    gluProject(l.gridLeft, l.gridTop, gridDepth, modelView, projection, viewport, &x0, &y, &z);
+    gluProject(l.gridLeft + l.cellSize, l.gridTop, gridDepth, modelView, projection, viewport, &x1,
+               &y, &z);
+    return static_cast<float>(std::fabs(x1 - x0));
 }
 
 // The line's clues, walked from its end; a line the table does not hold has none.
@@ -189,12 +225,12 @@ float textWidth(const char* text) {
 }
 
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
-void drawGridLines() {
+void drawGridLines(float cellPixels) {
     drawClueAreaLines();
     const BoardLayout& layout = gameState.layout;
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
-    gridLines();
+    gridLines(cellPixels);
     glPopMatrix();
 }
 
@@ -259,8 +295,12 @@ void drawClues() {
     showClueCache();
 }
 
-// Every cell in the colour of its state, or in currentColor while it is selected.
-void drawCells() {
+// Every cell in the colour of its state, or in currentColor while it is selected: tiny cells
+// from their picture, unless the GL cannot hold it.
+void drawCells(float cellPixels) {
+    if (cellPixels < smallestSquareCellPixels && drawCellPicture()) {
+        return;
+    }
     const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
     glPushMatrix();
@@ -309,16 +349,21 @@ void drawMenuLabel() {
     glPopMatrix();
 }
 
-// A three-pixel outline around a cell, when the cell lies on the grid.
-void outlineCell(BoardCell cell, FloatColor color) {
+// A three-pixel outline around a cell, when the cell lies on the grid; around a cell too small
+// to see, the outline is as large as the smallest cell drawn as a square, centred on it, so that
+// it still shows where the cell is.
+void outlineCell(BoardCell cell, FloatColor color, float cellPixels) {
     const BoardLayout& layout = gameState.layout;
-    const float s = layout.cellSize;
     if (cell.column < 0 || cell.column >= gameState.width || cell.row < 0 ||
         cell.row >= gameState.height) {
         return;
     }
-    const float left = layout.gridLeft + cell.column * s;
-    const float top = layout.gridTop - cell.row * s;
+    const float edge = layout.cellSize;
+    const float s = cellPixels < smallestSquareCellPixels && cellPixels > 0.0f
+                        ? edge * smallestSquareCellPixels / cellPixels
+                        : edge;
+    const float left = layout.gridLeft + cell.column * edge + 0.5f * (edge - s);
+    const float top = layout.gridTop - cell.row * edge - 0.5f * (edge - s);
     useColor(color);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_DEPTH_TEST);
@@ -347,16 +392,18 @@ void drawSolvedLabel() {
 
 void drawBoard() {
     prepareClueCache(drawClueAreasAndLines);
-    drawGridLines();
+    const float cellPixels = pixelsPerCell();
+    drawGridLines(cellPixels);
     drawClues();
-    drawCells();
+    drawCells(cellPixels);
     drawColorSwatch();
     if (hintHighlighted()) {
-        outlineCell(gameState.hint.cell, gameState.hint.correction ? ScreenColor::CorrectionRed
-                                                                   : ScreenColor::HintGreen);
+        outlineCell(gameState.hint.cell,
+                    gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
+                    cellPixels);
     }
     if (gameState.cursorShown) {
-        outlineCell(gameState.cursor, ScreenColor::CursorOrange);
+        outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels);
     }
     drawMenuLabel();
     if (gameState.solved) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
 #include <utility>
@@ -21,7 +22,7 @@ namespace {
 // Matches the slots' depth in board_draw.cpp.
 constexpr float clueSlotDepth = 0.01f;
 
-// Everything the clue areas' drawing reads.
+// Everything the clue areas' drawing reads but the clues.
 struct ClueView {
     std::uint32_t context = 0;
     std::array<GLint, 4> viewport{};
@@ -29,14 +30,46 @@ struct ClueView {
     std::int32_t height = 0;
     bool colorMode = false;
     std::vector<float> layout;
-    std::vector<std::int32_t> clues;  // per line: its clue count, then length and colour each
 
     bool operator==(const ClueView& other) const {
-        return std::tie(context, viewport, width, height, colorMode, layout, clues) ==
+        return std::tie(context, viewport, width, height, colorMode, layout) ==
                std::tie(other.context, other.viewport, other.width, other.height, other.colorMode,
-                        other.layout, other.clues);
+                        other.layout);
     }
 };
+
+// The clues as the picture shows them: per line its clue count, then each clue's length and
+// colour. Kept flat, so that the check of every frame walks the table without allocating.
+using FlatClues = std::vector<std::int32_t>;
+
+FlatClues flatClues(const ClueTable& table) {
+    FlatClues flat;
+    for (const ClueList& line : table) {
+        flat.push_back(static_cast<std::int32_t>(line.size()));
+        for (const Clue& clue : line) {
+            flat.push_back(clue.length);
+            flat.push_back(clue.color);
+        }
+    }
+    return flat;
+}
+
+bool sameClues(const ClueTable& table, const FlatClues& flat) {
+    std::size_t at = 0;
+    for (const ClueList& line : table) {
+        if (at >= flat.size() || flat[at++] != static_cast<std::int32_t>(line.size()) ||
+            flat.size() - at < 2 * line.size()) {
+            return false;
+        }
+        for (const Clue& clue : line) {
+            if (flat[at] != clue.length || flat[at + 1] != clue.color) {
+                return false;
+            }
+            at += 2;
+        }
+    }
+    return at == flat.size();
+}
 
 ClueView currentView() {
     const GameState& g = gameState;
@@ -55,13 +88,6 @@ ClueView currentView() {
                    l.boardTop,
                    l.gridLeft,
                    l.gridTop};
-    for (const ClueList& line : g.clueTable) {
-        view.clues.push_back(static_cast<std::int32_t>(line.size()));
-        for (const Clue& clue : line) {
-            view.clues.push_back(clue.length);
-            view.clues.push_back(clue.color);
-        }
-    }
     return view;
 }
 
@@ -81,6 +107,7 @@ struct AreaPicture {
 };
 
 ClueView pictureView;
+FlatClues pictureClues;
 bool picturesMade = false;
 std::array<AreaPicture, 2> pictures;
 
@@ -200,7 +227,7 @@ void showPictures() {
 
 void prepareClueCache(void (*drawAreas)()) {
     ClueView view = currentView();
-    if (picturesMade && view == pictureView) {
+    if (picturesMade && view == pictureView && sameClues(gameState.clueTable, pictureClues)) {
         return;
     }
     if (view.context != pictureView.context) {
@@ -208,6 +235,7 @@ void prepareClueCache(void (*drawAreas)()) {
     }
     makePictures(drawAreas, view.viewport);
     pictureView = std::move(view);
+    pictureClues = flatClues(gameState.clueTable);
     picturesMade = true;
 }
 

@@ -6,18 +6,7 @@
 
 namespace {
 
-class CheckCommand : public CliProcessTest {
-  protected:
-    void write(const std::string& name, const std::string& text) const {
-        writeBytes(file(name), text);
-    }
-
-    // Writes the picture's puzzle file `name` with grilo-cli clues.
-    void writePuzzle(const std::string& picture, const std::string& name) const {
-        write("picture.txt", picture);
-        ASSERT_EQ(run("clues picture.txt " + name).status, 0);
-    }
-};
+using CheckCommand = CliProcessTest;
 
 TEST_F(CheckCommand, AUniqueAnswerIsPrintedWithStatusZero) {
     struct Case {

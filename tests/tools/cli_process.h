@@ -28,6 +28,17 @@ class CliProcessTest : public ::testing::Test {
     // "\r\n": its output is compared by lines, so those become "\n".
     CliRun run(const std::string& arguments) const;
 
+    // Writes the text to the folder's file `name`.
+    void write(const std::string& name, const std::string& text) const {
+        writeBytes(file(name), text);
+    }
+
+    // Writes the picture's puzzle file `name` with grilo-cli clues.
+    void writePuzzle(const std::string& picture, const std::string& name) const {
+        write("picture.txt", picture);
+        ASSERT_EQ(run("clues picture.txt " + name).status, 0);
+    }
+
     // The folder's file names, sorted.
     std::vector<std::string> files() const;
 

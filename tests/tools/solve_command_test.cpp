@@ -5,18 +5,7 @@
 
 namespace {
 
-class SolveCommand : public CliProcessTest {
-  protected:
-    void write(const std::string& name, const std::string& text) const {
-        writeBytes(file(name), text);
-    }
-
-    // Writes the picture's puzzle file `name` with grilo-cli clues.
-    void writePuzzle(const std::string& picture, const std::string& name) const {
-        write("picture.txt", picture);
-        ASSERT_EQ(run("clues picture.txt " + name).status, 0);
-    }
-};
+using SolveCommand = CliProcessTest;
 
 TEST_F(SolveCommand, APuzzleTheRulesFinishIsPrintedSolved) {
     writePuzzle("###\n#..\n##.\n", "l.pzl");

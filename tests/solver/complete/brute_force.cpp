@@ -25,18 +25,6 @@ void placeFrom(const std::vector<CompleteRun>& runs, std::size_t next, std::int3
     }
 }
 
-ClueTable clueTableOf(const CompletePuzzle& puzzle) {
-    ClueTable table;
-    for (const auto& line : puzzle.lines) {
-        ClueList clues;
-        for (const CompleteRun& run : line) {
-            clues.push_back({run.length, run.color, 0, 0, false});
-        }
-        table.push_back(clues);
-    }
-    return table;
-}
-
 bool keepsGivens(const LineFilling& row, const CellGrid& givens, std::size_t first,
                  bool colorMode) {
     for (std::size_t i = 0; i < row.size() && !givens.empty(); ++i) {
@@ -77,7 +65,7 @@ std::vector<CellGrid> bruteForceAnswers(const CompletePuzzle& puzzle, const Cell
         }
         rowChoices.push_back(choices);
     }
-    const ClueTable clues = clueTableOf(puzzle);
+    const ClueTable clues = clueTableOfRuns(puzzle);
     std::vector<CellGrid> answers;
     CellGrid board(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
     std::function<void(std::int32_t)> fillRow = [&](std::int32_t row) {
@@ -101,4 +89,16 @@ std::vector<CellGrid> bruteForceAnswers(const CompletePuzzle& puzzle, const Cell
     };
     fillRow(0);
     return answers;
+}
+
+ClueTable clueTableOfRuns(const CompletePuzzle& puzzle) {
+    ClueTable table;
+    for (const auto& line : puzzle.lines) {
+        ClueList clues;
+        for (const CompleteRun& run : line) {
+            clues.push_back({run.length, run.color, 0, 0, false});
+        }
+        table.push_back(clues);
+    }
+    return table;
 }

@@ -20,3 +20,6 @@ std::vector<LineFilling> allPlacements(const std::vector<CompleteRun>& runs, std
 // board of Filled (with colour) and Empty cells.
 std::vector<CellGrid> bruteForceAnswers(const CompletePuzzle& puzzle, const CellGrid& givens,
                                         std::size_t limit);
+
+// The runs as a clue table whose every clue has bounds 0, for the checks of clues.
+ClueTable clueTableOfRuns(const CompletePuzzle& puzzle);

@@ -22,18 +22,6 @@ struct RandomCase {
     bool fromPicture;
 };
 
-ClueTable tableOfRuns(const CompletePuzzle& puzzle) {
-    ClueTable table;
-    for (const auto& line : puzzle.lines) {
-        ClueList clues;
-        for (const CompleteRun& run : line) {
-            clues.push_back({run.length, run.color, 0, 0, false});
-        }
-        table.push_back(clues);
-    }
-    return table;
-}
-
 RandomCase drawCase(std::mt19937& random, int round) {
     const std::int32_t width = uniformInt(random, 1, 5);
     const std::int32_t height = uniformInt(random, 1, 5);
@@ -56,7 +44,7 @@ RandomCase drawCase(std::mt19937& random, int round) {
             drawn.puzzle.lines.push_back(
                 randomRuns(random, 2, line < height ? width : height, firstColor, colors));
         }
-        drawn.clues = tableOfRuns(drawn.puzzle);
+        drawn.clues = clueTableOfRuns(drawn.puzzle);
     }
     const int givensKind = uniformInt(random, 0, 3);
     if (givensKind == 1 && drawn.fromPicture) {

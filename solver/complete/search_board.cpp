@@ -40,7 +40,9 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       queue_(puzzle.lines.size()),
       queued_(puzzle.lines.size(), 0),
       lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
-      work_(longestLine(puzzle), mostRuns(puzzle)) {
+      work_(longestLine(puzzle), mostRuns(puzzle)),
+      memo_(longestLine(puzzle) >= 40 ? static_cast<std::int32_t>(puzzle.lines.size()) : 0,
+            longestLine(puzzle)) {
     unsettled_ = isSettled(usedValues_) ? 0 : cellCount();
     trail_.reserve(values_.size());
     for (std::int32_t line = 0; line < static_cast<std::int32_t>(puzzle.lines.size()); ++line) {
@@ -105,7 +107,19 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
-    if (!work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], lineCells_.data(), length)) {
+    // Short lines solve faster than they are looked up.
+    constexpr std::int32_t shortestRecalled = 40;
+    bool solved = false;
+    const bool recalled = length >= shortestRecalled && memo_.enabled() &&
+                          memo_.recall(line, lineCells_.data(), length, solved);
+    if (!recalled) {
+        solved =
+            work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], lineCells_.data(), length);
+        if (length >= shortestRecalled && memo_.enabled()) {
+            memo_.store(line, lineCells_.data(), length, solved);
+        }
+    }
+    if (!solved) {
         return false;
     }
     for (std::int32_t i = 0; i < length; ++i) {

@@ -8,6 +8,7 @@
 
 #include "solver/complete/cell_values.h"
 #include "solver/complete/complete_puzzle.h"
+#include "solver/complete/line_memo.h"
 #include "solver/complete/line_solver.h"
 
 class SearchBoard {
@@ -73,4 +74,5 @@ class SearchBoard {
     std::size_t queueSize_ = 0;
     std::vector<ValueMask> lineCells_;
     LineWork work_;
+    LineMemo memo_;
 };

@@ -157,37 +157,43 @@ TEST(CompleteSolver, CluesNoBoardCanHoldHaveNoAnswer) {
               Verdict::Unique);
 }
 
-// 72 blocks of 2 x 2 cells between blank lines, each holding one of its two diagonals: no
-// line or probe settles a block, so each takes a guess of its own, and the search runs long
-// enough to start over before it finds an answer.
+// Blocks of 2 x 2 cells between blank lines, each holding one of its two diagonals: no line
+// or probe settles a block, so each takes a guess of its own, and the search runs long enough
+// to start over before it finds an answer. 8 x 9 blocks give lines of 23 and 26 cells; 16 x 14
+// give lines of 47 and 41, long enough for the bit sets and for remembered line results.
 TEST(CompleteSolver, ManyIndependentChoicesGiveTwoDifferentAnswers) {
-    constexpr std::int32_t across = 8;
-    constexpr std::int32_t down = 9;
-    constexpr std::int32_t width = 3 * across - 1;
-    constexpr std::int32_t height = 3 * down - 1;
-    CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
-    for (std::int32_t row = 0; row < height; row += 3) {
-        for (std::int32_t column = 0; column < width; column += 3) {
-            picture[static_cast<std::size_t>(row * width + column)].state = CellState::Filled;
-            picture[static_cast<std::size_t>((row + 1) * width + column + 1)].state =
-                CellState::Filled;
+    struct Blocks {
+        std::int32_t across;
+        std::int32_t down;
+    };
+    for (const Blocks blocks : {Blocks{8, 9}, Blocks{16, 14}}) {
+        SCOPED_TRACE(testing::Message() << blocks.across << " x " << blocks.down << " blocks");
+        const std::int32_t width = 3 * blocks.across - 1;
+        const std::int32_t height = 3 * blocks.down - 1;
+        CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
+        for (std::int32_t row = 0; row < height; row += 3) {
+            for (std::int32_t column = 0; column < width; column += 3) {
+                picture[static_cast<std::size_t>(row * width + column)].state = CellState::Filled;
+                picture[static_cast<std::size_t>((row + 1) * width + column + 1)].state =
+                    CellState::Filled;
+            }
         }
-    }
-    const ClueTable clues = clueTableOfPicture(picture, width, height, false);
-    const CompleteAnswer answer =
-        solveComplete(completePuzzleFromClues(clues, width, height, false), {});
-    ASSERT_EQ(answer.verdict, Verdict::Several);
-    ASSERT_EQ(answer.solutions.size(), 2u);
-    for (const CellGrid& solution : answer.solutions) {
-        EXPECT_TRUE(brokenLines(solution, width, height, false, clues).empty());
-    }
-    EXPECT_FALSE(std::equal(answer.solutions[0].begin(), answer.solutions[0].end(),
-                            answer.solutions[1].begin(), sameCell));
-    for (std::int32_t cell = 0; cell < width * height; ++cell) {
-        const bool inBlock = (cell / width) % 3 != 2 && (cell % width) % 3 != 2;
-        EXPECT_EQ(answer.settled[static_cast<std::size_t>(cell)].state,
-                  inBlock ? CellState::Unknown : CellState::Empty)
-            << "cell " << cell;
+        const ClueTable clues = clueTableOfPicture(picture, width, height, false);
+        const CompleteAnswer answer =
+            solveComplete(completePuzzleFromClues(clues, width, height, false), {});
+        ASSERT_EQ(answer.verdict, Verdict::Several);
+        ASSERT_EQ(answer.solutions.size(), 2u);
+        for (const CellGrid& solution : answer.solutions) {
+            EXPECT_TRUE(brokenLines(solution, width, height, false, clues).empty());
+        }
+        EXPECT_FALSE(std::equal(answer.solutions[0].begin(), answer.solutions[0].end(),
+                                answer.solutions[1].begin(), sameCell));
+        for (std::int32_t cell = 0; cell < width * height; ++cell) {
+            const bool inBlock = (cell / width) % 3 != 2 && (cell % width) % 3 != 2;
+            EXPECT_EQ(answer.settled[static_cast<std::size_t>(cell)].state,
+                      inBlock ? CellState::Unknown : CellState::Empty)
+                << "cell " << cell;
+        }
     }
 }
 

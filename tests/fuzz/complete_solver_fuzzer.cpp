@@ -3,11 +3,11 @@
 // it reports must fit the clues and the givens, and a picture's own answer must never be lost.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ class Bytes {
     std::size_t size_;
     std::size_t position_ = 0;
 };
-
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 bool sameCell(const Cell& a, const Cell& b) {
     return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
@@ -103,29 +97,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const CellGrid& solution : answer.solutions) {
-        require(brokenLines(solution, width, height, colorMode, clues).empty());
-        require(keepsGivens(solution, givens));
+        require(brokenLines(solution, width, height, colorMode, clues).empty(),
+                "an answer keeps every clue");
+        require(keepsGivens(solution, givens), "an answer keeps the givens");
         for (std::size_t i = 0; i < solution.size(); ++i) {
             require(answer.settled[i].state == CellState::Unknown ||
-                    sameCell(answer.settled[i], solution[i]));
+                        sameCell(answer.settled[i], solution[i]),
+                    "what was settled before any guess holds in every answer");
         }
     }
     require(answer.solutions.size() == (answer.verdict == Verdict::Unique    ? 1u
                                         : answer.verdict == Verdict::Several ? 2u
-                                                                             : 0u));
+                                                                             : 0u),
+            "the verdict comes with its number of answers");
     if (answer.verdict == Verdict::Several) {
         bool differ = false;
         for (std::size_t i = 0; i < picture.size(); ++i) {
             differ = differ || !sameCell(answer.solutions[0][i], answer.solutions[1][i]);
         }
-        require(differ);
+        require(differ, "several answers differ");
     }
     // The picture answers its own clues, keeping any of its own cells as givens.
     if (fromPicture && givensKind != 2) {
-        require(answer.verdict != Verdict::None);
+        require(answer.verdict != Verdict::None, "a picture answers its own clues");
         if (answer.verdict == Verdict::Unique) {
             for (std::size_t i = 0; i < picture.size(); ++i) {
-                require(sameCell(answer.solutions[0][i], picture[i]));
+                require(sameCell(answer.solutions[0][i], picture[i]),
+                        "a unique answer is the picture");
             }
         }
     }

@@ -5,6 +5,10 @@
 
 namespace {
 
+// Shorter lines solve about as fast as they are looked up: on 100-cell lines the memo's
+// misses cost more than its hits save.
+constexpr std::int32_t shortestRecalled = 128;
+
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
     return std::max(puzzle.width, puzzle.height);
 }
@@ -41,7 +45,8 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       queued_(puzzle.lines.size(), 0),
       lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
       work_(longestLine(puzzle), mostRuns(puzzle)),
-      memo_(longestLine(puzzle) >= 40 ? static_cast<std::int32_t>(puzzle.lines.size()) : 0,
+      memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
+                                                    : 0,
             longestLine(puzzle)) {
     unsettled_ = isSettled(usedValues_) ? 0 : cellCount();
     trail_.reserve(values_.size());
@@ -107,8 +112,6 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
-    // Short lines solve faster than they are looked up.
-    constexpr std::int32_t shortestRecalled = 40;
     bool solved = false;
     const bool recalled = length >= shortestRecalled && memo_.enabled() &&
                           memo_.recall(line, lineCells_.data(), length, solved);

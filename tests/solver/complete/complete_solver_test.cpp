@@ -160,13 +160,14 @@ TEST(CompleteSolver, CluesNoBoardCanHoldHaveNoAnswer) {
 // Blocks of 2 x 2 cells between blank lines, each holding one of its two diagonals: no line
 // or probe settles a block, so each takes a guess of its own, and the search runs long enough
 // to start over before it finds an answer. 8 x 9 blocks give lines of 23 and 26 cells; 16 x 14
-// give lines of 47 and 41, long enough for the bit sets and for remembered line results.
+// lines of 47 and 41, long enough for the bit sets; 43 x 3 rows of 128, whose results are
+// also remembered.
 TEST(CompleteSolver, ManyIndependentChoicesGiveTwoDifferentAnswers) {
     struct Blocks {
         std::int32_t across;
         std::int32_t down;
     };
-    for (const Blocks blocks : {Blocks{8, 9}, Blocks{16, 14}}) {
+    for (const Blocks blocks : {Blocks{8, 9}, Blocks{16, 14}, Blocks{43, 3}}) {
         SCOPED_TRACE(testing::Message() << blocks.across << " x " << blocks.down << " blocks");
         const std::int32_t width = 3 * blocks.across - 1;
         const std::int32_t height = 3 * blocks.down - 1;

@@ -42,12 +42,15 @@ fuzz: fuzzers
 
 # The cross-build comes after the Linux tests, so the Windows game cannot break unnoticed; then
 # the Windows game and tool run under Wine (the release build's wine-labelled tests), one at a
-# time; a short fuzzing run last, so the harnesses keep building and running.
+# time; a short fuzzing run last, so the harnesses keep building and running. Under Wine a
+# program now and then ends with status 1 before doing anything (seen once in many runs, most
+# likely Wine's own server starting as the last one ends), so a Wine case that fails is run
+# once more; a real fault fails both times.
 test: release sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	$(MAKE) windows
-	ctest --test-dir $(RELEASE) --output-on-failure -L wine
+	ctest --test-dir $(RELEASE) --output-on-failure -L wine --repeat until-pass:2
 	$(MAKE) fuzz SECONDS=20
 
 run: release

@@ -15,6 +15,12 @@ struct Color {
     }
 };
 
+// Every channel within 3 of the other's: what the colour buffer's rounding may change.
+inline bool near(Color a, Color b) {
+    auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
+    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
+}
+
 // Rows from the top of the window down, as pointer positions count them.
 struct Frame {
     int width = 0;

@@ -13,7 +13,7 @@
 #include "screens/board_edits.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
-#include "tests/render/render_test.h"
+#include "tests/shell/draw/board_render_test.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ const BigBoard bigBoards[] = {
      297},
 };
 
-class BigBoardDraw : public RenderTest {
+class BigBoardDraw : public BoardRenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -113,15 +113,6 @@ class BigBoardDraw : public RenderTest {
         } else {
             selectRectangle(region.cells);
         }
-    }
-
-    Frame drawnBoard(const std::string& name) {
-        beginFrame();
-        drawBackground();
-        drawBoard();
-        const Frame frame = readFrame();
-        saveFrame(frame, name);
-        return frame;
     }
 };
 

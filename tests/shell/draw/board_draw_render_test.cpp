@@ -11,8 +11,8 @@
 #include "puzzle/palette.h"
 #include "screens/board_pointer.h"
 #include "shell/render/background.h"
-#include "tests/render/render_test.h"
 #include "tests/render/scene_projection.h"
+#include "tests/shell/draw/board_render_test.h"
 
 namespace {
 
@@ -60,11 +60,6 @@ const Color blue{0, 0, 255};
 const Color yellow{255, 255, 0};
 const Color magenta{255, 0, 255};
 
-bool near(Color a, Color b) {
-    auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
-    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
-}
-
 ClueList clues(std::vector<std::pair<int, int>> lengthsAndColors) {
     ClueList list;
     for (auto [length, color] : lengthsAndColors) {
@@ -73,9 +68,9 @@ ClueList clues(std::vector<std::pair<int, int>> lengthsAndColors) {
     return list;
 }
 
-class BoardDraw : public RenderTest {
+class BoardDraw : public BoardRenderTest {
   protected:
-    explicit BoardDraw(int depthBits = windowPixelFormat.depthBits) : RenderTest(depthBits) {}
+    explicit BoardDraw(int depthBits = windowPixelFormat.depthBits) : BoardRenderTest(depthBits) {}
 
     void SetUp() override {
         RenderTest::SetUp();
@@ -109,15 +104,6 @@ class BoardDraw : public RenderTest {
                                clues({b(1), b(5), b(1)}),
                                clues({b(1), b(1)}),
                                clues({b(1)})};
-    }
-
-    Frame drawnBoard(const std::string& name) {
-        beginFrame();
-        drawBackground();
-        drawBoard();
-        const Frame frame = readFrame();
-        saveFrame(frame, name);
-        return frame;
     }
 
     static void setCell(int column, int row, CellState state, int color) {

@@ -12,8 +12,8 @@
 #include "screens/hint.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
-#include "tests/render/render_test.h"
 #include "tests/render/scene_projection.h"
+#include "tests/shell/draw/board_render_test.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ const Color red{255, 0, 0};
 const Color darkGrey{51, 51, 51};
 const Color lightGrey{238, 238, 238};
 const Color black{0, 0, 0};
-
-bool near(Color a, Color b) {
-    auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
-    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
-}
 
 // The pixels where two frames differ.
 PixelBox differences(const Frame& one, const Frame& other) {
@@ -46,7 +41,7 @@ PixelBox differences(const Frame& one, const Frame& other) {
     return box;
 }
 
-class BoardPlayDraw : public RenderTest {
+class BoardPlayDraw : public BoardRenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
@@ -67,15 +62,6 @@ class BoardPlayDraw : public RenderTest {
         putGridOnBoard(parseGridText(text));
         ASSERT_TRUE(writePuzzleFile("stripes.pzl"));
         ASSERT_TRUE(readPuzzleFile("stripes.pzl"));
-    }
-
-    Frame drawnBoard(const std::string& name) {
-        beginFrame();
-        drawBackground();
-        drawBoard();
-        const Frame frame = readFrame();
-        saveFrame(frame, name);
-        return frame;
     }
 
     // The window pixel of the centre of cell (column, row).

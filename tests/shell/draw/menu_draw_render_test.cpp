@@ -23,11 +23,6 @@ const Color black{0, 0, 0};
 const Color hoverGrey{153, 153, 153};  // (0.6, 0.6, 0.6)
 const Color red{255, 0, 0};            // palette 1, the mode marker
 
-bool near(Color a, Color b) {
-    auto close = [](int x, int y) { return x - y <= 3 && y - x <= 3; };
-    return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
-}
-
 // A world rectangle on the plane at `depth`: left, top, right, bottom.
 struct Area {
     double left, top, right, bottom, depth;

@@ -8,10 +8,11 @@
 
 #include "solver/complete/search_board.h"
 
-// How much a probe's trials settled: the fewest cells any trial settled, and the value whose
-// trial settled the most.
+// How much a probe's trials settled: the fewest changes any trial made, the most, and the
+// value whose trial made the most.
 struct ProbeScore {
     std::size_t weakest = 0;
+    std::size_t most = 0;
     ValueMask strongest = 0;
 };
 

@@ -35,8 +35,18 @@ void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t tr
     }
 }
 
+namespace {
+
+// The product rewards a cell whose two ways both settle much over one where a single way
+// settles very much: on wide open boards that finds the guesses that set off long chains.
+double branchWorth(const ProbeScore& score) {
+    return (static_cast<double>(score.weakest) + 1) * (static_cast<double>(score.most) + 1);
+}
+
+}  // namespace
+
 void Prober::considerBranch(std::int32_t cell, ProbeScore score) {
-    if (score.weakest > branch_.weakest || branchCell_ < 0) {
+    if (branchCell_ < 0 || branchWorth(score) > branchWorth(branch_)) {
         branch_ = score;
         branchCell_ = cell;
     }
@@ -51,7 +61,6 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
     std::int32_t trials = 0;
     ProbeScore score;
     score.weakest = std::numeric_limits<std::size_t>::max();
-    std::size_t strongest = 0;
     for (ValueMask rest = values; rest != 0; rest &= rest - 1) {
         const ValueMask value = rest & (~rest + 1);
         const std::size_t mark = board.mark();
@@ -66,8 +75,8 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         }
         const std::size_t settled = board.mark() - mark;
         score.weakest = std::min(score.weakest, settled);
-        if (settled >= strongest) {
-            strongest = settled;
+        if (settled >= score.most) {
+            score.most = settled;
             score.strongest = value;
         }
         collect(board, mark, trials);

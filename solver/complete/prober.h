@@ -20,7 +20,8 @@ class Prober {
     // nothing is one over every unsettled cell; without, one near the edge and settled cells.
     ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
-    // After a Stable run with cells left: the one whose weakest trial settled the most.
+    // After a Stable run with cells left: the one whose weakest and strongest trials settled
+    // the most together, so that either way of the guess moves the board on.
     std::int32_t branchCell() const { return branchCell_; }
     // The branch cell's value to try first: the one whose trial settled the most.
     ValueMask branchValue() const { return branch_.strongest; }
@@ -33,7 +34,7 @@ class Prober {
     // settled cell (where trials most often contradict). Learned or not, or a failure.
     ProbeOutcome pass(SearchBoard& board, const Deadline& deadline, bool nearOnly, bool& learned);
     void collect(const SearchBoard& board, std::size_t from, std::int32_t trial);
-    // Takes the cell for the branch if its weakest trial settled the most so far.
+    // Takes the cell for the branch if its trials settled more together than the one so far.
     void considerBranch(std::int32_t cell, ProbeScore score);
 
     std::vector<ValueMask> union_;           // values the trials so far gave the cell

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "solver/complete/bit_reversal.h"
+
 namespace {
 
 using Word = std::uint64_t;
@@ -41,13 +43,6 @@ void shiftDown(Word* to, const Word* from, std::int32_t by, std::int32_t words) 
     }
 }
 
-Word reversedWord(Word x) {
-    x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
-    x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
-    x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-    return __builtin_bswap64(x);
-}
-
 // Word i of the set to(p) = from(last - p): bit b is from(last - 64 i - b), places outside
 // from's words reading as zero.
 Word reversedWord(const Word* from, std::int32_t words, std::int32_t last, std::int32_t i) {
@@ -57,7 +52,7 @@ Word reversedWord(const Word* from, std::int32_t words, std::int32_t last, std::
     auto at = [from, words](std::int32_t q) { return q >= 0 && q < words ? from[q] : Word{0}; };
     const Word window =
         part == 0 ? at(word) : (at(word) >> part) | (at(word + 1) << (wordBits - part));
-    return reversedWord(window);
+    return reversedBits(window);
 }
 
 // to = from moved `by` places up on words low..high, from's words below low reading as zero.

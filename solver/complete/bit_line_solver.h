@@ -1,6 +1,6 @@
-// The exact line solver for black-and-white lines on 64-bit words: the same reachability as
-// the general solver, but each run's reachable cells are one bit set, so a long line costs a
-// few word operations per run instead of a pass over its cells.
+// The exact line solver for black-and-white lines too long for one word, on rows of 64-bit
+// words: the same reachability as the general solver, but each run's reachable cells are one
+// bit set, so a long line costs a few word operations per run instead of a pass over its cells.
 #pragma once
 
 #include <cstdint>

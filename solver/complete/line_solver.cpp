@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "solver/complete/word_line_solver.h"
+
 namespace {
 
 std::size_t sized(std::int32_t count) {
@@ -104,12 +106,14 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     const std::int32_t middleRuns = runCount - left.runs - right.runs;
     ValueMask* const middleCells = cells + left.cells;
     const std::int32_t middleLength = length - left.cells - right.cells;
-    // Short lines cost the cell tables little, less than setting up the bit sets.
-    constexpr std::int32_t shortestForBits = 40;
+    // Black-and-white lines go to the bit sets, even short ones: one word costs less than the
+    // cell tables at every length.
     const bool blackAndWhite = std::all_of(middle, middle + middleRuns,
                                            [](const CompleteRun& run) { return run.color == 0; });
-    if (blackAndWhite && middleLength >= shortestForBits) {
-        return bits_.solve(middle, middleRuns, middleCells, middleLength);
+    if (blackAndWhite && middleLength > 0) {
+        return middleLength <= longestOneWordLine
+                   ? solveOneWordLine(middle, middleRuns, middleCells, middleLength)
+                   : bits_.solve(middle, middleRuns, middleCells, middleLength);
     }
     return solveRange(middle, middleRuns, middleCells, middleLength);
 }

@@ -109,19 +109,23 @@ TEST(ExactLineSolver, AgreesWithEveryPlacementOnRandomLines) {
     }
 }
 
-// Black-and-white lines go to the bit-set solver; the same line in one other colour goes to
-// the general one, which the test above holds to every placement. Long lines, so that places
-// span several words, and lines with their cells partly known, partly wrong.
+// Black-and-white lines go to the bit-set solvers; the same line in one other colour goes to
+// the general one, which the test above holds to every placement. Lines of one 64-bit word,
+// one 128-bit word and several words, the lengths at the edges of each first; their cells
+// partly known, partly wrong.
 TEST(ExactLineSolver, LongBlackAndWhiteLinesAgreeWithTheSameLineInAnotherColour) {
     std::mt19937 random(11);
     constexpr std::int32_t longest = 260;
+    const std::vector<std::int32_t> edges = {1, 2, 62, 63, 64, 65, 126, 127, 128, 129, 191, 192};
+    const auto edgeRounds = static_cast<int>(4 * edges.size());
     LineWork work(longest, longest / 2 + 1);
     const ValueMask other = colorValue(5);
     auto inOtherColour = [other](ValueMask mask) {
         return (mask & blankValue) | ((mask & colorValue(0)) != 0 ? other : 0);
     };
     for (int round = 0; round < 300 * caseScale; ++round) {
-        const std::int32_t length = uniformInt(random, 1, longest);
+        const std::int32_t length = round < edgeRounds ? edges[static_cast<std::size_t>(round / 4)]
+                                                       : uniformInt(random, 1, longest);
         const std::int32_t fillPercent = uniformInt(random, 30, 90);
         LineFilling filling(static_cast<std::size_t>(length));
         for (std::int32_t& value : filling) {

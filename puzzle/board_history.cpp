@@ -28,36 +28,21 @@ bool samePicture(const Cell& one, const Cell& other) {
     return one.state == other.state && one.color == other.color;
 }
 
-PuzzleSnapshot takePuzzle() {
+void swapPuzzle(PuzzleSnapshot& snapshot) {
     GameState& g = gameState;
-    PuzzleSnapshot snapshot;
-    snapshot.width = g.width;
-    snapshot.height = g.height;
-    snapshot.board = std::move(g.board);
-    snapshot.clueTable = std::move(g.clueTable);
-    snapshot.layout = g.layout;
-    snapshot.colorMode = g.colorMode;
-    snapshot.currentColor = g.currentColor;
-    return snapshot;
-}
-
-void putPuzzle(PuzzleSnapshot& snapshot) {
-    GameState& g = gameState;
-    g.width = snapshot.width;
-    g.height = snapshot.height;
-    g.board = std::move(snapshot.board);
-    g.clueTable = std::move(snapshot.clueTable);
-    g.layout = snapshot.layout;
-    g.colorMode = snapshot.colorMode;
-    g.currentColor = snapshot.currentColor;
+    std::swap(g.width, snapshot.width);
+    std::swap(g.height, snapshot.height);
+    std::swap(g.board, snapshot.board);
+    std::swap(g.clueTable, snapshot.clueTable);
+    std::swap(g.layout, snapshot.layout);
+    std::swap(g.colorMode, snapshot.colorMode);
+    std::swap(g.currentColor, snapshot.currentColor);
 }
 
 // Swaps the board with the step's other side, leaving the step holding this side.
 void apply(HistoryStep& step) {
     if (step.puzzle.has_value()) {
-        PuzzleSnapshot present = takePuzzle();
-        putPuzzle(*step.puzzle);
-        *step.puzzle = std::move(present);
+        swapPuzzle(*step.puzzle);
         for (Cell& cell : gameState.board) {
             cell.selected = 0;
         }

@@ -7,11 +7,11 @@
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_clues.h"
-#include "puzzle/puzzle_formats.h"
 #include "solver/complete/complete_solver.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/puzzle_input.h"
 
 namespace {
 
@@ -52,12 +52,7 @@ int checkCommand(const CliArguments& arguments) {
             throw UsageError();
         }
     }
-    const std::string& puzzle = arguments[0];
-    try {
-        installPuzzleClues(readAnyPuzzle(puzzle));
-    } catch (const PuzzleFormatError& error) {
-        throw CliError("cannot read " + puzzle + ": " + error.what());
-    }
+    installPuzzleClues(readPuzzleInput(arguments[0]));
     CellGrid givens;
     if (!board.empty()) {
         putBoardFile(board);

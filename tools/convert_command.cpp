@@ -2,6 +2,7 @@
 #include "puzzle/puzzle_formats.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/puzzle_input.h"
 #include "tools/replace_file.h"
 
 int convertCommand(const CliArguments& arguments) {
@@ -10,12 +11,7 @@ int convertCommand(const CliArguments& arguments) {
     }
     const std::string& in = arguments[0];
     const std::string& out = arguments[1];
-    PuzzleClues clues;
-    try {
-        clues = readAnyPuzzle(in);
-    } catch (const PuzzleFormatError& error) {
-        throw CliError("cannot read " + in + ": " + error.what());
-    }
+    const PuzzleClues clues = readPuzzleInput(in);
     std::string bytes;
     try {
         bytes = puzzleFileBytes(out, clues);

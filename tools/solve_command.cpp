@@ -5,11 +5,12 @@
 #include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
-#include "puzzle/puzzle_formats.h"
+#include "puzzle/puzzle_clues.h"
 #include "solver/solve_board.h"
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/puzzle_input.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ int solveCommand(const CliArguments& arguments) {
     if (arguments.size() != 1 && (arguments.size() != 3 || arguments[1] != "--board")) {
         throw UsageError();
     }
-    const std::string& puzzle = arguments[0];
-    try {
-        installPuzzleClues(readAnyPuzzle(puzzle));
-    } catch (const PuzzleFormatError& error) {
-        throw CliError("cannot read " + puzzle + ": " + error.what());
-    }
+    installPuzzleClues(readPuzzleInput(arguments[0]));
     if (arguments.size() == 3) {
         putBoardFile(arguments[2]);
     }

@@ -157,15 +157,21 @@ void slotNumber(const Clue& clue) {
     glPopMatrix();
 }
 
+// A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left
+// corner at (left, top).
+void rectangle(GLenum primitive, float left, float top, float width, float height, float depth) {
+    glBegin(primitive);
+    glVertex3f(left, top, depth);
+    glVertex3f(left + width, top, depth);
+    glVertex3f(left + width, top - height, depth);
+    glVertex3f(left, top - height, depth);
+    glEnd();
+}
+
 // A square of edge cellSize in the current colour, its top-left corner at the origin.
 void drawUnitSquare() {
     const float s = gameState.layout.cellSize;
-    glBegin(GL_QUADS);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(s, 0.0f, 0.0f);
-    glVertex3f(s, -s, 0.0f);
-    glVertex3f(0.0f, -s, 0.0f);
-    glEnd();
+    rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
 void drawClueAreaLines();
@@ -203,16 +209,6 @@ void lineClues(int line, int slots, SlotCorner slotCorner) {
             ++next;
         }
     }
-}
-
-// A rectangle in the current colour, its top-left corner at (left, top).
-void flatRectangle(float left, float top, float width, float height, float depth) {
-    glBegin(GL_QUADS);
-    glVertex3f(left, top, depth);
-    glVertex3f(left + width, top, depth);
-    glVertex3f(left + width, top - height, depth);
-    glVertex3f(left, top - height, depth);
-    glEnd();
 }
 
 // The width of a text in the font's units, as drawText lays it out.
@@ -258,10 +254,10 @@ void drawClueAreas() {
     textAlign = TextAlign::Center;
     if (s < smallestSeparateSlot) {
         usePaletteColor(PaletteIndex::LightGrey);
-        flatRectangle(layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
-                      gameState.height * s, clueSlotDepth);
-        flatRectangle(layout.gridLeft, layout.boardTop, gameState.width * s,
-                      layout.columnClueSlots * s, clueSlotDepth);
+        rectangle(GL_QUADS, layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
+                  gameState.height * s, clueSlotDepth);
+        rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * s,
+                  layout.columnClueSlots * s, clueSlotDepth);
         return;
     }
 
@@ -368,12 +364,7 @@ void outlineCell(BoardCell cell, FloatColor color, float cellPixels) {
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_DEPTH_TEST);
     glLineWidth(cursorLineWidth);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(left, top, gridDepth);
-    glVertex3f(left + s, top, gridDepth);
-    glVertex3f(left + s, top - s, gridDepth);
-    glVertex3f(left, top - s, gridDepth);
-    glEnd();
+    rectangle(GL_LINE_LOOP, left, top, s, s, gridDepth);
     glPopAttrib();
 }
 

@@ -12,34 +12,9 @@ namespace {
 
 // Every field the reader writes, and the paint colour.
 void expectSamePuzzleState(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
     EXPECT_EQ(a.colorMode, b.colorMode);
     EXPECT_EQ(a.currentColor, b.currentColor);
-    ASSERT_EQ(a.board.size(), b.board.size());
-    for (std::size_t i = 0; i < a.board.size(); ++i) {
-        EXPECT_EQ(a.board[i].state, b.board[i].state);
-        EXPECT_EQ(a.board[i].color, b.board[i].color);
-    }
-    ASSERT_EQ(a.clueTable.size(), b.clueTable.size());
-    for (std::size_t i = 0; i < a.clueTable.size(); ++i) {
-        ASSERT_EQ(a.clueTable[i].size(), b.clueTable[i].size()) << "line " << i;
-        auto x = a.clueTable[i].begin();
-        for (const Clue& y : b.clueTable[i]) {
-            EXPECT_EQ(x->length, y.length);
-            EXPECT_EQ(x->color, y.color);
-            EXPECT_EQ(x->leftBound, y.leftBound);
-            EXPECT_EQ(x->rightBound, y.rightBound);
-            EXPECT_EQ(x->fixed, y.fixed);
-            ++x;
-        }
-    }
-    EXPECT_EQ(a.layout.rowClueSlots, b.layout.rowClueSlots);
-    EXPECT_EQ(a.layout.columnClueSlots, b.layout.columnClueSlots);
-    EXPECT_EQ(a.layout.boardLeft, b.layout.boardLeft);
-    EXPECT_EQ(a.layout.boardTop, b.layout.boardTop);
-    EXPECT_EQ(a.layout.gridLeft, b.layout.gridLeft);
-    EXPECT_EQ(a.layout.gridTop, b.layout.gridTop);
+    expectSamePuzzle(a, b);
 }
 
 class OpenPuzzle : public ::testing::Test {

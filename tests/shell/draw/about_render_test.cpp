@@ -3,38 +3,19 @@
 
 #include <string>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
-#include "puzzle/palette.h"
 #include "screens/menu.h"
 #include "screens/menu_settings.h"
-#include "shell/draw/menu_draw.h"
-#include "shell/render/background.h"
-#include "tests/render/render_test.h"
+#include "tests/shell/draw/menu_render_test.h"
 
 namespace {
 
-class AboutDraw : public RenderTest {
+class AboutDraw : public MenuRenderTest {
   protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        gameState = GameState{};
-        setupDefaultBoard();
-        buildMenu();
-        buildPalette();
-        gameState.mode = AppMode::Menu;
-    }
-
     // The menu over the light background, where its black letters are the only dark pixels.
     Frame drawnPage(int page, const std::string& name) {
         gameState.menuPage = page;
-        beginFrame();
-        drawBackground();
-        glLoadIdentity();
-        drawMenu();
-        const Frame frame = readFrame();
-        saveFrame(frame, name);
-        return frame;
+        return drawnMenu(name);
     }
 };
 

@@ -84,13 +84,6 @@ const BigBoard bigBoards[] = {
 
 class BigBoardDraw : public BoardRenderTest {
   protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        gameState = GameState{};
-        setupDefaultBoard();
-        buildPalette();
-    }
-
     // A blank board with one empty clue a line, so each clue area is one slot deep.
     static void setUpBlankBoard(const BigBoard& board) {
         gameState.width = board.columns;

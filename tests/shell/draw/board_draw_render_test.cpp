@@ -73,10 +73,7 @@ class BoardDraw : public BoardRenderTest {
     explicit BoardDraw(int depthBits = windowPixelFormat.depthBits) : BoardRenderTest(depthBits) {}
 
     void SetUp() override {
-        RenderTest::SetUp();
-        gameState = GameState{};
-        setupDefaultBoard();
-        buildPalette();
+        BoardRenderTest::SetUp();
         gameState.width = 10;
         gameState.height = 10;
         gameState.layout.rowClueSlots = 2;

@@ -43,13 +43,6 @@ PixelBox differences(const Frame& one, const Frame& other) {
 
 class BoardPlayDraw : public BoardRenderTest {
   protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        gameState = GameState{};
-        setupDefaultBoard();
-        buildPalette();
-    }
-
     // A columns x rows puzzle of stripes (every line has runs), read back from its file.
     static void loadStripes(int columns, int rows) {
         std::string text;

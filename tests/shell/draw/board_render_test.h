@@ -4,14 +4,24 @@
 
 #include <string>
 
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/palette.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
 #include "tests/render/render_test.h"
 
 class BoardRenderTest : public RenderTest {
   protected:
-    explicit BoardRenderTest(int depthBits = windowPixelFormat.depthBits)
-        : RenderTest(depthBits) {}
+    explicit BoardRenderTest(int depthBits = windowPixelFormat.depthBits) : RenderTest(depthBits) {}
+
+    // The game's default board and palette, as at start-up.
+    void SetUp() override {
+        RenderTest::SetUp();
+        gameState = GameState{};
+        setupDefaultBoard();
+        buildPalette();
+    }
 
     // Draws the background and the board, and saves the frame as `name`.png.
     Frame drawnBoard(const std::string& name) {

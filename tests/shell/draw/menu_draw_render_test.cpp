@@ -6,13 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
-#include "puzzle/palette.h"
 #include "screens/menu.h"
-#include "shell/render/background.h"
-#include "tests/render/render_test.h"
 #include "tests/render/scene_projection.h"
+#include "tests/shell/draw/menu_render_test.h"
 
 namespace {
 
@@ -43,27 +40,8 @@ const Area aboutArea{-3.5, 3.5, 4.5, -2.5, aboutDepth};
 // The credit line, centred on x = 0.5 of the text plane, its letters below y -6.5.
 const Area creditArea{-9, -6.5, 10, -7.5, textDepth};
 
-class MenuDraw : public RenderTest {
+class MenuDraw : public MenuRenderTest {
   protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        gameState = GameState{};
-        setupDefaultBoard();
-        buildMenu();
-        buildPalette();
-        gameState.mode = AppMode::Menu;
-    }
-
-    Frame drawnMenu(const std::string& name) {
-        beginFrame();
-        drawBackground();
-        glLoadIdentity();
-        drawMenu();
-        const Frame frame = readFrame();
-        saveFrame(frame, name);
-        return frame;
-    }
-
     // Where the pixels of `color` inside the area lie, and how many there are.
     static PixelBox boxIn(const Frame& frame, Color color, Area area) {
         const PixelPosition from = pixelOf(area.left, area.top, area.depth);

@@ -20,11 +20,27 @@ enum class Message : std::uint32_t {
     LeftButtonDoubleClick = 0x0203,  // WM_LBUTTONDBLCLK: left to default processing
     RightButtonDown = 0x0204,        // WM_RBUTTONDOWN
     RightButtonUp = 0x0205,          // WM_RBUTTONUP
-    DropFile = 0x0233,  // WM_DROPFILES: wParam points to the file's name, valid while handled
+    MiddleButtonDown = 0x0207,       // WM_MBUTTONDOWN
+    MiddleButtonUp = 0x0208,         // WM_MBUTTONUP
+    MouseWheel = 0x020A,  // WM_MOUSEWHEEL: wParam's high word the signed turn (120 a notch, away
+                          // from the user positive); lParam the pointer's client position
+    DropFile = 0x0233,    // WM_DROPFILES: wParam points to the file's name, valid while handled
 };
 
 // The virtual-key code of the Escape key.
 constexpr std::uintptr_t VirtualKeyEscape = 27;
+
+// Set in a KeyDown's lParam when the key was already down: the keyboard's auto-repeat (bit 30,
+// the key's previous state, as on Win32).
+constexpr std::intptr_t KeyRepeatBit = std::intptr_t{1} << 30;
+
+// One notch of the mouse wheel, as MouseWheel counts it.
+constexpr std::int32_t WheelNotch = 120;
+
+// The signed wheel turn of a MouseWheel's wParam.
+constexpr std::int32_t wheelDelta(std::uintptr_t wParam) {
+    return static_cast<std::int16_t>((wParam >> 16) & 0xFFFFu);
+}
 
 // One message as the queue hands it out.
 struct WindowMessage {

@@ -81,6 +81,10 @@ bool buttonMessage(const SDL_MouseButtonEvent& button, Message& message) {
         message = down ? Message::RightButtonDown : Message::RightButtonUp;
         return true;
     }
+    if (button.button == SDL_BUTTON_MIDDLE) {
+        message = down ? Message::MiddleButtonDown : Message::MiddleButtonUp;
+        return true;
+    }
     return false;
 }
 
@@ -245,8 +249,9 @@ void SdlPlatform::collectEvents() {
             case SDL_KEYUP: {
                 const std::uintptr_t code = virtualKey(event.key.keysym.sym);
                 if (code != 0) {
-                    queue.push_back(
-                        {event.type == SDL_KEYDOWN ? Message::KeyDown : Message::KeyUp, code, 0});
+                    const std::intptr_t repeat = event.key.repeat != 0 ? KeyRepeatBit : 0;
+                    queue.push_back({event.type == SDL_KEYDOWN ? Message::KeyDown : Message::KeyUp,
+                                     code, repeat});
                 }
                 break;
             }
@@ -259,6 +264,22 @@ void SdlPlatform::collectEvents() {
                 Message message{};
                 if (buttonMessage(event.button, message)) {
                     queue.push_back({message, 0, pointerParam(event.button.x, event.button.y)});
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                // SDL gives whole notches and no position; the pointer is where it last moved.
+                std::int32_t x = 0;
+                std::int32_t y = 0;
+                SDL_GetMouseState(&x, &y);
+                const std::int32_t notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                 ? -event.wheel.y
+                                                 : event.wheel.y;
+                const std::int32_t turn = std::clamp(notches * WheelNotch, -32768, 32767);
+                if (turn != 0) {
+                    const auto packedTurn =
+                        static_cast<std::uintptr_t>(packWords(0, static_cast<std::uint32_t>(turn)));
+                    queue.push_back({Message::MouseWheel, packedTurn, pointerParam(x, y)});
                 }
                 break;
             }

@@ -31,6 +31,8 @@ bool isGameMessage(UINT message) {
         case Message::LeftButtonDoubleClick:
         case Message::RightButtonDown:
         case Message::RightButtonUp:
+        case Message::MiddleButtonDown:
+        case Message::MiddleButtonUp:
             return true;
         default:
             return false;
@@ -64,6 +66,16 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (window == gameWindow && message == WM_DROPFILES) {
         dropFirstFile(reinterpret_cast<HDROP>(wParam));
         return 0;
+    }
+    if (window == gameWindow && message == WM_MOUSEWHEEL) {
+        // The system gives the wheel's pointer in screen pixels; the game's are the window's. The
+        // message is not one the loop takes itself, so it always arrives here, dispatched.
+        POINT point{static_cast<std::int16_t>(lowWord(lParam)),
+                    static_cast<std::int16_t>(highWord(lParam))};
+        ScreenToClient(window, &point);
+        return gameProcedure(
+            Message::MouseWheel, wParam,
+            packWords(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
     }
     if (window == gameWindow && isGameMessage(message)) {
         return gameProcedure(static_cast<Message>(message), wParam, lParam);

@@ -28,8 +28,8 @@ std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int c
                 cell.state = CellState::Filled;
             }
         }
-        puzzles.push_back(
-            completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false));
+        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
+                                                  side, side, false));
     }
     return puzzles;
 }

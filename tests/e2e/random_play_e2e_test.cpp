@@ -1,5 +1,5 @@
-// Random play: thousands of seeded pointer and key events on the sanitizer build, with no
-// finding, a window that keeps answering and resident memory that does not grow.
+// Random play: a fixed number of seeded pointer, key and window-size events on the sanitizer
+// build, with no finding, a window that keeps answering and resident memory that does not grow.
 #include <unistd.h>
 
 #include <chrono>
@@ -11,30 +11,33 @@
 #include <string>
 
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/random_input.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr unsigned playSeed = 20261221;
+// The seed of the events, unless GRILO_RANDOM_PLAY_SEED names another (to replay a run, or to
+// try new ones).
+constexpr unsigned defaultSeed = 20261221;
 constexpr int eventCount = 3000;
 constexpr int eventsPerBatch = 20;
 constexpr int batchesPerCheck = 25;  // a liveness check every 500 events
-// Random play stops here even with events left, so a slow machine still ends in bounds.
-constexpr std::chrono::seconds playLimit(80);
 // Growth allowed from the warm-up's resident memory to the end: the allocator's own slack.
 constexpr long rssToleranceKb = 24 * 1024;
+// Every event sent, batch by batch, in the test's folder: a failing run can be replayed by hand.
+constexpr const char* eventLog = "random_play_events.txt";
 
-// Every key the game may meet but Escape, which would end the game.
-const char* const keys[] = {"a",      "z",         "m",     "1",     "0",   "space",
-                            "Return", "Tab",       "Left",  "Right", "Up",  "Down",
-                            "Home",   "End",       "Prior", "Next",  "F1",  "F5",
-                            "Delete", "BackSpace", "shift", "ctrl",  "alt", "Insert"};
+// The seed this run plays with.
+unsigned playSeed() {
+    const char* chosen = std::getenv("GRILO_RANDOM_PLAY_SEED");
+    return chosen != nullptr ? static_cast<unsigned>(std::stoul(chosen)) : defaultSeed;
+}
 
-// The "Exit" item's box on the text plane (pixels 40-184, 300-336), with a margin: no click
-// may land there, on any screen.
-bool onExitItem(int x, int y) {
-    return x >= 34 && x <= 190 && y >= 294 && y <= 342;
+// The X window id of the game's window ("0x200006"), or empty when it is not found.
+std::string gameWindow(GameSession& session) {
+    const std::string line =
+        session.findWindow("The Grilo - Japanese Puzzles", session.launch().startLimit);
+    const std::size_t id = line.find("0x");
+    return id == std::string::npos ? std::string() : line.substr(id, line.find(' ', id) - id);
 }
 
 // The game's process: the one running the game's program in the session's directory.
@@ -65,42 +68,6 @@ long residentKb(pid_t process) {
     return -1;
 }
 
-// One random event as xdotool words: a move, a click or drag of either button, or a key.
-std::string randomEvent(std::mt19937& random) {
-    std::uniform_int_distribution<int> kind(0, 9), x(0, 799), y(0, 599), button(1, 3);
-    int px = x(random), py = y(random);
-    while (onExitItem(px, py)) {
-        px = x(random);
-        py = y(random);
-    }
-    const std::string at = std::to_string(px) + " " + std::to_string(py);
-    switch (kind(random)) {
-        case 0:
-        case 1:
-        case 2:
-            return "mousemove " + at;
-        case 3:
-        case 4:
-            return "mousemove " + at + " click " + (button(random) == 3 ? "3" : "1");
-        case 5:
-        case 6: {
-            // A drag to a second point, which must not end on the Exit item either.
-            int qx = x(random), qy = y(random);
-            while (onExitItem(qx, qy)) {
-                qx = x(random);
-                qy = y(random);
-            }
-            const std::string b = button(random) == 3 ? "3" : "1";
-            return "mousemove " + at + " mousedown " + b + " mousemove " + std::to_string(qx) +
-                   " " + std::to_string(qy) + " mouseup " + b;
-        }
-        default: {
-            std::uniform_int_distribution<std::size_t> key(0, std::size(keys) - 1);
-            return std::string("key --delay 0 ") + keys[key(random)];
-        }
-    }
-}
-
 class RandomPlay : public GameTest {
   protected:
     static void SetUpTestSuite() {
@@ -121,10 +88,29 @@ class RandomPlay : public GameTest {
                1);
     }
 
-    // The menu label opens the menu from the board and leaves the menu as it is: either way,
-    // an answering game then shows the item column in black (but for a greyed item or two), left
-    // of where any board reaches.
-    bool answers() {
+    // Gives the window back its full size and waits until the game has drawn it whole (the
+    // background reaches the far corner, which every smaller window leaves black); true at once
+    // when it has its full size.
+    bool backToFullSize(RandomInput& input) {
+        const std::string words = restoreFullSize(input);
+        if (words.empty()) {
+            return true;
+        }
+        session.xdotool(words);
+        const auto drawnWhole = [](const Screenshot& s) {
+            const Rgb8 corner = s.at(795, 595);
+            return corner.red > 100 && corner.green > 100 && corner.blue > 100;
+        };
+        return drawnWhole(session.waitForScreen(drawnWhole));
+    }
+
+    // At full size, the menu label opens the menu from the board and leaves the menu as it is:
+    // either way, an answering game then shows the item column in black (but for a greyed item
+    // or two), left of where any board reaches.
+    bool answers(RandomInput& input) {
+        if (!backToFullSize(input)) {
+            return false;
+        }
         session.click(menuLabelX, menuLabelY);
         const Screenshot shot = session.waitForScreen(
             [](const Screenshot& s) { return darkPixels(s, 40, 84, 220, 336) > 300; });
@@ -144,32 +130,37 @@ TEST_F(RandomPlay, ThousandsOfEventsLeaveNoFindingAndNoGrowth) {
     }
     const pid_t game = findGame(session.file(""));
     ASSERT_GT(game, 0) << "the game's process was not found";
-    std::mt19937 random(playSeed);
-    const auto deadline = Clock::now() + playLimit;
+    const unsigned seed = playSeed();
+    RandomInput input{std::mt19937(seed), gameWindow(session)};
+    ASSERT_FALSE(input.window.empty()) << "the game's window was not found";
+    std::cout << "random play: seed " << seed << " (GRILO_RANDOM_PLAY_SEED=" << seed
+              << " replays it), " << eventCount << " events, written to " << eventLog << "\n";
+    SCOPED_TRACE("random play seed " + std::to_string(seed));
+    std::ofstream log(eventLog);
     long warmKb = -1;
     int sent = 0;
-    for (int batch = 0; sent < eventCount && Clock::now() < deadline; ++batch) {
+    for (int batch = 0; sent < eventCount; ++batch) {
         std::string words;
         for (int i = 0; i < eventsPerBatch; ++i) {
-            words += randomEvent(random) + " sleep 0.005 ";
+            words += randomEvent(input) + " sleep 0.005 ";
         }
+        log << "xdotool " << words << std::endl;
         session.xdotool(words);
         sent += eventsPerBatch;
+        ASSERT_FALSE(session.exitCode().has_value())
+            << "the game ended by line " << batch + 1 << " of " << eventLog << " with code "
+            << session.exitCode().value_or(-1);
         if ((batch + 1) % batchesPerCheck == 0) {
-            ASSERT_FALSE(session.exitCode().has_value())
-                << "the game ended after " << sent << " events with code "
-                << session.exitCode().value_or(-1);
-            ASSERT_TRUE(answers()) << "no menu after " << sent << " events";
+            ASSERT_TRUE(answers(input)) << "no menu after " << sent << " events";
             if (warmKb < 0) {
                 warmKb = residentKb(game);
             }
         }
     }
-    ASSERT_TRUE(answers()) << "no menu at the end";
+    ASSERT_TRUE(answers(input)) << "no menu at the end";
     const long endKb = residentKb(game);
     std::cout << "random play: " << sent << " events; resident " << warmKb
               << " kB after the warm-up, " << endKb << " kB at the end\n";
-    EXPECT_GE(sent, 1000) << "too few events in the time allowed";
     EXPECT_LE(endKb, warmKb + rssToleranceKb)
         << "resident memory grew from " << warmKb << " kB after the warm-up to " << endKb
         << " kB after " << sent << " events";

@@ -7,7 +7,7 @@ FUZZ := build/fuzz
 # Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
 SECONDS ?= 60
 
-.PHONY: run test deps release sanitize windows fuzzers fuzz
+.PHONY: run test deps checks release sanitize windows fuzzers fuzz
 
 deps:
 	@scripts/install-deps
@@ -40,13 +40,20 @@ fuzzers: deps
 fuzz: fuzzers
 	scripts/run-fuzzers $(FUZZ) $(SECONDS)
 
-# The cross-build comes after the Linux tests, so the Windows game cannot break unnoticed; then
-# the Windows game and tool run under Wine (the release build's wine-labelled tests), one at a
-# time; a short fuzzing run last, so the harnesses keep building and running. Under Wine a
-# program now and then ends with status 1 before doing anything (seen once in many runs, most
-# likely Wine's own server starting as the last one ends), so a Wine case that fails is run
-# once more; a real fault fails both times.
-test: release sanitize
+# The checks that need no build, so a fault in them shows at once: every include points down the
+# README's Layout, and every source is as clang-format writes it.
+checks: deps
+	scripts/check-includes
+	scripts/check-format
+
+# The checks first, before the builds. The cross-build comes after the Linux tests, so the
+# Windows game cannot break unnoticed; then the Windows game and tool run under Wine (the
+# release build's wine-labelled tests), one at a time; a short fuzzing run last, so the
+# harnesses keep building and running. Under Wine a program now and then ends with status 1
+# before doing anything (seen once in many runs, most likely Wine's own server starting as the
+# last one ends), so a Wine case that fails is run once more; a real fault fails both times.
+test: checks
+	$(MAKE) release sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	$(MAKE) windows

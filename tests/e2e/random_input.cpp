@@ -14,10 +14,11 @@ const char* const keys[] = {"a",      "z",         "m",      "1",     "0",      
                             "Delete", "BackSpace", "shift",  "ctrl",  "alt",    "Insert",     "x",
                             "y",      "plus",      "minus",  "equal", "KP_Add", "KP_Subtract"};
 
-// Keys held with others: undo, both redos, and Shift with the arrows.
+// Keys held with others: undo, both redos, Shift with the arrows, and X with Ctrl held.
 const char* const chords[] = {"ctrl+z",      "ctrl+y",   "ctrl+shift+z", "shift+Left",
                               "shift+Right", "shift+Up", "shift+Down",   "ctrl+x"};
 
+// The cursor's keys, for rectangles stretched with Shift.
 const char* const arrows[] = {"Left", "Right", "Up", "Down"};
 
 // Window sizes within the 800 x 600 screen: other proportions than the screen's among them, and

@@ -95,6 +95,7 @@ class TimingPlatform final : public Platform {
         system.changeDisplayMode(width, height);
     }
     void restoreDisplayMode() override { system.restoreDisplayMode(); }
+    void toggleFullscreen() override { system.toggleFullscreen(); }
     bool peekMessage() override { return system.peekMessage(); }
     bool getMessage(WindowMessage& message) override { return system.getMessage(message); }
     std::int32_t sendMessage(Message message, std::uintptr_t wParam,

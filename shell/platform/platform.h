@@ -34,6 +34,9 @@ constexpr std::uintptr_t VirtualKeyEscape = 27;
 // the key's previous state, as on Win32).
 constexpr std::intptr_t KeyRepeatBit = std::intptr_t{1} << 30;
 
+// Set in a KeyDown's lParam when an Alt key is held (bit 29, the context code, as on Win32).
+constexpr std::intptr_t KeyAltBit = std::intptr_t{1} << 29;
+
 // One notch of the mouse wheel, as MouseWheel counts it.
 constexpr std::int32_t WheelNotch = 120;
 
@@ -131,6 +134,9 @@ class Platform {
     virtual void changeDisplayMode(std::int32_t width, std::int32_t height) = 0;
     // Goes back to the screen's stored settings.
     virtual void restoreDisplayMode() = 0;
+    // Switches between the window and a borderless window covering its whole screen, with no
+    // change of the screen's mode; a Size message follows when the size changes.
+    virtual void toggleFullscreen() = 0;
 
     // True when a message (or the quit message) is waiting; takes nothing.
     virtual bool peekMessage() = 0;

@@ -229,6 +229,14 @@ void SdlPlatform::restoreDisplayMode() {
     }
 }
 
+void SdlPlatform::toggleFullscreen() {
+    // A fullscreen of the desktop's own size: no mode change, for the reason above.
+    const Uint32 flags = fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, flags) == 0) {
+        fullscreen = !fullscreen;
+    }
+}
+
 void SdlPlatform::collectEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -250,8 +258,10 @@ void SdlPlatform::collectEvents() {
                 const std::uintptr_t code = virtualKey(event.key.keysym.sym);
                 if (code != 0) {
                     const std::intptr_t repeat = event.key.repeat != 0 ? KeyRepeatBit : 0;
+                    const std::intptr_t alt =
+                        (event.key.keysym.mod & KMOD_ALT) != 0 ? KeyAltBit : 0;
                     queue.push_back({event.type == SDL_KEYDOWN ? Message::KeyDown : Message::KeyUp,
-                                     code, repeat});
+                                     code, repeat | alt});
                 }
                 break;
             }

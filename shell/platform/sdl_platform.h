@@ -38,6 +38,7 @@ class SdlPlatform final : public Platform {
     void swapBuffers(DeviceContext deviceContext) override;
     void changeDisplayMode(std::int32_t width, std::int32_t height) override;
     void restoreDisplayMode() override;
+    void toggleFullscreen() override;
     bool peekMessage() override;
     bool getMessage(WindowMessage& message) override;
     std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -53,7 +54,7 @@ class SdlPlatform final : public Platform {
     WindowProcedure procedure = nullptr;  // set by registerWindowClass
     SDL_Window* window = nullptr;         // from createWindow to destruction
     bool videoStarted = false;            // SDL's video subsystem is up
-    bool fullscreen = false;              // the window was made fullscreen
+    bool fullscreen = false;              // the window covers the desktop
     bool quitPosted = false;              // the loop ends at the next message it takes
     std::deque<WindowMessage> queue;      // translated events, oldest first
     std::deque<std::string> dropNames;    // the names of the queued DropFile messages

@@ -77,6 +77,12 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             Message::MouseWheel, wParam,
             packWords(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
     }
+    // Alt with Return comes as a system key, which the system handles; only this one goes to
+    // the game (it switches the fullscreen), so Alt+F4 and the rest work as before.
+    if (window == gameWindow && (message == WM_SYSKEYDOWN || message == WM_SYSCHAR) &&
+        (wParam == VK_RETURN || wParam == '\r') && (lParam & KeyAltBit) != 0) {
+        return message == WM_SYSKEYDOWN ? gameProcedure(Message::KeyDown, wParam, lParam) : 0;
+    }
     if (window == gameWindow && isGameMessage(message)) {
         return gameProcedure(static_cast<Message>(message), wParam, lParam);
     }
@@ -235,6 +241,27 @@ void Win32Platform::changeDisplayMode(std::int32_t width, std::int32_t height) {
 void Win32Platform::restoreDisplayMode() {
     ChangeDisplaySettingsA(nullptr, 0);
     fullscreen = false;
+}
+
+void Win32Platform::toggleFullscreen() {
+    if (coversMonitor) {
+        SetWindowPos(gameWindow, nullptr, windowed.left, windowed.top,
+                     windowed.right - windowed.left, windowed.bottom - windowed.top,
+                     SWP_NOZORDER | SWP_NOOWNERZORDER);
+        coversMonitor = false;
+        return;
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetWindowRect(gameWindow, &windowed) == 0 ||
+        GetMonitorInfoA(MonitorFromWindow(gameWindow, MONITOR_DEFAULTTONEAREST), &monitor) == 0) {
+        return;
+    }
+    // The window is a borderless popup already: covering the monitor is a matter of its size.
+    const RECT& area = monitor.rcMonitor;
+    SetWindowPos(gameWindow, HWND_TOP, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOOWNERZORDER);
+    coversMonitor = true;
 }
 
 bool Win32Platform::peekMessage() {

@@ -33,6 +33,8 @@ class Win32Platform final : public Platform {
     void swapBuffers(DeviceContext deviceContext) override;
     void changeDisplayMode(std::int32_t width, std::int32_t height) override;
     void restoreDisplayMode() override;
+    // The popup window is sized to its monitor and back to where it was.
+    void toggleFullscreen() override;
     // Hands the system's own waiting messages (painting, activation, characters...) to their
     // handling on the way, so true means the game's next message or the quit message waits.
     bool peekMessage() override;
@@ -46,5 +48,7 @@ class Win32Platform final : public Platform {
 
   private:
     HINSTANCE instance;
-    bool fullscreen = false;  // the display was switched and not yet given back
+    bool fullscreen = false;     // the display was switched and not yet given back
+    bool coversMonitor = false;  // toggled to its monitor's size
+    RECT windowed{};             // where the window was before it covered its monitor
 };

@@ -106,6 +106,7 @@ class RecordingPlatform : public Platform {
         record("changeDisplayMode " + std::to_string(width) + " " + std::to_string(height));
     }
     void restoreDisplayMode() override { record("restoreDisplayMode"); }
+    void toggleFullscreen() override { record("toggleFullscreen"); }
     bool peekMessage() override { return quitPosted || !queue.empty(); }
     bool getMessage(WindowMessage& message) override {
         if (quitPosted || queue.empty()) {

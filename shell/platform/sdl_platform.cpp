@@ -247,6 +247,8 @@ void SdlPlatform::collectEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                     queue.push_back({Message::Close, 0, 0});
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    queue.push_back({Message::Paint, 0, 0});
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     queue.push_back({Message::Size, 0,
                                      packWords(static_cast<std::uint32_t>(event.window.data1),
@@ -307,6 +309,13 @@ void SdlPlatform::collectEvents() {
 bool SdlPlatform::peekMessage() {
     collectEvents();
     return quitPosted || !queue.empty();
+}
+
+void SdlPlatform::waitMessage(std::int32_t milliseconds) {
+    if (!quitPosted && queue.empty()) {
+        // With no event given, SDL only waits: the events stay queued for collectEvents.
+        SDL_WaitEventTimeout(nullptr, milliseconds == waitForever ? -1 : milliseconds);
+    }
 }
 
 bool SdlPlatform::getMessage(WindowMessage& message) {

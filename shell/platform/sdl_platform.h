@@ -40,6 +40,7 @@ class SdlPlatform final : public Platform {
     void restoreDisplayMode() override;
     void toggleFullscreen() override;
     bool peekMessage() override;
+    void waitMessage(std::int32_t milliseconds) override;
     bool getMessage(WindowMessage& message) override;
     std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;
     void postQuitMessage(std::int32_t exitCode) override;

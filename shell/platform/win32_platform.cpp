@@ -22,6 +22,7 @@ bool isGameMessage(UINT message) {
         case Message::Create:
         case Message::Destroy:
         case Message::Size:
+        case Message::Paint:
         case Message::Close:
         case Message::KeyDown:
         case Message::KeyUp:
@@ -274,6 +275,12 @@ bool Win32Platform::peekMessage() {
         takeAndDispatch();
     }
     return false;
+}
+
+void Win32Platform::waitMessage(std::int32_t milliseconds) {
+    // Input already in the queue ends the wait too, even when a peek has seen it before.
+    const DWORD timeout = milliseconds == waitForever ? INFINITE : static_cast<DWORD>(milliseconds);
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 bool Win32Platform::getMessage(WindowMessage& message) {

@@ -38,6 +38,7 @@ class Win32Platform final : public Platform {
     // Hands the system's own waiting messages (painting, activation, characters...) to their
     // handling on the way, so true means the game's next message or the quit message waits.
     bool peekMessage() override;
+    void waitMessage(std::int32_t milliseconds) override;
     // Takes the game's next message for the window, handing the system's own to their handling.
     bool getMessage(WindowMessage& message) override;
     std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -79,9 +79,10 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             packWords(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
     }
     // Alt with Return comes as a system key, which the system handles; only this one goes to
-    // the game (it switches the fullscreen), so Alt+F4 and the rest work as before.
+    // the game (it switches the fullscreen), so Alt+F4 and the rest work as before. Its character
+    // (a carriage return, the key's own code) is dropped, or the system would beep at it.
     if (window == gameWindow && (message == WM_SYSKEYDOWN || message == WM_SYSCHAR) &&
-        (wParam == VK_RETURN || wParam == '\r') && (lParam & KeyAltBit) != 0) {
+        wParam == VK_RETURN && (lParam & KeyAltBit) != 0) {
         return message == WM_SYSKEYDOWN ? gameProcedure(Message::KeyDown, wParam, lParam) : 0;
     }
     if (window == gameWindow && isGameMessage(message)) {

@@ -26,6 +26,7 @@ bool messageSinceFrame = true;
 // Whether the last frame outlined a hint's cell: the one change that comes with no message.
 bool outlineDrawn = false;
 
+// The window procedure as the platform runs it: marks the frame as due, then routes.
 std::int32_t markingProcedure(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
     messageSinceFrame = true;
     return windowProc(message, wParam, lParam);
@@ -44,6 +45,7 @@ bool handleWaitingMessages() {
     return true;
 }
 
+// True when the last frame may no longer show what the game state holds.
 bool frameDue() {
     return messageSinceFrame || hintHighlighted() != outlineDrawn;
 }

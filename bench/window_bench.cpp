@@ -1,11 +1,13 @@
-// The real game's start to its first presented frame, and its frame rate on the board screen:
-// the generated 10 x 10 puzzle, and 50 x 50 and 2048 x 2048 ones with their clues put on the
-// board at the first frame.
+// The real game's start to its first presented frame, its frame rate on the board screen (each
+// frame asked for by an expose, as the game draws only on a change): the generated 10 x 10
+// puzzle, and 50 x 50 to 2048 x 2048 ones with their clues put on the board at the first frame;
+// then the processor time a still board takes in a second of rest, and the frames drawn in it.
 // Run it on a display (bench/run-window-bench gives it an Xvfb screen with Mesa's software
 // renderer); GRILO_BENCH_LAUNCH_NS, the launch time in CLOCK_REALTIME nanoseconds, makes the
 // first-frame figure count from the process launch instead of from this benchmark's start.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -24,8 +26,15 @@ double realtimeSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The SDL backend, timing each presented frame and closing the window once it has counted
-// frames for `measureSeconds` after `warmUpSeconds`.
+double processCpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+// The SDL backend, timing each presented frame: it asks for a frame after each one until it
+// has counted frames for `measureSeconds` after `warmUpSeconds`, then leaves the board still for
+// `restSeconds` and closes the window.
 class TimingPlatform final : public Platform {
   public:
     explicit TimingPlatform(int side = 0) : puzzleSide(side) {}
@@ -34,10 +43,17 @@ class TimingPlatform final : public Platform {
     double firstFrameRealtime = 0;
     int measuredFrames = 0;
     double measuredSeconds = 0;
+    double restCpuSeconds = 0;  // processor time of the whole process while the board was still
+    int restFrames = 0;         // frames drawn while the board was still
 
     void swapBuffers(DeviceContext deviceContext) override {
         system.swapBuffers(deviceContext);
         const Clock::time_point now = Clock::now();
+        if (resting) {
+            ++restFrames;
+            return;
+        }
+        exposePending = true;
         if (frames++ == 0) {
             firstFrameRealtime = realtimeSeconds();
             firstFrame = now;
@@ -47,18 +63,52 @@ class TimingPlatform final : public Platform {
             }
             return;
         }
-        const double sinceFirst = std::chrono::duration<double>(now - firstFrame).count();
-        if (sinceFirst < warmUpSeconds) {
+        if (std::chrono::duration<double>(now - firstFrame).count() < warmUpSeconds) {
+            return;
+        }
+        // Counted from the first frame after the warm-up, however late it comes.
+        if (!measuring) {
+            measuring = true;
             measureStart = now;
-            measuredFrames = 0;
             return;
         }
         ++measuredFrames;
         measuredSeconds = std::chrono::duration<double>(now - measureStart).count();
-        if (measuredSeconds >= measureSeconds && !closing) {
-            closing = true;
-            system.sendMessage(Message::Close, 0, 0);
+        if (measuredSeconds >= measureSeconds) {
+            exposePending = false;
+            resting = true;
+            restStart = now;
+            restCpuStart = processCpuSeconds();
         }
+    }
+
+    bool peekMessage() override { return exposePending || system.peekMessage(); }
+    bool getMessage(WindowMessage& message) override {
+        if (exposePending) {
+            exposePending = false;
+            message = {Message::Paint, 0, 0};
+            return true;
+        }
+        return system.getMessage(message);
+    }
+    void waitMessage(std::int32_t milliseconds) override {
+        if (!resting) {
+            system.waitMessage(milliseconds);
+            return;
+        }
+        const double restedSeconds =
+            std::chrono::duration<double>(Clock::now() - restStart).count();
+        if (restedSeconds >= restSeconds) {
+            if (!closing) {
+                closing = true;
+                restCpuSeconds = processCpuSeconds() - restCpuStart;
+                system.sendMessage(Message::Close, 0, 0);
+            }
+            return;
+        }
+        const auto restLeft = static_cast<std::int32_t>((restSeconds - restedSeconds) * 1000) + 1;
+        system.waitMessage(milliseconds == waitForever ? restLeft
+                                                       : std::min(milliseconds, restLeft));
     }
 
     void messageBox(const char* text, const char* caption, BoxIcon icon) override {
@@ -95,8 +145,7 @@ class TimingPlatform final : public Platform {
         system.changeDisplayMode(width, height);
     }
     void restoreDisplayMode() override { system.restoreDisplayMode(); }
-    bool peekMessage() override { return system.peekMessage(); }
-    bool getMessage(WindowMessage& message) override { return system.getMessage(message); }
+    void toggleFullscreen() override { system.toggleFullscreen(); }
     std::int32_t sendMessage(Message message, std::uintptr_t wParam,
                              std::intptr_t lParam) override {
         return system.sendMessage(message, wParam, lParam);
@@ -111,11 +160,17 @@ class TimingPlatform final : public Platform {
   private:
     static constexpr double warmUpSeconds = 0.5;
     static constexpr double measureSeconds = 3.0;
+    static constexpr double restSeconds = 1.0;
     int puzzleSide;  // the side of the puzzle put on the board at the first frame; 0 for none
     int frames = 0;
+    bool exposePending = false;  // a frame is asked for by the next message taken
+    bool measuring = false;
+    bool resting = false;
     bool closing = false;
     Clock::time_point firstFrame;
     Clock::time_point measureStart;
+    Clock::time_point restStart;
+    double restCpuStart = 0;
 };
 
 // One whole run of the game; the figures are counters, the iteration time is the run's.
@@ -129,6 +184,8 @@ void BM_GameStartAndBoardFrames(benchmark::State& state) {
         benchmark::DoNotOptimize(winMain());
         state.counters["first_frame_ms"] = (timing.firstFrameRealtime - start) * 1000.0;
         state.counters["board_fps"] = timing.measuredFrames / timing.measuredSeconds;
+        state.counters["rest_cpu_ms_per_s"] = timing.restCpuSeconds * 1000.0;
+        state.counters["rest_frames"] = timing.restFrames;
     }
 }
 BENCHMARK(BM_GameStartAndBoardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -140,9 +197,17 @@ void BM_PatternBoardFrames(benchmark::State& state) {
         usePlatform(timing);
         benchmark::DoNotOptimize(winMain());
         state.counters["board_fps"] = timing.measuredFrames / timing.measuredSeconds;
+        state.counters["rest_cpu_ms_per_s"] = timing.restCpuSeconds * 1000.0;
+        state.counters["rest_frames"] = timing.restFrames;
     }
 }
-BENCHMARK(BM_PatternBoardFrames)->Arg(50)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternBoardFrames)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(2048)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

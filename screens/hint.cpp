@@ -90,7 +90,12 @@ void hintKey() {
 }
 
 bool hintHighlighted() {
+    return hintOutlineMillisecondsLeft() > 0;
+}
+
+std::uint32_t hintOutlineMillisecondsLeft() {
     // The system's clock, not tickCount(): a fixed seed for the generator must not stop time.
     const ShownHint& hint = gameState.hint;
-    return hint.active && systemTickCount() - hint.shownAt < hintShownMilliseconds;
+    const std::uint32_t shownFor = systemTickCount() - hint.shownAt;
+    return hint.active && shownFor < hintShownMilliseconds ? hintShownMilliseconds - shownFor : 0;
 }

@@ -30,3 +30,6 @@ void hintKey();
 
 // True while the latest hint's cell is outlined.
 bool hintHighlighted();
+
+// Milliseconds until the latest hint's outline goes; 0 when none shows.
+std::uint32_t hintOutlineMillisecondsLeft();

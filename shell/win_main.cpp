@@ -1,9 +1,10 @@
-// Start-up in its fixed order, then frames as fast as drawing and swapping allow.
+// Start-up in its fixed order, then a frame whenever the picture may have changed.
 #include "shell/win_main.h"
 
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
+#include "screens/hint.h"
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/open_url.h"
@@ -18,6 +19,19 @@ namespace {
 constexpr std::int32_t windowWidth = 800;
 constexpr std::int32_t windowHeight = 600;
 
+// A message was handled since the last frame: input, a size, an expose, anything. Some reach
+// the procedure straight from the system (a sent size, the wheel on Win32), so the procedure
+// itself marks them, not the loop.
+bool messageSinceFrame = true;
+// Whether the last frame outlined a hint's cell: the one change that comes with no message.
+bool outlineDrawn = false;
+
+// The window procedure as the platform runs it: marks the frame as due, then routes.
+std::int32_t markingProcedure(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
+    messageSinceFrame = true;
+    return windowProc(message, wParam, lParam);
+}
+
 // Handles every waiting message; false once the quit message has been taken.
 bool handleWaitingMessages() {
     Platform& system = platform();
@@ -26,14 +40,36 @@ bool handleWaitingMessages() {
         if (!system.getMessage(message)) {
             return false;
         }
-        windowProc(message.message, message.wParam, message.lParam);
+        markingProcedure(message.message, message.wParam, message.lParam);
     }
     return true;
 }
 
+// True when the last frame may no longer show what the game state holds.
+bool frameDue() {
+    return messageSinceFrame || hintHighlighted() != outlineDrawn;
+}
+
+// How long nothing can change without a message: until the hint's outline goes.
+std::int32_t restMilliseconds() {
+    const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
+    return outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
+}
+
+// Draws only when the picture may have changed; in between, waits for a message or the outline's
+// end, so a still board takes no time at all.
 void runFrames() {
     Platform& system = platform();
+    messageSinceFrame = true;
+    outlineDrawn = false;
     while (handleWaitingMessages()) {
+        if (!frameDue()) {
+            system.waitMessage(restMilliseconds());
+            continue;
+        }
+        // Taken before drawing: an outline that ends during the frame is drawn away next pass.
+        messageSinceFrame = false;
+        outlineDrawn = hintHighlighted();
         drawScene();
         system.swapBuffers(windowDeviceContext());
         // The close runs the teardown now, so the next pass takes the quit before drawing.
@@ -52,7 +88,7 @@ std::int32_t winMain(const char* puzzleName) {
     // What the game logic tells the player shows as a box, with no window needed.
     setNoticeShower(
         [](const char* text) { platform().messageBox(text, "The Grilo", BoxIcon::None); });
-    if (!system.registerWindowClass(windowProc)) {
+    if (!system.registerWindowClass(markingProcedure)) {
         system.messageBox("Failed To Register The Window Class.", "Error", BoxIcon::Error);
         return 0;
     }

@@ -62,6 +62,21 @@ void teardown() {
     system.postQuitMessage(0);
 }
 
+// F11, and Return with Alt, switch the fullscreen; they reach nothing else.
+bool isFullscreenKey(std::uintptr_t virtualKey, std::intptr_t lParam) {
+    constexpr std::uintptr_t virtualKeyReturn = 0x0D;
+    constexpr std::uintptr_t virtualKeyF11 = 0x7A;
+    return virtualKey == virtualKeyF11 ||
+           (virtualKey == virtualKeyReturn && (lParam & KeyAltBit) != 0);
+}
+
+// A held key switches once: its repeats are dropped.
+void switchFullscreen(std::intptr_t lParam) {
+    if ((lParam & KeyRepeatBit) == 0) {
+        platform().toggleFullscreen();
+    }
+}
+
 void setKey(std::uintptr_t virtualKey, std::int32_t down) {
     // Codes outside the table come from no keyboard we know; they set nothing.
     if (virtualKey < sizeof keys / sizeof keys[0]) {
@@ -154,6 +169,10 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
             resizeGL(static_cast<int>(lowWord(lParam)), static_cast<int>(highWord(lParam)));
             return 0;
         case Message::KeyDown:
+            if (isFullscreenKey(wParam, lParam)) {
+                switchFullscreen(lParam);
+                return 0;
+            }
             setKey(wParam, 1);
             routeKey(wParam);
             return 0;

@@ -11,6 +11,7 @@ enum class Message : std::uint32_t {
     Create = 0x0001,                 // WM_CREATE: delivered inside window creation
     Destroy = 0x0002,                // WM_DESTROY
     Size = 0x0005,                   // WM_SIZE: lParam packs width and height
+    Paint = 0x000F,                  // WM_PAINT: part of the window must be drawn again
     Close = 0x0010,                  // WM_CLOSE
     KeyDown = 0x0100,                // WM_KEYDOWN: wParam is the virtual-key code
     KeyUp = 0x0101,                  // WM_KEYUP
@@ -34,8 +35,14 @@ constexpr std::uintptr_t VirtualKeyEscape = 27;
 // the key's previous state, as on Win32).
 constexpr std::intptr_t KeyRepeatBit = std::intptr_t{1} << 30;
 
+// Set in a KeyDown's lParam when an Alt key is held (bit 29, the context code, as on Win32).
+constexpr std::intptr_t KeyAltBit = std::intptr_t{1} << 29;
+
 // One notch of the mouse wheel, as MouseWheel counts it.
 constexpr std::int32_t WheelNotch = 120;
+
+// The timeout of a wait that ends only with a message.
+constexpr std::int32_t waitForever = -1;
 
 // The signed wheel turn of a MouseWheel's wParam.
 constexpr std::int32_t wheelDelta(std::uintptr_t wParam) {
@@ -131,9 +138,15 @@ class Platform {
     virtual void changeDisplayMode(std::int32_t width, std::int32_t height) = 0;
     // Goes back to the screen's stored settings.
     virtual void restoreDisplayMode() = 0;
+    // Switches between the window and a borderless window covering its whole screen, with no
+    // change of the screen's mode; a Size message follows when the size changes.
+    virtual void toggleFullscreen() = 0;
 
     // True when a message (or the quit message) is waiting; takes nothing.
     virtual bool peekMessage() = 0;
+    // Returns once a message may be waiting, or after the milliseconds (never with waitForever);
+    // at once when one waits already. It may return early: the caller peeks again.
+    virtual void waitMessage(std::int32_t milliseconds) = 0;
     // Takes the next message; false, with nothing taken, once the quit message was posted.
     virtual bool getMessage(WindowMessage& message) = 0;
     // Runs the procedure on the message now and gives its result.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#include "shell/platform/x11_error_tolerance.h"
 
 namespace {
 
@@ -125,6 +128,11 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     if (!videoStarted) {
         return false;
     }
+    // After SDL's start, whose own X error handler ours goes in front of.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+        tolerateOtherProgramsErrors();
+    }
     // SDL fixes a window's pixel format when the window is made, so the request goes first.
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, windowPixelFormat.doubleBuffer ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, windowPixelFormat.colorBits);
@@ -133,7 +141,7 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     for (const std::int32_t depthBits : {windowPixelFormat.depthBits, fallbackDepthBits}) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
         window = SDL_CreateWindow(title, x, y, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window != nullptr) {
             break;
         }
@@ -208,24 +216,24 @@ void SdlPlatform::swapBuffers(DeviceContext deviceContext) {
     }
 }
 
-void SdlPlatform::changeDisplayMode(std::int32_t width, std::int32_t height) {
-    // Only a mode the display really has; otherwise the game stays a popup at the origin.
-    const int display = SDL_GetWindowDisplayIndex(window);
-    const int count = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
-    for (int index = 0; index < count; ++index) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(display, index, &mode) == 0 && mode.w == width && mode.h == height) {
-            SDL_SetWindowDisplayMode(window, &mode);
-            fullscreen = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
-            return;
-        }
-    }
+void SdlPlatform::changeDisplayMode(std::int32_t, std::int32_t) {
+    // The screen keeps its mode and the game opens as a window of the size asked for. With a
+    // changed mode, SDL's X error handler sets the mode back from inside Xlib's error handling,
+    // which deadlocks on the display's lock: any program's failed drag could hang the game.
 }
 
 void SdlPlatform::restoreDisplayMode() {
     if (fullscreen) {
         SDL_SetWindowFullscreen(window, 0);
         fullscreen = false;
+    }
+}
+
+void SdlPlatform::toggleFullscreen() {
+    // A fullscreen of the desktop's own size: no mode change, for the reason above.
+    const Uint32 flags = fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, flags) == 0) {
+        fullscreen = !fullscreen;
     }
 }
 
@@ -239,6 +247,8 @@ void SdlPlatform::collectEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                     queue.push_back({Message::Close, 0, 0});
+                } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    queue.push_back({Message::Paint, 0, 0});
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     queue.push_back({Message::Size, 0,
                                      packWords(static_cast<std::uint32_t>(event.window.data1),
@@ -250,8 +260,10 @@ void SdlPlatform::collectEvents() {
                 const std::uintptr_t code = virtualKey(event.key.keysym.sym);
                 if (code != 0) {
                     const std::intptr_t repeat = event.key.repeat != 0 ? KeyRepeatBit : 0;
+                    const std::intptr_t alt =
+                        (event.key.keysym.mod & KMOD_ALT) != 0 ? KeyAltBit : 0;
                     queue.push_back({event.type == SDL_KEYDOWN ? Message::KeyDown : Message::KeyUp,
-                                     code, repeat});
+                                     code, repeat | alt});
                 }
                 break;
             }
@@ -297,6 +309,13 @@ void SdlPlatform::collectEvents() {
 bool SdlPlatform::peekMessage() {
     collectEvents();
     return quitPosted || !queue.empty();
+}
+
+void SdlPlatform::waitMessage(std::int32_t milliseconds) {
+    if (!quitPosted && queue.empty()) {
+        // With no event given, SDL only waits: the events stay queued for collectEvents.
+        SDL_WaitEventTimeout(nullptr, milliseconds == waitForever ? -1 : milliseconds);
+    }
 }
 
 bool SdlPlatform::getMessage(WindowMessage& message) {

@@ -8,10 +8,11 @@
 
 struct SDL_Window;
 
-// The Linux backend. Lives for the whole run; its destruction closes SDL, which also gives the
-// screen its own mode back on paths that skip the teardown. Video starts in createWindow, on X11
-// or Wayland only (or the driver SDL_VIDEODRIVER names). A message box that cannot show is
-// printed on stderr after "grilo: ".
+// The Linux backend. Lives for the whole run; its destruction closes SDL. Video starts in
+// createWindow, on X11 or Wayland only (or the driver SDL_VIDEODRIVER names). The window can be
+// resized and maximised; the screen's mode never changes (changeDisplayMode does nothing), and
+// the fullscreen is the desktop's size. A message box that cannot show is printed on stderr after
+// "grilo: ".
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform() = default;
@@ -37,7 +38,9 @@ class SdlPlatform final : public Platform {
     void swapBuffers(DeviceContext deviceContext) override;
     void changeDisplayMode(std::int32_t width, std::int32_t height) override;
     void restoreDisplayMode() override;
+    void toggleFullscreen() override;
     bool peekMessage() override;
+    void waitMessage(std::int32_t milliseconds) override;
     bool getMessage(WindowMessage& message) override;
     std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;
     void postQuitMessage(std::int32_t exitCode) override;
@@ -52,7 +55,7 @@ class SdlPlatform final : public Platform {
     WindowProcedure procedure = nullptr;  // set by registerWindowClass
     SDL_Window* window = nullptr;         // from createWindow to destruction
     bool videoStarted = false;            // SDL's video subsystem is up
-    bool fullscreen = false;              // the display switch took effect
+    bool fullscreen = false;              // the window covers the desktop
     bool quitPosted = false;              // the loop ends at the next message it takes
     std::deque<WindowMessage> queue;      // translated events, oldest first
     std::deque<std::string> dropNames;    // the names of the queued DropFile messages

@@ -22,6 +22,7 @@ bool isGameMessage(UINT message) {
         case Message::Create:
         case Message::Destroy:
         case Message::Size:
+        case Message::Paint:
         case Message::Close:
         case Message::KeyDown:
         case Message::KeyUp:
@@ -76,6 +77,13 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return gameProcedure(
             Message::MouseWheel, wParam,
             packWords(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
+    }
+    // Alt with Return comes as a system key, which the system handles; only this one goes to
+    // the game (it switches the fullscreen), so Alt+F4 and the rest work as before. Its character
+    // (a carriage return, the key's own code) is dropped, or the system would beep at it.
+    if (window == gameWindow && (message == WM_SYSKEYDOWN || message == WM_SYSCHAR) &&
+        wParam == VK_RETURN && (lParam & KeyAltBit) != 0) {
+        return message == WM_SYSKEYDOWN ? gameProcedure(Message::KeyDown, wParam, lParam) : 0;
     }
     if (window == gameWindow && isGameMessage(message)) {
         return gameProcedure(static_cast<Message>(message), wParam, lParam);
@@ -237,6 +245,27 @@ void Win32Platform::restoreDisplayMode() {
     fullscreen = false;
 }
 
+void Win32Platform::toggleFullscreen() {
+    if (coversMonitor) {
+        SetWindowPos(gameWindow, nullptr, windowed.left, windowed.top,
+                     windowed.right - windowed.left, windowed.bottom - windowed.top,
+                     SWP_NOZORDER | SWP_NOOWNERZORDER);
+        coversMonitor = false;
+        return;
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetWindowRect(gameWindow, &windowed) == 0 ||
+        GetMonitorInfoA(MonitorFromWindow(gameWindow, MONITOR_DEFAULTTONEAREST), &monitor) == 0) {
+        return;
+    }
+    // The window is a borderless popup already: covering the monitor is a matter of its size.
+    const RECT& area = monitor.rcMonitor;
+    SetWindowPos(gameWindow, HWND_TOP, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOOWNERZORDER);
+    coversMonitor = true;
+}
+
 bool Win32Platform::peekMessage() {
     MSG waiting{};
     while (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE) != 0) {
@@ -247,6 +276,12 @@ bool Win32Platform::peekMessage() {
         takeAndDispatch();
     }
     return false;
+}
+
+void Win32Platform::waitMessage(std::int32_t milliseconds) {
+    // Input already in the queue ends the wait too, even when a peek has seen it before.
+    const DWORD timeout = milliseconds == waitForever ? INFINITE : static_cast<DWORD>(milliseconds);
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 bool Win32Platform::getMessage(WindowMessage& message) {

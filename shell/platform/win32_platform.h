@@ -33,9 +33,12 @@ class Win32Platform final : public Platform {
     void swapBuffers(DeviceContext deviceContext) override;
     void changeDisplayMode(std::int32_t width, std::int32_t height) override;
     void restoreDisplayMode() override;
+    // The popup window is sized to its monitor and back to where it was.
+    void toggleFullscreen() override;
     // Hands the system's own waiting messages (painting, activation, characters...) to their
     // handling on the way, so true means the game's next message or the quit message waits.
     bool peekMessage() override;
+    void waitMessage(std::int32_t milliseconds) override;
     // Takes the game's next message for the window, handing the system's own to their handling.
     bool getMessage(WindowMessage& message) override;
     std::int32_t sendMessage(Message message, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -46,5 +49,7 @@ class Win32Platform final : public Platform {
 
   private:
     HINSTANCE instance;
-    bool fullscreen = false;  // the display was switched and not yet given back
+    bool fullscreen = false;     // the display was switched and not yet given back
+    bool coversMonitor = false;  // toggled to its monitor's size
+    RECT windowed{};             // where the window was before it covered its monitor
 };

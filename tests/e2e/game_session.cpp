@@ -143,6 +143,26 @@ bool GameSession::xdotool(const std::string& arguments) {
     return std::system(line.c_str()) == 0;
 }
 
+bool GameSession::runOnDisplay(const std::string& command) {
+    const std::string line = "DISPLAY=" + display + " " + command;
+    return std::system(line.c_str()) == 0;
+}
+
+pid_t GameSession::gamePid() {
+    // The launcher runs the game as its own child, beside Xvfb.
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        pid_t pid = -1;
+        std::string name;
+        char state = 0;
+        pid_t parent = -1;
+        if (stat >> pid >> name >> state >> parent && parent == launcher && name == "(grilo)") {
+            return pid;
+        }
+    }
+    return -1;
+}
+
 void GameSession::click(int x, int y, int button) {
     xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.05 click " +
             std::to_string(button));

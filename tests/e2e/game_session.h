@@ -52,6 +52,12 @@ class GameSession {
     Screenshot waitForScreen(const std::function<bool(const Screenshot&)>& shows);
     // Runs xdotool with these arguments on the session's display; true on success.
     bool xdotool(const std::string& arguments);
+    // Runs a shell command on the session's display; true when it exits with status 0.
+    bool runOnDisplay(const std::string& command);
+    // Runs a shell command on the session's display and gives what it printed.
+    std::string output(const std::string& command) { return run(command); }
+    // The game's process id (the Linux build's), or -1 while none is found.
+    pid_t gamePid();
     // A click at a pixel (left button unless given); the caller waits for its effect.
     void click(int x, int y, int button = 1);
     // Holds Escape across several frames, as a person does (a shorter tap counts too).

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "screens/hint.h"
 #include "shell/draw_scene.h"
 #include "shell/render/gl_setup.h"
 #include "tests/shell/recording_platform.h"
@@ -35,5 +36,5 @@ void drawScene() {
     recorder().record("drawScene");
     drawnFrames.push_back({gameState.mode, gameState.width, gameState.height,
                            gameState.menuItems.size(), gameState.palette.size(),
-                           gameState.menuLabelHover});
+                           gameState.menuLabelHover, hintHighlighted()});
 }

@@ -14,6 +14,7 @@ struct FrameSnapshot {
     std::size_t menuItems;
     std::size_t paletteEntries;
     bool menuLabelHover;
+    bool hintOutlined;
 };
 
 // Every frame drawn since the last clear, oldest first.

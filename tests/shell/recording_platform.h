@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ struct RecordedBox {
 
 // Installs itself as the platform for its lifetime. Every call lands in `calls` as one short
 // line; set a `fail...` flag to make that step fail. `inputAfterFrame[n]` is queued once n
-// frames have been presented (0: as soon as the window exists).
+// frames have been presented (0: as soon as the window exists), `inputAfterWait[n]` at the n-th
+// wait for a message (from 1). A wait with nothing scripted is answered with an expose (a Paint
+// message), as if the window had been uncovered, so that scripts by frames go on frame by frame;
+// with `exposeWhenIdle` false it returns with nothing, as a timeout does, and the loop rests.
 class RecordingPlatform : public Platform {
   public:
     RecordingPlatform() { usePlatform(*this); }
@@ -26,6 +30,11 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> calls;
     std::vector<RecordedBox> boxes;  // every message box, oldest first
     std::map<int, std::vector<WindowMessage>> inputAfterFrame;
+    std::map<int, std::vector<WindowMessage>> inputAfterWait;
+    bool exposeWhenIdle = true;
+    std::vector<std::int32_t> waits;  // every wait's timeout, oldest first
+    // Runs at each wait with its timeout, before the input is queued: a test's clock moves here.
+    std::function<void(std::int32_t)> onWait;
     int frames = 0;
     bool failRegister = false;
     bool failCreateWindow = false;
@@ -35,8 +44,9 @@ class RecordingPlatform : public Platform {
     bool failMakeCurrent = false;
     std::int32_t defaultResult = 0x5EED;  // what default processing gives back
 
-    // A runaway loop ends here instead of hanging the test.
+    // A runaway loop ends here instead of hanging the test; so does one that waits on and on.
     static constexpr int frameLimit = 50;
+    static constexpr int waitLimit = 50;
 
     void record(const std::string& call) { calls.push_back(call); }
 
@@ -106,7 +116,27 @@ class RecordingPlatform : public Platform {
         record("changeDisplayMode " + std::to_string(width) + " " + std::to_string(height));
     }
     void restoreDisplayMode() override { record("restoreDisplayMode"); }
+    void toggleFullscreen() override { record("toggleFullscreen"); }
     bool peekMessage() override { return quitPosted || !queue.empty(); }
+    void waitMessage(std::int32_t milliseconds) override {
+        if (quitPosted || !queue.empty()) {
+            return;
+        }
+        waits.push_back(milliseconds);
+        if (onWait) {
+            onWait(milliseconds);
+        }
+        const int wait = static_cast<int>(waits.size());
+        const auto script = inputAfterWait.find(wait);
+        if (script != inputAfterWait.end()) {
+            queue.insert(queue.end(), script->second.begin(), script->second.end());
+        } else if (exposeWhenIdle) {
+            queue.push_back({Message::Paint, 0, 0});
+        }
+        if (wait >= waitLimit) {
+            quitPosted = true;
+        }
+    }
     bool getMessage(WindowMessage& message) override {
         if (quitPosted || queue.empty()) {
             record("getMessage quit");

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "puzzle/tick_count.h"
+#include "screens/hint.h"
 #include "shell/win_main.h"
 #include "tests/shell/window_test_support.h"
 
@@ -21,6 +23,15 @@ bool fileExists(const char* name) {
 
 using StartUp = WindowTest;
 using FrameLoop = WindowTest;
+
+// The loop with no expose between frames: it draws only for a message or the hint's outline.
+class Rest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        system.exposeWhenIdle = false;
+    }
+};
 
 TEST_F(StartUp, RunsInOrderAndEscapeBeforeTheFirstFrameStillDrawsIt) {
     system.inputAfterFrame[0] = {keyDown(VirtualKeyEscape)};
@@ -236,6 +247,76 @@ TEST_F(FrameLoop, UncreatableWindowShowsItsBoxBeforeTheDisplayChanges) {
     EXPECT_EQ(system.calls, expected);
     ASSERT_EQ(system.boxes.size(), 1u);
     EXPECT_EQ(system.boxes[0].icon, BoxIcon::Error);
+}
+
+// Waits that come to nothing (a real wait for ever would not return at all) draw nothing.
+TEST_F(Rest, AStillBoardPresentsNoFramesWhileNoMessageComes) {
+    system.inputAfterWait[6] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(system.frames, 2);
+    const std::vector<std::int32_t> forever(6, waitForever);
+    EXPECT_EQ(system.waits, forever);
+}
+
+struct RestMessage {
+    const char* name;
+    std::vector<WindowMessage> messages;
+};
+
+// Whatever the message, even one that changes nothing on the screen, one frame follows; messages
+// that wait together share their frame.
+TEST_F(Rest, EachWakeWithMessagesDrawsOneFrame) {
+    const std::vector<RestMessage> cases = {
+        {"move", {pointer(Message::MouseMove, 500, 500)}},
+        {"left click on the background",
+         {pointer(Message::LeftButtonDown, 780, 580), pointer(Message::LeftButtonUp, 780, 580)}},
+        {"right press", {pointer(Message::RightButtonDown, 780, 580)}},
+        {"middle press", {pointer(Message::MiddleButtonDown, 780, 580)}},
+        {"wheel", {{Message::MouseWheel, static_cast<std::uintptr_t>(packWords(0, 120)), 0}}},
+        {"key", {keyDown('A'), keyUp('A')}},
+        {"size", {{Message::Size, 0, packWords(640, 480)}}},
+        {"expose", {{Message::Paint, 0, 0}}},
+        {"several moves",
+         {pointer(Message::MouseMove, 500, 500), pointer(Message::MouseMove, 600, 500),
+          pointer(Message::MouseMove, 700, 500)}},
+    };
+    for (const RestMessage& rest : cases) {
+        SCOPED_TRACE(rest.name);
+        SetUp();
+        RecordingPlatform run;
+        run.exposeWhenIdle = false;
+        run.inputAfterWait[1] = rest.messages;
+        run.inputAfterWait[3] = {keyDown(VirtualKeyEscape)};
+        EXPECT_EQ(winMain(), 1);
+        // The first frame, the message's, Escape's.
+        EXPECT_EQ(run.frames, 3);
+        EXPECT_EQ(run.waits.size(), 3u);
+    }
+    usePlatform(system);
+}
+
+// The outline of a hint's cell goes by itself: the loop wakes when it ends, draws it away, and
+// then waits for messages alone.
+TEST_F(Rest, TheHintsOutlineIsDrawnAwayWhenItEnds) {
+    setTickSource([] { return 1u; });
+    system.inputAfterFrame[1] = {keyDown('H'), keyUp('H')};
+    system.inputAfterWait[2] = {keyDown(VirtualKeyEscape)};
+    // A wait that returns at its timeout has let that much of the outline's time pass.
+    system.onWait = [](std::int32_t milliseconds) {
+        if (milliseconds != waitForever) {
+            gameState.hint.shownAt -= static_cast<std::uint32_t>(milliseconds);
+        }
+    };
+    EXPECT_EQ(winMain(), 1);
+    setTickSource({});
+    ASSERT_EQ(drawnFrames.size(), 4u);
+    EXPECT_FALSE(drawnFrames[0].hintOutlined);
+    EXPECT_TRUE(drawnFrames[1].hintOutlined);
+    EXPECT_FALSE(drawnFrames[2].hintOutlined);
+    ASSERT_EQ(system.waits.size(), 2u);
+    EXPECT_GT(system.waits[0], 0);
+    EXPECT_LE(system.waits[0], static_cast<std::int32_t>(hintShownMilliseconds));
+    EXPECT_EQ(system.waits[1], waitForever);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
 #include "screens/hint.h"
+#include "screens/key_repeats.h"
 
 namespace {
 
@@ -99,9 +100,23 @@ void applyToTarget(void (*rule)(CellRectangle)) {
     rule(target);
 }
 
+// Keys of no action are light: they do nothing, and nothing waits on them.
+KeyWork workOf(std::uint32_t virtualKey, KeyModifiers modifiers) {
+    if (modifiers.control) {
+        return virtualKey == keyZ || virtualKey == keyY ? KeyWork::Action : KeyWork::Light;
+    }
+    if (virtualKey == BoardKey::Space || virtualKey == keyX) {
+        return KeyWork::Action;
+    }
+    return virtualKey == keyH ? KeyWork::Heavy : KeyWork::Light;
+}
+
 }  // namespace
 
-void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
+void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat) {
+    if (!keyMayAct(workOf(virtualKey, modifiers), repeat)) {
+        return;
+    }
     const bool onGrid = gameState.width > 0 && gameState.height > 0;
     if (modifiers.control) {
         if (virtualKey == keyZ) {

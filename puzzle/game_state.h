@@ -79,13 +79,14 @@ struct GameState {
     bool rightPressSeen = false;  // a right press on the board arms the next release
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
-    BoardCell cursor{};                 // the keyboard's cell
-    bool cursorShown = false;           // the keyboard was used last: the cursor is drawn
-    bool keyRectangle = false;          // Shift and the arrows are selecting a rectangle
-    BoardCell keyRectangleStart{};      // the cell where that rectangle began
-    ShownHint hint;                     // the latest hint; written by the hint key
-    bool keyActionAwaitsFrame = false;  // an action key acted since the last frame was shown;
-                                        // the key repeat rule (key_repeats.h)
+    BoardCell cursor{};             // the keyboard's cell
+    bool cursorShown = false;       // the keyboard was used last: the cursor is drawn
+    bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
+    BoardCell keyRectangleStart{};  // the cell where that rectangle began
+    ShownHint hint;                 // the latest hint; written by the hint key
+
+    // An action key acted since the last frame was shown; the key repeat rule (key_repeats.h).
+    bool keyActionAwaitsFrame = false;
 };
 
 extern GameState gameState;

@@ -5,6 +5,7 @@
 
 #include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
+#include "puzzle/held_cells.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void apply(HistoryStep& step) {
         for (Cell& cell : gameState.board) {
             cell.selected = 0;
         }
+        forgetHeldCellsOfOldPuzzle();
         return;
     }
     for (CellChange& change : step.cells) {
@@ -131,6 +133,7 @@ void beginPuzzleChange() {
 }
 
 void endPuzzleChange() {
+    forgetHeldCellsOfOldPuzzle();
     ++gameState.cellChanges;
     gameState.solved = boardAgreesWithClues();
 }

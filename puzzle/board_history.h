@@ -59,11 +59,12 @@ void endBoardChange();
 // redo step; the replacement then calls endPuzzleChange.
 void beginPuzzleChange();
 
-// Refreshes gameState.solved for the puzzle now on the board and counts it in cellChanges.
+// Refreshes gameState.solved for the puzzle now on the board and counts it in cellChanges; the
+// held cells come onto it (forgetHeldCellsOfOldPuzzle).
 void endPuzzleChange();
 
 // Brings back the board as it was before the latest step (a change in cellChanges); false when
-// there is none.
+// there is none. A step of a whole puzzle brings the held cells onto it as endPuzzleChange does.
 bool undoBoardChange();
 
 // Applies again the step undone last; false when there is none.

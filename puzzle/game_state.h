@@ -84,6 +84,9 @@ struct GameState {
     bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
     BoardCell keyRectangleStart{};  // the cell where that rectangle began
     ShownHint hint;                 // the latest hint; written by the hint key
+
+    // An action key acted since the last frame was shown; the key repeat rule (key_repeats.h).
+    bool keyActionAwaitsFrame = false;
 };
 
 extern GameState gameState;

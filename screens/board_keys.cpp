@@ -7,9 +7,11 @@
 
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
+#include "puzzle/held_cells.h"
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
 #include "screens/hint.h"
+#include "screens/key_repeats.h"
 
 namespace {
 
@@ -17,17 +19,6 @@ constexpr std::uint32_t keyH = 'H';
 constexpr std::uint32_t keyX = 'X';
 constexpr std::uint32_t keyY = 'Y';
 constexpr std::uint32_t keyZ = 'Z';
-
-void keepOnGrid(BoardCell& cell) {
-    cell.column = std::clamp(cell.column, 0, std::max(gameState.width - 1, 0));
-    cell.row = std::clamp(cell.row, 0, std::max(gameState.height - 1, 0));
-}
-
-// The cursor and its rectangle stay on the grid, even when the puzzle changed size under them.
-void keepCursorOnGrid() {
-    keepOnGrid(gameState.cursor);
-    keepOnGrid(gameState.keyRectangleStart);
-}
 
 void dropKeyRectangle() {
     if (gameState.keyRectangle) {
@@ -52,7 +43,7 @@ void moveCursor(int columns, int rows, bool stretch) {
     }
     gameState.cursor.column += columns;
     gameState.cursor.row += rows;
-    keepCursorOnGrid();
+    keepHeldCellsOnBoard();
     if (gameState.keyRectangle) {
         selectRectangle(keyTarget());
     }
@@ -90,7 +81,6 @@ void stepHistory(bool forward) {
     } else {
         undoBoardChange();
     }
-    keepCursorOnGrid();
 }
 
 void applyToTarget(void (*rule)(CellRectangle)) {
@@ -99,9 +89,23 @@ void applyToTarget(void (*rule)(CellRectangle)) {
     rule(target);
 }
 
+// Keys of no action are light: they do nothing, and nothing waits on them.
+KeyWork workOf(std::uint32_t virtualKey, KeyModifiers modifiers) {
+    if (modifiers.control) {
+        return virtualKey == keyZ || virtualKey == keyY ? KeyWork::Action : KeyWork::Light;
+    }
+    if (virtualKey == BoardKey::Space || virtualKey == keyX) {
+        return KeyWork::Action;
+    }
+    return virtualKey == keyH ? KeyWork::Heavy : KeyWork::Light;
+}
+
 }  // namespace
 
-void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
+void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat) {
+    if (!keyMayAct(workOf(virtualKey, modifiers), repeat)) {
+        return;
+    }
     const bool onGrid = gameState.width > 0 && gameState.height > 0;
     if (modifiers.control) {
         if (virtualKey == keyZ) {
@@ -114,7 +118,7 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
     if (!onGrid) {
         return;
     }
-    keepCursorOnGrid();
+    keepHeldCellsOnBoard();
     switch (virtualKey) {
         case BoardKey::Left:
             moveCursor(-1, 0, modifiers.shift);

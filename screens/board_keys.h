@@ -30,5 +30,7 @@ struct KeyModifiers {
 // - H gives a hint (hintKey);
 // - Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
 // Arrows, Space, X and the digits show the cursor; on a board without cells they do nothing.
-// Every other key does nothing.
-void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers);
+// Every other key does nothing. A repeat (the key held down) acts as the repeat rule of
+// key_repeats.h allows: arrows and digits always, Space, X, undo and redo at most once per frame,
+// H never.
+void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat);

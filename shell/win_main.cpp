@@ -5,6 +5,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
 #include "screens/hint.h"
+#include "screens/key_repeats.h"
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/open_url.h"
@@ -72,6 +73,7 @@ void runFrames() {
         outlineDrawn = hintHighlighted();
         drawScene();
         system.swapBuffers(windowDeviceContext());
+        keyRepeatsFrameShown();
         // The close runs the teardown now, so the next pass takes the quit before drawing.
         if (takeKeyPress(VirtualKeyEscape)) {
             system.sendMessage(Message::Close, 0, 0);

@@ -88,11 +88,11 @@ void setKey(std::uintptr_t virtualKey, std::int32_t down) {
 }
 
 // The board's keys, with the modifiers as the key flags hold them (virtual keys 0x10 Shift,
-// 0x11 Ctrl).
-void routeKey(std::uintptr_t virtualKey) {
+// 0x11 Ctrl) and the auto-repeat as the message tells it.
+void routeKey(std::uintptr_t virtualKey, std::intptr_t lParam) {
     if (gameState.mode == AppMode::Playing) {
         boardKeyDown(static_cast<std::uint32_t>(virtualKey),
-                     KeyModifiers{keys[0x10] != 0, keys[0x11] != 0});
+                     KeyModifiers{keys[0x10] != 0, keys[0x11] != 0}, (lParam & KeyRepeatBit) != 0);
     }
 }
 
@@ -174,7 +174,7 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
                 return 0;
             }
             setKey(wParam, 1);
-            routeKey(wParam);
+            routeKey(wParam, lParam);
             return 0;
         case Message::KeyUp:
             setKey(wParam, 0);

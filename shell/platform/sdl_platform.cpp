@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "shell/platform/message_wrap.h"
 #include "shell/platform/x11_error_tolerance.h"
 
 namespace {
@@ -104,8 +106,10 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::messageBox(const char* text, const char* caption, BoxIcon icon) {
     const Uint32 flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : 0;
-    // With no display a box cannot show; the words still reach the user.
-    if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) != 0) {
+    // SDL's X11 box does not wrap: a long line would run off both edges of the screen.
+    const std::string lines = wrapMessage(text, messageBoxColumns);
+    // With no display a box cannot show; the words still reach the user, on one line.
+    if (SDL_ShowSimpleMessageBox(flags, caption, lines.c_str(), nullptr) != 0) {
         std::fprintf(stderr, "grilo: %s\n", text);
     }
 }

@@ -124,6 +124,52 @@ TEST_F(BoardHistoryTest, AnOpenedPuzzleIsUndoneWhole) {
     EXPECT_EQ(board(), "??\n??\n");
 }
 
+// Every held cell far off any board, and the gestures that hold them under way.
+void holdFarCells() {
+    GameState& g = gameState;
+    for (BoardCell* cell :
+         {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell, &g.hint.cell}) {
+        *cell = BoardCell{50, 60};
+    }
+    g.keyRectangle = g.leftDragActive = g.leftPressSeen = g.rightPressSeen = g.hint.active = true;
+}
+
+// The held cells on the board's last cell, the gestures of the old puzzle gone.
+void expectHeldCellsAt(BoardCell last, const char* how) {
+    const GameState& g = gameState;
+    for (const BoardCell* cell :
+         {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell, &g.hint.cell}) {
+        EXPECT_EQ(cell->column, last.column) << how;
+        EXPECT_EQ(cell->row, last.row) << how;
+    }
+    EXPECT_FALSE(g.keyRectangle || g.leftDragActive || g.leftPressSeen || g.rightPressSeen ||
+                 g.hint.active)
+        << how;
+}
+
+// Whichever way a smaller puzzle comes onto the board, nothing keeps a cell outside it.
+TEST_F(BoardHistoryTest, HeldCellsComeOntoEverySmallerPuzzle) {
+    paintPicture({"##", "#."});
+    ASSERT_TRUE(writePuzzleFile("history_held.pzl"));
+    SetUp();
+    beginPuzzleChange();
+    paintPicture({"????", "????", "????", "????", "????"});
+    endPuzzleChange();
+
+    // 3 x 1, then 4 x 5, then the 2 x 2 of the file.
+    holdFarCells();
+    ASSERT_EQ(openPuzzle("history_held.pzl"), "");
+    expectHeldCellsAt({1, 1}, "opened");
+    ASSERT_TRUE(undoBoardChange());
+    holdFarCells();
+    ASSERT_TRUE(undoBoardChange());
+    expectHeldCellsAt({2, 0}, "undone");
+    ASSERT_TRUE(redoBoardChange());
+    holdFarCells();
+    ASSERT_TRUE(redoBoardChange());
+    expectHeldCellsAt({1, 1}, "redone");
+}
+
 // Beyond historyCellLimit cells the oldest steps go; the latest stays whatever its size.
 TEST_F(BoardHistoryTest, TheHistoryIsBounded) {
     const std::string wide(2048, '?');

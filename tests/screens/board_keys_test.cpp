@@ -8,7 +8,9 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
+#include "puzzle/picture_clues.h"
 #include "screens/board_pointer.h"
+#include "screens/key_repeats.h"
 
 namespace {
 
@@ -28,8 +30,15 @@ class BoardKeys : public ::testing::Test {
     }
 
     static void press(std::uint32_t key, KeyModifiers modifiers = none) {
-        boardKeyDown(key, modifiers);
+        boardKeyDown(key, modifiers, false);
     }
+    // The key's auto-repeat while it is held.
+    static void repeat(std::uint32_t key, KeyModifiers modifiers = none, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            boardKeyDown(key, modifiers, true);
+        }
+    }
+    static int undoSteps() { return static_cast<int>(gameState.history.undoSteps.size()); }
     static std::string board() { return boardGridText(); }
     static int selected() {
         int count = 0;
@@ -161,6 +170,92 @@ TEST_F(BoardKeys, ThePointerHidesTheCursor) {
     EXPECT_FALSE(gameState.cursorShown);
     EXPECT_EQ(selected(), 0);
     EXPECT_FALSE(gameState.keyRectangle);
+}
+
+// Held keys: a frame's worth of repeats does at most one action, a held H no hint at all, and
+// cheap keys repeat freely.
+using BoardKeyRepeats = BoardKeys;
+
+// Each action moves the undo history by one step: Space and X add one, undo takes one back,
+// redo gives one again.
+TEST_F(BoardKeyRepeats, ActionKeysActAtMostOncePerFrameWhileHeld) {
+    struct HeldKey {
+        const char* name;
+        std::uint32_t key;
+        KeyModifiers modifiers;
+        int stepsPerAction;
+    };
+    const HeldKey heldKeys[] = {
+        {"Space", BoardKey::Space, none, 1},    {"X", 'X', none, 1},
+        {"Ctrl+Z", 'Z', control, -1},           {"Ctrl+Y", 'Y', control, 1},
+        {"Ctrl+Shift+Z", 'Z', controlShift, 1},
+    };
+    for (const HeldKey& held : heldKeys) {
+        SetUp();
+        // Six steps, three of them undone: room for three undos and three redos.
+        for (int i = 0; i < 6; ++i) {
+            press(BoardKey::Space);
+        }
+        for (int i = 0; i < 3; ++i) {
+            press('Z', control);
+        }
+        keyRepeatsFrameShown();
+        const int start = undoSteps();
+        press(held.key, held.modifiers);
+        repeat(held.key, held.modifiers, 5);
+        EXPECT_EQ(undoSteps() - start, held.stepsPerAction) << held.name << ", first frame";
+        for (int frame = 2; frame <= 3; ++frame) {
+            keyRepeatsFrameShown();
+            repeat(held.key, held.modifiers, 5);
+            EXPECT_EQ(undoSteps() - start, frame * held.stepsPerAction)
+                << held.name << ", frame " << frame;
+        }
+    }
+}
+
+// The rule holds back repeats only: quick presses all act, and an action that acted in a frame
+// holds back the repeats of every other action key in it.
+TEST_F(BoardKeyRepeats, PressesAlwaysActAndOneActionHoldsBackEveryRepeat) {
+    press(BoardKey::Space);
+    press(BoardKey::Right);
+    press(BoardKey::Space);
+    EXPECT_EQ(board(), "##??\n????\n????\n");
+    repeat('X');
+    EXPECT_EQ(board(), "##??\n????\n????\n");
+    repeat('Z', control);
+    EXPECT_EQ(board(), "##??\n????\n????\n");
+    keyRepeatsFrameShown();
+    repeat('X');
+    EXPECT_EQ(board(), "#.??\n????\n????\n");
+}
+
+TEST_F(BoardKeyRepeats, HeldArrowsAndDigitsActOnEveryRepeat) {
+    press(BoardKey::Space);  // an action in this frame holds back action repeats only
+    press(BoardKey::Right);
+    repeat(BoardKey::Right, none, 2);
+    EXPECT_EQ(gameState.cursor.column, 3);
+    repeat(BoardKey::Down, shift, 2);
+    EXPECT_EQ(gameState.cursor.row, 2);
+    EXPECT_EQ(selected(), 3);
+    gameState.colorMode = true;
+    gameState.clueTable = {ClueList{Clue{1, 4, 0, 0, false}, Clue{1, 2, 0, 0, false}}};
+    repeat('2');
+    EXPECT_EQ(gameState.currentColor, 2);
+}
+
+// Each hint sets one cell as one step; the picture's empty middle row gives hints to spare.
+TEST_F(BoardKeyRepeats, HeldHGivesOneHintAndOnlyAFreshPressAnother) {
+    const GridText picture = parseGridText("##..\n....\n.###\n");
+    gameState.clueTable = clueTableOfPicture(picture.cells, 4, 3, false);
+    press('H');
+    for (int frame = 0; frame < 4; ++frame) {
+        repeat('H', none, 3);
+        keyRepeatsFrameShown();
+    }
+    EXPECT_EQ(undoSteps(), 1);
+    press('H');
+    repeat('H');
+    EXPECT_EQ(undoSteps(), 2);
 }
 
 }  // namespace

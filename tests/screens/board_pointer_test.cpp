@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_pointer.h"
@@ -301,6 +302,30 @@ TEST_F(BoardPointer, TheLabelHighlightFollowsEveryMoveAlsoDuringADrag) {
     boardPointerMove(cellX(2), cellY(2));
     EXPECT_FALSE(gameState.menuLabelHover);
     EXPECT_EQ(selectedCount(), 4);
+}
+
+// A press on one puzzle and its release on the next (a file dropped between them) edit nothing:
+// the press's cell belongs to the puzzle it was made on.
+TEST_F(BoardPointer, APressMadeOnAReplacedPuzzleReleasesNothing) {
+    beginPuzzleChange();
+    gameState.width = 3;
+    gameState.height = 3;
+    resetBoardCells();
+    computeLayout();
+    endPuzzleChange();
+    const BoardLayout& small = gameState.layout;
+    const BoardPoint corner{small.gridLeft + 2.5f * small.cellSize,
+                            small.gridTop - 2.5f * small.cellSize};
+    ASSERT_TRUE(undoBoardChange());
+    boardLeftPress(corner.x, corner.y);
+    boardRightPress(corner.x, corner.y);
+    ASSERT_GT(gameState.leftPressCell.row, 2);  // off the 3 x 3 board
+    ASSERT_TRUE(redoBoardChange());
+    boardLeftRelease(corner.x, corner.y);
+    boardRightRelease(corner.x, corner.y);
+    for (const Cell& cell : gameState.board) {
+        EXPECT_EQ(cell.state, CellState::Unknown);
+    }
 }
 
 }  // namespace

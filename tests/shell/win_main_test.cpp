@@ -177,6 +177,17 @@ struct SetupFailure {
     const char* text;
 };
 
+// Held Space: its press paints the cursor's cell, and the repeats of the next frame clear it
+// once; the rest of each frame's repeats are dropped.
+TEST_F(FrameLoop, HeldSpaceActsOncePerFrame) {
+    system.inputAfterFrame[1] = {keyDown(0x20), keyRepeat(0x20), keyRepeat(0x20)};
+    system.inputAfterFrame[2] = {keyRepeat(0x20), keyRepeat(0x20), keyRepeat(0x20)};
+    system.inputAfterFrame[3] = {keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(gameState.history.undoSteps.size(), 2u);
+    EXPECT_EQ(gameState.board[0].state, CellState::Unknown);
+}
+
 TEST_F(FrameLoop, AFailingGlSetupStepShowsItsBoxOnceAndEndsWithoutAFrame) {
     const std::vector<SetupFailure> failures = {
         {&RecordingPlatform::failChoosePixelFormat, "Can't Find A Suitable PixelFormat."},

@@ -186,6 +186,13 @@ TEST_F(WindowProc, BoardKeysArriveWithTheModifiersHeld) {
     EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
 }
 
+// The repeat flag reaches the board: Space's repeat in the frame of its press is held back.
+TEST_F(WindowProc, BoardKeysArriveWithTheirRepeatFlag) {
+    send(keyDown(0x20));
+    send(keyRepeat(0x20));
+    EXPECT_EQ(gameState.board[0].state, CellState::Filled);
+}
+
 TEST_F(WindowProc, KeyCodesBeyondTheTableAreIgnored) {
     EXPECT_EQ(send(keyDown(256)), 0);
     EXPECT_EQ(send(keyDown(0x10000)), 0);

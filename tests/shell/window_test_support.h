@@ -37,6 +37,11 @@ inline WindowMessage keyDown(std::uintptr_t virtualKey) {
     return {Message::KeyDown, virtualKey, 0};
 }
 
+// A key-down of the keyboard's auto-repeat: the key was already down.
+inline WindowMessage keyRepeat(std::uintptr_t virtualKey) {
+    return {Message::KeyDown, virtualKey, KeyRepeatBit};
+}
+
 inline WindowMessage keyUp(std::uintptr_t virtualKey) {
     return {Message::KeyUp, virtualKey, 0};
 }

@@ -1,0 +1,34 @@
+// Clamping the held cells, and dropping the gestures a replaced puzzle leaves behind.
+#include "puzzle/held_cells.h"
+
+#include <algorithm>
+
+#include "puzzle/game_state.h"
+
+namespace {
+
+void keepOnBoard(BoardCell& cell) {
+    cell.column = std::clamp(cell.column, 0, std::max(gameState.width - 1, 0));
+    cell.row = std::clamp(cell.row, 0, std::max(gameState.height - 1, 0));
+}
+
+}  // namespace
+
+void keepHeldCellsOnBoard() {
+    GameState& g = gameState;
+    for (BoardCell* cell :
+         {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell, &g.hint.cell}) {
+        keepOnBoard(*cell);
+    }
+}
+
+void forgetHeldCellsOfOldPuzzle() {
+    keepHeldCellsOnBoard();
+    GameState& g = gameState;
+    // Their cells were taken on the old puzzle: a release must not paint them on this one.
+    g.keyRectangle = false;
+    g.leftDragActive = false;
+    g.leftPressSeen = false;
+    g.rightPressSeen = false;
+    g.hint.active = false;
+}

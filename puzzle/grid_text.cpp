@@ -109,8 +109,13 @@ GridText parseGridText(const std::string& text) {
 
 GridText readGridFile(const std::string& name) {
     std::string text;
-    if (!readFileBytes(name, text, maxGridFileBytes)) {
+    const FileRead result = readFileBytes(name, text, maxGridFileBytes);
+    if (result == FileRead::CannotOpen) {
         throw GridTextError("cannot read " + name);
+    }
+    if (result != FileRead::Read) {
+        throw GridTextError("cannot read " + name + ": " +
+                            fileReadProblem(result, maxGridFileBytes));
     }
     try {
         return parseGridText(text);

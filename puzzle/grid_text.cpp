@@ -59,6 +59,9 @@ char gridCharacterOfCell(const Cell& cell, bool colorMode) {
 
 GridText parseGridText(const std::string& text) {
     GridText grid;
+    // No more cells than characters: room for them all at once, where growing by doubling
+    // would need up to three times the cells.
+    grid.cells.reserve(text.size());
     std::size_t start = 0;
     std::int64_t cellCount = 0;
     while (start < text.size()) {

@@ -186,6 +186,19 @@ const ReadCase readCases[] = {
      "", "the clues of row 1 need more than its 2 cells"},
     {".non clue numbers outside a section", ".non", "width 1\nheight 1\n1\n", false, "",
      "line 3: clue numbers outside a rows or columns section"},
+    {".non size too large for 32 bits", ".non", "width 99999999999999999999\n", false, "",
+     "line 1: width '99999999999999999999' is not a whole number from 0 to 4096"},
+    {".non run too large for 32 bits", ".non",
+     "width 1\nheight 1\nrows\n99999999999999999999\ncolumns\n1\n", false, "",
+     "line 4: '99999999999999999999' is not a run length (whole numbers from 1 to 4096, or a "
+     "lone 0)"},
+    {".non runs past the row's cells are still checked", ".non",
+     "width 2\nheight 1\nrows\n1 1 1 1 x\ncolumns\n1\n1\n", false, "",
+     "line 4: 'x' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {"xml count too large for 32 bits", ".xml",
+     "<puzzle><clues type=\"rows\"><line><count>99999999999999999999</count></line></clues>"
+     "<clues type=\"columns\"><line/></clues></puzzle>",
+     false, "", "line 1, <count>: '99999999999999999999' is not a run length (1 to 4096)"},
 };
 
 // The case's name in place of its bytes, in test names and failures.

@@ -12,6 +12,7 @@ class NonLines {
     // the walk.
     explicit NonLines(const std::string& text, std::size_t position = 0)
         : text_(text), position_(position) {}
+    explicit NonLines(std::string&&, std::size_t = 0) = delete;
 
     // Puts the next line in line; false once there is none.
     bool next(std::string& line);

@@ -31,9 +31,8 @@ void refuseOverflow(const PuzzleText& text) {
 }
 
 // Refuses a line holding more runs than its cells (a line without cells holds one: its
-// placeholder), and a line past the rows and columns; only the separator of a board without
-// rows, read as a line of its own, may come first. Either one bounds the memory a file of
-// tiny lines can claim.
+// placeholder), and a line past the rows and columns, less one: a board without rows reads its
+// separator as a line of its own. Both bound the memory a file of tiny lines can claim.
 void refuseExcess(const PuzzleText& text, const ReadPuzzle& read, std::int32_t line,
                   std::size_t runs) {
     const std::int64_t lines = std::int64_t{read.height} + read.width + 1;

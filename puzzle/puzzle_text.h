@@ -14,6 +14,7 @@ class PuzzleText {
     // Reads the bytes, which must outlive it; each "\r\n" is taken as one "\n", so a file
     // written on any platform reads the same.
     explicit PuzzleText(const std::string& bytes) : text_(bytes) {}
+    explicit PuzzleText(std::string&&) = delete;
 
     // True once a take or an extraction has failed.
     bool failed() const { return failed_; }

@@ -1,27 +1,89 @@
-// Reads a file in binary mode through istream::read, which reports read errors as a bad
-// stream instead of throwing them; reading stops one chunk past the limit.
+// Reads a file through the system's descriptors (system_file_*.cpp), once it is known to be a
+// regular file of an accepted size.
 #include "puzzle/file_bytes.h"
 
-#include <fstream>
 #include <new>
 
-bool readFileBytes(const std::string& name, std::string& bytes, std::int64_t maxBytes) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        return false;
+#include "puzzle/system_file.h"
+
+namespace {
+
+// Closes the file on every way out of the read.
+class FileCloser {
+  public:
+    explicit FileCloser(int descriptor) : descriptor_(descriptor) {}
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+    ~FileCloser() {
+        if (descriptor_ >= 0) {
+            closeSystemFile(descriptor_);
+        }
+    }
+
+  private:
+    int descriptor_;
+};
+
+// Reads the opened file to its end, or until it passes maxBytes.
+FileRead readToEnd(const SystemFile& file, std::string& bytes, std::int64_t maxBytes) {
+    bytes.clear();
+    // The whole size at once: growing the text by doubling would need up to three times it.
+    bytes.reserve(static_cast<std::size_t>(file.size));
+    char chunk[65536];
+    for (;;) {
+        const std::int64_t count = readSystemFile(file.descriptor, chunk, sizeof chunk);
+        if (count < 0) {
+            return FileRead::ReadFailed;
+        }
+        if (count == 0) {
+            return FileRead::Read;
+        }
+        if (static_cast<std::int64_t>(bytes.size()) + count > maxBytes) {
+            return FileRead::TooLarge;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+}
+
+}  // namespace
+
+FileRead readFileBytes(const std::string& name, std::string& bytes, std::int64_t maxBytes) {
+    const SystemFile file = openSystemFile(name);
+    const FileCloser closer(file.descriptor);
+    if (file.kind == SystemFileKind::Unopenable) {
+        return FileRead::CannotOpen;
+    }
+    if (file.kind == SystemFileKind::Other) {
+        return FileRead::NotRegular;
+    }
+    if (file.size > maxBytes) {
+        return FileRead::TooLarge;
     }
     try {
-        bytes.clear();
-        char chunk[4096];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-            if (static_cast<std::int64_t>(bytes.size() + static_cast<std::size_t>(in.gcount())) >
-                maxBytes) {
-                return false;
-            }
-            bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        }
+        return readToEnd(file, bytes, maxBytes);
     } catch (const std::bad_alloc&) {
-        return false;
+        return FileRead::NoMemory;
     }
-    return !in.bad();
+}
+
+std::string fileReadProblem(FileRead result, std::int64_t maxBytes) {
+    switch (result) {
+        case FileRead::Read:
+            return "";
+        case FileRead::CannotOpen:
+            return "it cannot be opened or read";
+        case FileRead::NotRegular:
+            return "it is not a regular file";
+        case FileRead::TooLarge: {
+            const std::int64_t mebibyte = std::int64_t{1} << 20;
+            return "it is larger than " + (maxBytes % mebibyte == 0
+                                               ? std::to_string(maxBytes / mebibyte) + " MiB"
+                                               : std::to_string(maxBytes) + " bytes");
+        }
+        case FileRead::ReadFailed:
+            return "reading it failed";
+        case FileRead::NoMemory:
+            return "it does not fit in memory";
+    }
+    return "";
 }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/picture_puzzle.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/random_draws.h"
+#include "puzzle/replace_file.h"
 #include "puzzle/tick_count.h"
 
 namespace {
@@ -69,7 +71,10 @@ void paintRandomPicture() {
 
 bool generatePuzzle() {
     paintRandomPicture();
-    const bool written = writePuzzleFile(generatedPuzzleName());
+    // Through a temporary file: a full disk keeps the old file whole, and a link planted at
+    // the name is replaced, not written through.
+    std::string problem;
+    const bool written = replaceFile(generatedPuzzleName(), writePuzzleFile, problem);
     // Built in memory, so a folder that cannot take the file never shows the answer.
     turnPictureIntoPuzzle();
     return written;

@@ -20,7 +20,8 @@ const char* generatedPuzzleName();
 // (which becomes currentColor) and a scatter of a second colour around the bars.
 void paintRandomPicture();
 
-// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() and leaves the
-// blank board with those clues (turnPictureIntoPuzzle: what the file reads back as). False when
-// the file could not be written; the board is the same puzzle all the same.
+// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() through
+// replaceFile (so the old file is replaced whole or kept) and leaves the blank board with those
+// clues (turnPictureIntoPuzzle: what the file reads back as). False when the file could not be
+// written; the board is the same puzzle all the same.
 bool generatePuzzle();

@@ -59,6 +59,9 @@ char gridCharacterOfCell(const Cell& cell, bool colorMode) {
 
 GridText parseGridText(const std::string& text) {
     GridText grid;
+    // No more cells than characters: room for them all at once, where growing by doubling
+    // would need up to three times the cells.
+    grid.cells.reserve(text.size());
     std::size_t start = 0;
     std::int64_t cellCount = 0;
     while (start < text.size()) {
@@ -109,8 +112,13 @@ GridText parseGridText(const std::string& text) {
 
 GridText readGridFile(const std::string& name) {
     std::string text;
-    if (!readFileBytes(name, text, maxGridFileBytes)) {
+    const FileRead result = readFileBytes(name, text, maxGridFileBytes);
+    if (result == FileRead::CannotOpen) {
         throw GridTextError("cannot read " + name);
+    }
+    if (result != FileRead::Read) {
+        throw GridTextError("cannot read " + name + ": " +
+                            fileReadProblem(result, maxGridFileBytes));
     }
     try {
         return parseGridText(text);

@@ -42,8 +42,9 @@ GridText parseGridText(const std::string& text);
 constexpr std::int64_t maxGridFileBytes = maxPuzzleCells + 2 * maxPuzzleSide;
 
 // parseGridText on the named file's contents; errors are prefixed with the name. Throws
-// GridTextError when the file cannot be read, holds more than maxGridFileBytes or does not fit
-// in memory.
+// GridTextError ("cannot read NAME", then why unless it cannot be opened) when the file cannot
+// be opened or read, is not a regular file, holds more than maxGridFileBytes or does not fit in
+// memory.
 GridText readGridFile(const std::string& name);
 
 // Makes the grid the board: width, height and the cells (counted in cellChanges).

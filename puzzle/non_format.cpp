@@ -1,44 +1,16 @@
 // The plain-text .non format: key lines, then a rows and a columns section of clue lines.
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <sstream>
 
 #include "puzzle/format_codecs.h"
+#include "puzzle/non_lines.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
 
 namespace {
-
-// The file's lines, a "\r" before each line end dropped and a "#" comment (outside quotes)
-// cut off.
-std::vector<std::string> textLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool quoted = false;
-    bool comment = false;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            lines.push_back(line);
-            line.clear();
-            quoted = false;
-            comment = false;
-        } else if (!comment) {
-            quoted = c == '"' ? !quoted : quoted;
-            comment = c == '#' && !quoted;
-            if (!comment) {
-                line.push_back(c);
-            }
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The text in lower case, for keys matched without regard to case.
 std::string lowered(std::string text) {
@@ -75,42 +47,76 @@ std::optional<std::int32_t> sizeNumber(const std::string& text) {
     return value;
 }
 
-// A clue line: numbers split by commas or spaces; empty or a lone 0 is an empty line.
-RunLine clueLine(const std::string& text, std::size_t lineIndex) {
-    std::string spaced = text;
-    for (char& c : spaced) {
-        c = c == ',' ? ' ' : c;
+// The next word of the text from at, words being split by commas and white space; false when
+// there is none left.
+bool nextWord(const std::string& text, std::size_t& at, std::string& word) {
+    const char* const separators = ", \t\n\v\f\r";
+    const std::size_t start = text.find_first_not_of(separators, at);
+    if (start == std::string::npos) {
+        at = text.size();
+        return false;
     }
-    std::istringstream words(spaced);
-    std::vector<std::string> numbers;
-    for (std::string word; words >> word;) {
-        numbers.push_back(word);
-    }
+    const std::size_t stop = std::min(text.find_first_of(separators, start), text.size());
+    word.assign(text, start, stop - start);
+    at = stop;
+    return true;
+}
+
+// A clue line of a line of this many cells: numbers split by commas or spaces; empty or a
+// lone 0 is an empty line. Every number is checked, but no more runs are kept than one past
+// what the cells can hold, which checkPuzzleClues refuses all the same: a long line of tiny
+// numbers cannot fill the memory.
+RunLine clueLine(const std::string& text, std::size_t lineIndex, std::int32_t cells) {
     RunLine line;
-    if (numbers.size() == 1 && numbers[0] == "0") {
-        return line;
-    }
-    for (const std::string& number : numbers) {
+    const auto take = [&](const std::string& number) {
         const std::optional<std::int32_t> length = sizeNumber(number);
         if (!length || *length == 0) {
             throw errorAt(lineIndex, "'" + number +
                                          "' is not a run length (whole numbers from 1 to " +
                                          std::to_string(maxPuzzleSide) + ", or a lone 0)");
         }
-        line.push_back(Run{*length, 0});
+        if (line.size() <= static_cast<std::size_t>(cells)) {
+            line.push_back(Run{*length, 0});
+        }
+    };
+    // The first word waits until it is known not to be a lone 0.
+    std::string first;
+    std::string word;
+    std::size_t words = 0;
+    for (std::size_t at = 0; nextWord(text, at, word);) {
+        ++words;
+        if (words == 1) {
+            first = word;
+            continue;
+        }
+        if (words == 2) {
+            take(first);
+        }
+        take(word);
+    }
+    if (words == 1 && first != "0") {
+        take(first);
     }
     return line;
 }
 
-// Reads the file's keys and sections into the clues.
+// Where a section's lines start: the byte position and the index of its first line.
+struct SectionStart {
+    std::size_t position;
+    std::size_t index;
+};
+
+// Reads the file's keys and sections into the clues, one line at a time: the keys in one walk
+// over the text, then each section's lines again from where they start.
 class NonReader {
   public:
-    explicit NonReader(const std::string& text) : lines_(textLines(text)) {}
+    explicit NonReader(const std::string& text) : text_(text), lineCount_(countNonLines(text)) {}
 
     // The clues, once every line has been taken; throws PuzzleFormatError naming the line.
     PuzzleClues read() {
-        for (index_ = 0; index_ < lines_.size(); ++index_) {
-            keyLine(trimmed(lines_[index_]));
+        NonLines lines(text_);
+        for (index_ = 0; lines.next(line_); ++index_) {
+            keyLine(trimmed(line_), lines);
         }
         if (!width_ || !height_) {
             throw PuzzleFormatError(std::string("no '") + (width_ ? "height" : "width") + "' line");
@@ -121,15 +127,15 @@ class NonReader {
         }
         clues_.width = *width_;
         clues_.height = *height_;
-        section(*rowsAt_, clues_.height);
-        section(*columnsAt_, clues_.width);
+        section(*rowsAt_, clues_.height, clues_.width);
+        section(*columnsAt_, clues_.width, clues_.height);
         return clues_;
     }
 
   private:
     // One line outside the sections: a size, a section's start, a title, an author or a key
-    // that is ignored.
-    void keyLine(const std::string& line) {
+    // that is ignored. A section's start walks the lines on over the section.
+    void keyLine(const std::string& line, NonLines& lines) {
         if (line.empty()) {
             return;
         }
@@ -141,7 +147,7 @@ class NonReader {
             sizeLine(key == "width" ? width_ : height_, key, value);
         } else if (key == "rows" || key == "columns") {
             sectionStart(key == "rows" ? rowsAt_ : columnsAt_, key == "rows" ? height_ : width_,
-                         key);
+                         key, lines);
         } else if (key == "title") {
             clues_.title = value;
         } else if (key == "by" || key == "author") {
@@ -172,8 +178,8 @@ class NonReader {
 
     // Notes where the section's lines start and steps over them, none of which may be a key;
     // its size must be known by now.
-    void sectionStart(std::optional<std::size_t>& at, const std::optional<std::int32_t>& count,
-                      const std::string& key) {
+    void sectionStart(std::optional<SectionStart>& at, const std::optional<std::int32_t>& count,
+                      const std::string& key, NonLines& lines) {
         if (at) {
             throw errorAt(index_, "a second '" + key + "' section");
         }
@@ -181,35 +187,40 @@ class NonReader {
             throw errorAt(index_, "'" + key + "' before the '" +
                                       (key == "rows" ? "height" : "width") + "' line");
         }
-        at = index_ + 1;
-        if (lines_.size() - *at < static_cast<std::size_t>(*count)) {
-            throw errorAt(lines_.size() - 1, "the file ends inside '" + key + "', which needs " +
-                                                 std::to_string(*count) + " lines");
+        at = SectionStart{lines.position(), index_ + 1};
+        if (lineCount_ - at->index < static_cast<std::size_t>(*count)) {
+            throw errorAt(lineCount_ - 1, "the file ends inside '" + key + "', which needs " +
+                                              std::to_string(*count) + " lines");
         }
         for (std::int32_t i = 0; i < *count; ++i) {
             ++index_;
-            const std::string line = trimmed(lines_[index_]);
-            if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) {
+            lines.next(line_);
+            const std::size_t first = line_.find_first_not_of(" \t\r\n\f\v");
+            if (first != std::string::npos &&
+                std::isalpha(static_cast<unsigned char>(line_[first]))) {
                 throw errorAt(index_, "'" + key + "' has " + std::to_string(i) + " lines where " +
                                           std::to_string(*count) + " are needed");
             }
         }
     }
 
-    // The clue lines of a section whose lines were checked by sectionStart.
-    void section(std::size_t at, std::int32_t count) {
+    // The count clue lines of cells cells each of a section whose lines sectionStart checked.
+    void section(const SectionStart& at, std::int32_t count, std::int32_t cells) {
+        NonLines lines(text_, at.position);
         for (std::int32_t i = 0; i < count; ++i) {
-            const std::size_t lineIndex = at + static_cast<std::size_t>(i);
-            clues_.lines.push_back(clueLine(trimmed(lines_[lineIndex]), lineIndex));
+            lines.next(line_);
+            clues_.lines.push_back(clueLine(line_, at.index + static_cast<std::size_t>(i), cells));
         }
     }
 
-    std::vector<std::string> lines_;
+    const std::string& text_;
+    const std::size_t lineCount_;
+    std::string line_;  // the line in hand, its room kept from line to line
     std::size_t index_ = 0;
     std::optional<std::int32_t> width_;
     std::optional<std::int32_t> height_;
-    std::optional<std::size_t> rowsAt_;
-    std::optional<std::size_t> columnsAt_;
+    std::optional<SectionStart> rowsAt_;
+    std::optional<SectionStart> columnsAt_;
     PuzzleClues clues_;
 };
 

@@ -32,6 +32,12 @@ bool writePuzzleFile(const std::string& name);
 // Sets colorMode from the name, then reads the named file into height, width, a blank board
 // (counted in cellChanges), the clue table and both slot counts, and recomputes the layout.
 // "\r\n" counts as one line end.
-// False when the file cannot be opened, holds more than maxPzlFileBytes, declares sizes that
-// are refused (isAcceptedPuzzleSize), or does not fit in memory: then only colorMode has changed.
+// False when the file cannot be opened, is not a regular file, holds more than maxPzlFileBytes,
+// declares sizes that are refused (isAcceptedPuzzleSize), holds a number too large for 32 bits,
+// a line of more runs than cells (one, in a line without cells) or more lines than the rows and
+// columns (and a separator), or does not fit in memory: then only colorMode has changed.
 bool readPuzzleFile(const std::string& name);
+
+// readPuzzleFile, with the reason for a refusal in problem, in words for the player ("it is
+// not a regular file", "line 3: a number too large to read"); problem is empty after a read.
+bool readPuzzleFile(const std::string& name, std::string& problem);

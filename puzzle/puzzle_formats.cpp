@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "puzzle/file_bytes.h"
 #include "puzzle/format_codecs.h"
@@ -57,17 +56,11 @@ const PuzzleFormat& puzzleFormatOf(const std::string& name) {
 }
 
 std::string readPuzzleBytes(const std::string& name) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(name, error);
-    if (!error && size > maxPuzzleFileBytes) {
-        throw PuzzleFormatError("it is larger than " + std::to_string(maxPuzzleFileBytes >> 20) +
-                                " MiB");
-    }
     std::string bytes;
-    // The reading stops past the bound too: a file without a size (a pipe, /dev/zero) or one
-    // that has grown since it was asked for.
-    if (!readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes))) {
-        throw PuzzleFormatError("it cannot be opened or read");
+    const auto maxBytes = static_cast<std::int64_t>(maxPuzzleFileBytes);
+    const FileRead result = readFileBytes(name, bytes, maxBytes);
+    if (result != FileRead::Read) {
+        throw PuzzleFormatError(fileReadProblem(result, maxBytes));
     }
     return bytes;
 }

@@ -31,9 +31,9 @@ std::string puzzleExtensions();
 // (.cpzl when isColorPuzzleName says colour, else .pzl).
 const PuzzleFormat& puzzleFormatOf(const std::string& name);
 
-// The named file's bytes, read with readFileBytes; throws PuzzleFormatError when the file
-// cannot be read or is larger than maxPuzzleFileBytes (one without a size, as /dev/zero, is
-// read no further than that).
+// The named file's bytes, read with readFileBytes; throws PuzzleFormatError saying why
+// (fileReadProblem) when the file cannot be opened or read, is not a regular file, or holds
+// more than maxPuzzleFileBytes.
 std::string readPuzzleBytes(const std::string& name);
 
 // Reads the named puzzle with its format's reader and checks it (checkPuzzleClues).

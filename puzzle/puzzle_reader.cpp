@@ -5,6 +5,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
@@ -21,8 +22,35 @@ struct ReadPuzzle {
     bool cleanEnd = false;  // the clue lines ran to the end of the text
 };
 
+// Refuses the file when the last extraction met a number too large to hold.
+void refuseOverflow(const PuzzleText& text) {
+    if (text.overflowed()) {
+        throw PuzzleFormatError("line " + std::to_string(text.line()) +
+                                ": a number too large to read");
+    }
+}
+
+// Refuses a line holding more runs than its cells (a line without cells holds one: its
+// placeholder), and a line past the rows and columns, less one: a board without rows reads its
+// separator as a line of its own. Both bound the memory a file of tiny lines can claim.
+void refuseExcess(const PuzzleText& text, const ReadPuzzle& read, std::int32_t line,
+                  std::size_t runs) {
+    const std::int64_t lines = std::int64_t{read.height} + read.width + 1;
+    if (line >= lines) {
+        throw PuzzleFormatError("line " + std::to_string(text.line()) + ": more lines than the " +
+                                std::to_string(read.height) + " rows and " +
+                                std::to_string(read.width) + " columns");
+    }
+    const std::int32_t cells = line < read.height ? read.width : read.height;
+    if (runs > static_cast<std::size_t>(std::max(cells, 1))) {
+        throw PuzzleFormatError("line " + std::to_string(text.line()) + ": more runs than its " +
+                                std::to_string(cells) + " cells");
+    }
+}
+
 // The clue lines after the header, until the end of the text or a number that cannot be read.
-// A failed read keeps the lines read so far and drops the line in progress.
+// A failed read keeps the lines read so far and drops the line in progress; a number too large
+// refuses the file (PuzzleFormatError).
 void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
     ClueList pending;
     std::int32_t line = 0;
@@ -42,6 +70,7 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
             return;
         }
         if (c == '\n') {
+            refuseExcess(text, read, line, pending.size());
             std::int32_t& slots = line < read.height ? read.rowClueSlots : read.columnClueSlots;
             slots = std::max(slots, static_cast<std::int32_t>(pending.size()));
             read.clueTable.push_back(pending);
@@ -61,11 +90,17 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
         if (colorMode) {
             text.extract(clue.color);
         }
+        refuseOverflow(text);
+        if (text.failed()) {
+            return;
+        }
         pending.push_back(clue);
+        refuseExcess(text, read, line, pending.size());
     }
 }
 
-// Reads the text into read; false when the sizes are refused. Throws std::bad_alloc.
+// Reads the text into read; false when the sizes are refused. Throws PuzzleFormatError for a
+// number too large or too many lines or runs, and std::bad_alloc.
 bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
     PuzzleText text(bytes);
     // A size that cannot be read keeps its old value; a size out of range changes nothing.
@@ -73,6 +108,7 @@ bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
     read.width = gameState.width;
     text.extract(read.height);
     text.extract(read.width);
+    refuseOverflow(text);
     if (!isAcceptedPuzzleSize(read.height, read.width)) {
         return false;
     }
@@ -100,16 +136,34 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width) {
 }
 
 bool readPuzzleFile(const std::string& name) {
+    std::string problem;
+    return readPuzzleFile(name, problem);
+}
+
+bool readPuzzleFile(const std::string& name, std::string& problem) {
     GameState& g = gameState;
     g.colorMode = isColorPuzzleName(name);
     ReadPuzzle read;
+    // One text for the two causes it has always named.
+    const char* const unopenedOrOutOfRange = "it cannot be opened, or its sizes are out of range";
+    problem.clear();
     try {
         std::string bytes;
-        if (!readFileBytes(name, bytes, maxPzlFileBytes) ||
-            !parsePuzzle(bytes, g.colorMode, read)) {
+        const FileRead result = readFileBytes(name, bytes, maxPzlFileBytes);
+        if (result != FileRead::Read) {
+            problem = result == FileRead::CannotOpen ? unopenedOrOutOfRange
+                                                     : fileReadProblem(result, maxPzlFileBytes);
             return false;
         }
+        if (!parsePuzzle(bytes, g.colorMode, read)) {
+            problem = unopenedOrOutOfRange;
+            return false;
+        }
+    } catch (const PuzzleFormatError& error) {
+        problem = error.what();
+        return false;
     } catch (const std::bad_alloc&) {
+        problem = fileReadProblem(FileRead::NoMemory, maxPzlFileBytes);
         return false;
     }
     g.height = read.height;

@@ -1,22 +1,25 @@
 // Stream-like character takes and integer extraction over a puzzle file's text.
 #include "puzzle/puzzle_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
-PuzzleText::PuzzleText(const std::string& bytes) {
-    text_.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
-        }
-        text_.push_back(bytes[i]);
+std::int64_t PuzzleText::line() const {
+    if (position_ == 0) {
+        return 1;
     }
+    const auto last = text_.begin() + static_cast<std::ptrdiff_t>(position_ - 1);
+    return 1 + std::count(text_.begin(), last, '\n');
 }
 
 int PuzzleText::take() {
     if (failed_ || position_ >= text_.size()) {
         failed_ = true;
         return end;
+    }
+    taken_ = position_;
+    if (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') {
+        ++position_;
     }
     return static_cast<unsigned char>(text_[position_++]);
 }
@@ -48,8 +51,13 @@ void PuzzleText::extract(std::int32_t& value) {
         ++position_;
     }
     const std::int64_t number = negative ? -magnitude : magnitude;
-    if (!anyDigit || tooLarge || number > INT32_MAX || number < INT32_MIN) {
+    if (!anyDigit) {
         failed_ = true;
+        return;
+    }
+    if (tooLarge || number > INT32_MAX || number < INT32_MIN) {
+        failed_ = true;
+        overflowed_ = true;
         return;
     }
     value = static_cast<std::int32_t>(number);

@@ -8,7 +8,8 @@
 
 std::string readBytes(const std::string& name) {
     std::string bytes;
-    if (!readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes))) {
+    if (readFileBytes(name, bytes, static_cast<std::int64_t>(maxPuzzleFileBytes)) !=
+        FileRead::Read) {
         return "<missing>";
     }
     return bytes;

@@ -5,7 +5,7 @@
 #include "puzzle/puzzle_formats.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/replace_file.h"
+#include "tools/output_file.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ int cluesCommand(const CliArguments& arguments) {
         // black-and-white or colour, as it decides it when the game reads the file.
         putGridOnBoard(grid);
         gameState.colorMode = isColorPuzzleName(out);
-        replaceFile(out, writePuzzleFile);
+        replaceOutputFile(out, writePuzzleFile);
         return 0;
     }
     const std::vector<std::int32_t> colors = pictureColors(grid);
     const PuzzleClues clues =
         cluesOfPicture(grid.height, grid.width, colors, format->holdsColor && usesColor(colors));
     try {
-        replaceFileBytes(out, puzzleFileBytes(out, clues));
+        replaceOutputBytes(out, puzzleFileBytes(out, clues));
     } catch (const PuzzleFormatError& error) {
         throw CliError("cannot write " + out + ": " + error.what());
     }

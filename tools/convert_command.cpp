@@ -2,8 +2,8 @@
 #include "puzzle/puzzle_formats.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/output_file.h"
 #include "tools/puzzle_input.h"
-#include "tools/replace_file.h"
 
 int convertCommand(const CliArguments& arguments) {
     if (arguments.size() != 2) {
@@ -18,6 +18,6 @@ int convertCommand(const CliArguments& arguments) {
     } catch (const PuzzleFormatError& error) {
         throw CliError("cannot write " + out + ": " + error.what());
     }
-    replaceFileBytes(out, bytes);
+    replaceOutputBytes(out, bytes);
     return 0;
 }

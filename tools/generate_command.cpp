@@ -13,7 +13,7 @@
 #include "solver/complete/complete_solver.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
-#include "tools/replace_file.h"
+#include "tools/output_file.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ int generateCommand(const CliArguments& arguments) {
     setupDefaultBoard();
     gameState.colorMode = color;
     // The game's generatePuzzle plays on after a failed write; here the failure must be
-    // reported, so the picture is written through a temporary file instead of straight to its
-    // name.
+    // reported, so the picture is written here, through the same replaceFile.
     std::int32_t tries = 0;
     if (unique) {
         tries = paintUniquePicture(tickCount());
@@ -78,7 +77,7 @@ int generateCommand(const CliArguments& arguments) {
         paintRandomPicture();
     }
     const std::string name = generatedPuzzleName();
-    replaceFile(name, writePuzzleFile);
+    replaceOutputFile(name, writePuzzleFile);
     std::cout << name << '\n';
     if (unique) {
         std::cout << "tries: " << tries << '\n';

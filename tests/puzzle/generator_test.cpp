@@ -1,11 +1,15 @@
 // The generator with a fixed tick count: repeatable files, the colour bars, currentColor, and
 // the blank board with its clues afterwards.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "file_size_limit.h"
+#include "hang_guard.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
@@ -141,6 +145,39 @@ TEST_F(Generator, UnwritableFileStillLeavesTheSamePuzzle) {
         EXPECT_TRUE(std::all_of(gameState.board.begin(), gameState.board.end(),
                                 [](const Cell& cell) { return cell.state == CellState::Unknown; }));
     }
+}
+
+// The file is replaced, never written in place: a link planted at its name keeps its target,
+// a FIFO there is not waited on, and a disk that fills keeps the old file whole.
+TEST_F(Generator, TheFileIsReplacedWholeOrKept) {
+    const std::string expected = generatedFile(9, false);
+    const std::string older = generatedFile(8, false);
+    std::filesystem::remove("generated.pzl");
+    writeBytes("victim.txt", "keep me");
+    std::filesystem::create_symlink("victim.txt", "generated.pzl");
+    useSeed(9);
+    EXPECT_TRUE(generatePuzzle());
+    EXPECT_EQ(readBytes("victim.txt"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink("generated.pzl"));
+    EXPECT_EQ(readBytes("generated.pzl"), expected);
+
+    std::filesystem::remove("generated.pzl");
+    ASSERT_EQ(mkfifo("generated.pzl", 0600), 0);
+    {
+        const HangGuard guard;
+        EXPECT_TRUE(generatePuzzle());
+    }
+    EXPECT_EQ(readBytes("generated.pzl"), expected);
+
+    writeBytes("generated.pzl", older);
+    {
+        const FileSizeLimit full(16);
+        useSeed(9);
+        EXPECT_FALSE(generatePuzzle());
+    }
+    EXPECT_EQ(readBytes("generated.pzl"), older);
+    EXPECT_FALSE(std::filesystem::exists("generated.pzl.grilo-tmp"));
+    std::filesystem::remove("victim.txt");
 }
 
 TEST_F(Generator, PaintedPictureIsOnTheBoardBeforeTheReadBack) {

@@ -1,9 +1,12 @@
 // Grid text: every cell character, line ends, and the refusals with their messages.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "hang_guard.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 
@@ -71,20 +74,34 @@ TEST(GridText, TallGridsAreRefusedLikePuzzleFiles) {
     EXPECT_THROW(parseGridText(square), GridTextError);  // 2049 x 2048 cells
 }
 
-// A folder, an endless file and one a byte past the largest grid's file are all unreadable.
+// A missing file, a folder, an endless file, a FIFO and one a byte past the largest grid's file
+// are all unreadable, each for its own reason.
 TEST(GridText, UnreadableFileIsNamed) {
     std::filesystem::create_directories("picture-folder");
     std::filesystem::remove("endless-picture.txt");
     std::filesystem::create_symlink("/dev/zero", "endless-picture.txt");
+    std::filesystem::remove("fifo-picture.txt");
+    ASSERT_EQ(mkfifo("fifo-picture.txt", 0600), 0);
     std::ofstream("oversized-picture.txt", std::ios::binary)
         << std::string(static_cast<std::size_t>(maxGridFileBytes) + 1, '#');
-    for (const char* name : {"no-such-picture.txt", "picture-folder", "endless-picture.txt",
-                             "oversized-picture.txt"}) {
+    struct Case {
+        const char* name;
+        const char* why;  // after the name
+    };
+    const Case cases[] = {
+        {"no-such-picture.txt", ""},
+        {"picture-folder", ": it is not a regular file"},
+        {"endless-picture.txt", ": it is not a regular file"},
+        {"fifo-picture.txt", ": it is not a regular file"},
+        {"oversized-picture.txt", ": it is larger than 4202496 bytes"},
+    };
+    const HangGuard guard;
+    for (const Case& c : cases) {
         try {
-            readGridFile(name);
-            ADD_FAILURE() << name;
+            readGridFile(c.name);
+            ADD_FAILURE() << c.name;
         } catch (const GridTextError& error) {
-            EXPECT_EQ(error.what(), "cannot read " + std::string(name));
+            EXPECT_EQ(error.what(), "cannot read " + std::string(c.name) + c.why);
         }
     }
 }

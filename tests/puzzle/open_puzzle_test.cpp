@@ -1,7 +1,12 @@
 // Opening a puzzle of any format ends in the state the game's own reader makes, and a file
 // that cannot be opened changes nothing.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "hang_guard.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/open_puzzle.h"
@@ -100,6 +105,49 @@ TEST_F(OpenPuzzle, AFileThatCannotBeOpenedChangesNothing) {
     expectSamePuzzleState(gameState, before);
     EXPECT_EQ(gameState.mode, AppMode::Menu);
     EXPECT_FALSE(gameState.puzzleReady);
+}
+
+// What the player is told of a file that is no regular file or too large, in every format:
+// the same words, and a FIFO never waited on.
+TEST_F(OpenPuzzle, FilesThatAreNoPuzzleFilesAreRefusedSayingWhy) {
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"fifo.pzl", "it is not a regular file"},        {"fifo.cpzl", "it is not a regular file"},
+        {"fifo.non", "it is not a regular file"},        {"fifo.xml", "it is not a regular file"},
+        {"zero.pzl", "it is not a regular file"},        {"zero.non", "it is not a regular file"},
+        {"folder.pzl", "it is not a regular file"},      {"folder.xml", "it is not a regular file"},
+        {"big.pzl", "it is larger than 41992256 bytes"}, {"big.non", "it is larger than 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(c.name);
+    }
+    for (const char* fifo : {"fifo.pzl", "fifo.cpzl", "fifo.non", "fifo.xml"}) {
+        ASSERT_EQ(mkfifo(fifo, 0600), 0);
+    }
+    std::filesystem::create_symlink("/dev/zero", "zero.pzl");
+    std::filesystem::create_symlink("/dev/zero", "zero.non");
+    std::filesystem::create_directory("folder.pzl");
+    std::filesystem::create_directory("folder.xml");
+    // Sparse files a byte past each bound.
+    writeBytes("big.pzl", "");
+    std::filesystem::resize_file("big.pzl", maxPzlFileBytes + 1);
+    writeBytes("big.non", "");
+    std::filesystem::resize_file("big.non", (64 << 20) + 1);
+    gameState.board[3].state = CellState::Filled;
+    const GameState before = gameState;
+    const HangGuard guard;
+    for (const Case& c : cases) {
+        EXPECT_EQ(openPuzzle(c.name),
+                  "Cannot open the puzzle \"" + std::string(c.name) + "\": " + c.why + ".");
+        expectSamePuzzleState(gameState, before);
+        EXPECT_EQ(gameState.mode, AppMode::Menu);
+    }
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(c.name);
+    }
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <ostream>
 
+#include "address_space_limit.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/format_codecs.h"
 #include "puzzle/game_state.h"
+#include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
 #include "puzzle_fixtures.h"
 
@@ -184,6 +186,19 @@ const ReadCase readCases[] = {
      "", "the clues of row 1 need more than its 2 cells"},
     {".non clue numbers outside a section", ".non", "width 1\nheight 1\n1\n", false, "",
      "line 3: clue numbers outside a rows or columns section"},
+    {".non size too large for 32 bits", ".non", "width 99999999999999999999\n", false, "",
+     "line 1: width '99999999999999999999' is not a whole number from 0 to 4096"},
+    {".non run too large for 32 bits", ".non",
+     "width 1\nheight 1\nrows\n99999999999999999999\ncolumns\n1\n", false, "",
+     "line 4: '99999999999999999999' is not a run length (whole numbers from 1 to 4096, or a "
+     "lone 0)"},
+    {".non runs past the row's cells are still checked", ".non",
+     "width 2\nheight 1\nrows\n1 1 1 1 x\ncolumns\n1\n1\n", false, "",
+     "line 4: 'x' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {"xml count too large for 32 bits", ".xml",
+     "<puzzle><clues type=\"rows\"><line><count>99999999999999999999</count></line></clues>"
+     "<clues type=\"columns\"><line/></clues></puzzle>",
+     false, "", "line 1, <count>: '99999999999999999999' is not a run length (1 to 4096)"},
 };
 
 // The case's name in place of its bytes, in test names and failures.
@@ -268,6 +283,51 @@ TEST(PuzzleFormatTable, RefusesMissingAndOversizedFiles) {
         std::filesystem::create_symlink("/dev/zero", name);
         EXPECT_THROW(readAnyPuzzle(name), PuzzleFormatError) << name;
         std::filesystem::remove(name);
+    }
+}
+
+// Files at their bound made of tiny lines or tiny runs are read, and refused, within a small
+// multiple of their size: no string per line, no run past what a line can hold.
+TEST(PuzzleFormatsMemory, FilesOfTinyLinesOrRunsAreReadInAFewTimesTheirSize) {
+    if (!AddressSpaceLimit::available()) {
+        GTEST_SKIP() << "the address sanitizer's shadow memory leaves no room for a cap";
+    }
+    const auto nonBytes = static_cast<std::size_t>(maxPuzzleFileBytes);
+    const auto pzlBytes = static_cast<std::size_t>(maxPzlFileBytes);
+    // 16 MiB of one-cell runs: a line's worth of runs by the million.
+    std::string runs;
+    for (int i = 0; i < 8 << 20; ++i) {
+        runs += "1 ";
+    }
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"newlines.non", std::string(nonBytes, '\n'), "no 'width' line"},
+        {"runs.non", "width 2\nheight 1\nrows\n" + runs + "\ncolumns\n1\n1\n",
+         "the clues of row 1 need more than its 2 cells"},
+        {"newlines.pzl", "1\n1\n" + std::string(pzlBytes - 4, '\n'),
+         "line 7: more lines than the 1 rows and 1 columns"},
+        {"runs.cpzl", "1\n2\n" + runs, "line 3: more runs than its 2 cells"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.name, c.text);
+        std::string failure = "read";
+        {
+            const AddressSpaceLimit limit(3 * c.text.size());
+            try {
+                readAnyPuzzle(c.name);
+            } catch (const PuzzleFormatError& error) {
+                failure = error.what();
+            } catch (const std::bad_alloc&) {
+                failure = "out of memory";
+            }
+        }
+        EXPECT_EQ(failure, c.failure);
+        std::filesystem::remove(c.name);
     }
 }
 

@@ -157,9 +157,6 @@ TEST_F(PuzzleReader, UnreadableNumberStopsReadingWithoutLayout) {
     EXPECT_EQ(gameState.layout.rowClueSlots, 2);
     EXPECT_EQ(gameState.layout.columnClueSlots, 1);
     EXPECT_EQ(gameState.layout.boardTop, 123.0f);
-    // A run length too large for 32 bits cannot be read either.
-    ASSERT_TRUE(readText(blackAndWhiteName, "1\n1\n1 \n\n99999999999 \n"));
-    EXPECT_EQ(describeClues(), "1");
 }
 
 TEST_F(PuzzleReader, UnreadableHeaderKeepsTheOldSizes) {
@@ -318,6 +315,69 @@ TEST_F(PuzzleReader, AFileThatDoesNotFitInMemoryIsUnreadableAndChangesNothing) {
     EXPECT_FALSE(read);
     expectExampleKept();
     std::filesystem::remove("large.pzl");
+}
+
+// Numbers too large for 32 bits, and more lines or runs than the sizes allow, refuse the whole
+// file, naming the line; only the colour mode changes.
+TEST_F(PuzzleReader, NumbersTooLargeAndExcessLinesOrRunsAreRefusedNamingTheLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {blackAndWhiteName, "99999999999999999999\n1\n1 \n\n1 \n",
+         "line 1: a number too large to read"},
+        {blackAndWhiteName, "1\n\n-99999999999999999999\n", "line 3: a number too large to read"},
+        {blackAndWhiteName, "1\n2147483648\n", "line 2: a number too large to read"},
+        {blackAndWhiteName, "1\n1\n1 \n\n99999999999 \n", "line 5: a number too large to read"},
+        {blackAndWhiteName, "1\n1\n1 \n\n1 2147483648\n", "line 5: a number too large to read"},
+        {colorName, "1\n1\n1 4294967297 \n\n1 1 \n", "line 3: a number too large to read"},
+        {colorName, "1\r\n1\r\n1 1 \r\n\r\n1\r\n99999999999 \r\n",
+         "line 6: a number too large to read"},
+        {blackAndWhiteName, "1\n2\n1 \n\n1 \n1 \n\n\n",
+         "line 8: more lines than the 1 rows and 2 columns"},
+        {blackAndWhiteName, "2\n1\n1 \n1 \n\n1 1 \n\n1 ",
+         "line 8: more lines than the 2 rows and 1 columns"},
+        {blackAndWhiteName, "1\n2\n1 0 0 \n\n1 \n1 \n", "line 3: more runs than its 2 cells"},
+        {colorName, "2\n1\n1 1 \n1 1 \n\n1 1 1 2 1 3\n", "line 6: more runs than its 2 cells"},
+        {blackAndWhiteName, "1\n0\n0 0 \n", "line 3: more runs than its 0 cells"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(readText(blackAndWhiteName, blackAndWhiteExample));
+        gameState.board[5].state = CellState::Filled;
+        writeBytes(c.name, c.text);
+        std::string problem;
+        EXPECT_FALSE(readPuzzleFile(c.name, problem));
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(gameState.colorMode, c.name == colorName);
+        gameState.colorMode = false;
+        expectExampleKept();
+    }
+}
+
+// The most each line may hold is still read: a separator read as a line when there are no rows,
+// a line of as many runs as cells, the placeholder of a line without cells.
+TEST_F(PuzzleReader, TheMostLinesAndRunsTheSizesAllowAreRead) {
+    struct Case {
+        const char* text;
+        const char* clues;
+    };
+    const Case cases[] = {
+        {"0\n2\n\n1 \n1 \n", "/1/1"},
+        {"1\n2\n0 0 \n\n1 \n1 \n", "0 0/1/1"},
+        {"2\n0\n0 \n0 \n", "0/0"},
+        {"1\n1\n2147483647 \n\n1 \n", "2147483647/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeBytes(blackAndWhiteName, c.text);
+        std::string problem = "old";
+        EXPECT_TRUE(readPuzzleFile(blackAndWhiteName, problem));
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(describeClues(), c.clues);
+    }
 }
 
 }  // namespace

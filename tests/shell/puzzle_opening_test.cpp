@@ -1,8 +1,11 @@
 // A puzzle named on the command line or dropped on the window: opened, or a box that names
 // the file and says why, with the game going on as if no file had been given.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 
+#include "hang_guard.h"
 #include "shell/win_main.h"
 #include "tests/shell/window_test_support.h"
 
@@ -59,6 +62,20 @@ TEST_F(OpenOnStart, AnUnreadablePuzzleIsNamedInABoxAndTheGeneratedOneIsPlayed) {
     EXPECT_EQ(drawnFrames.front().width, 10);
     EXPECT_EQ(drawnFrames.front().height, 10);
     EXPECT_TRUE(fileExists("generated.pzl"));
+}
+
+TEST_F(OpenOnStart, AFifoIsNamedInABoxWithoutWaitingForAWriter) {
+    std::remove("start-fifo.non");
+    ASSERT_EQ(mkfifo("start-fifo.non", 0600), 0);
+    system.inputAfterFrame[1] = {keyDown(VirtualKeyEscape)};
+    const HangGuard guard;
+    EXPECT_EQ(winMain("start-fifo.non"), 1);
+    ASSERT_EQ(system.boxes.size(), 1u);
+    EXPECT_EQ(system.boxes[0].text,
+              "Cannot open the puzzle \"start-fifo.non\": it is not a regular file.");
+    ASSERT_FALSE(drawnFrames.empty());
+    EXPECT_EQ(drawnFrames.front().width, 10);
+    std::remove("start-fifo.non");
 }
 
 TEST_F(OpenOnDrop, ADroppedPuzzleIsShownFromTheNextFrameEvenFromTheMenu) {

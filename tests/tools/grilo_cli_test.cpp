@@ -1,6 +1,14 @@
 // grilo-cli run as a process: clues on the format's worked examples, generate with a seed, and
 // the one-line errors with exit status 2 that leave every file as it was.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "cli_process.h"
 #include "puzzle/board_setup.h"
@@ -13,6 +21,36 @@ namespace {
 namespace fs = std::filesystem;
 
 using GriloCli = CliProcessTest;
+
+// While it lives, opens the FIFO's writing end now and then and closes it at once: a reader
+// waiting in open() (the fault) is let through to an empty file, so the test fails instead of
+// hanging. A reader that never opens the FIFO for reading never meets it.
+class FifoReleaser {
+  public:
+    explicit FifoReleaser(std::string name)
+        : name_(std::move(name)), thread_([this] { release(); }) {}
+    FifoReleaser(const FifoReleaser&) = delete;
+    FifoReleaser& operator=(const FifoReleaser&) = delete;
+    ~FifoReleaser() {
+        stop_ = true;
+        thread_.join();
+    }
+
+  private:
+    void release() {
+        while (!stop_) {
+            const int writer = ::open(name_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    std::string name_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 TEST_F(GriloCli, CluesOfTheBlackAndWhiteExample) {
     writeBytes(file("picture.txt"), "##.#\n....\n####\n");
@@ -51,6 +89,42 @@ TEST_F(GriloCli, BadPicturesLeaveTheOutputAsItWas) {
     EXPECT_EQ(failure(run("clues missing.txt out.pzl")), "grilo-cli: cannot read missing.txt\n");
     EXPECT_EQ(readBytes(file("out.pzl")), "old");
     EXPECT_EQ(files(), (std::vector<std::string>{"odd.txt", "out.pzl", "ragged.txt"}));
+}
+
+TEST_F(GriloCli, OnlyRegularFilesAreReadAndTheOthersAreNamedWithWhy) {
+    fs::create_directories(file("folder.pzl"));
+    struct Case {
+        const char* arguments;
+        const char* error;
+    };
+    std::vector<Case> cases = {
+        {"convert folder.pzl out.non",
+         "grilo-cli: cannot read folder.pzl: it is not a regular file\n"},
+    };
+    // Wine's view of FIFOs and devices is its own; the Windows build's folder case is above.
+    const std::string fifo = file("fifo").string();
+    if (!windowsBuild()) {
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        for (const char* name : {"fifo.pzl", "fifo.non", "fifo.txt"}) {
+            fs::create_symlink("fifo", file(name));
+        }
+        fs::create_symlink("/dev/zero", file("zero.xml"));
+        cases.insert(
+            cases.end(),
+            {{"check fifo.pzl", "grilo-cli: cannot read fifo.pzl: it is not a regular file\n"},
+             {"convert fifo.non out.xml",
+              "grilo-cli: cannot read fifo.non: it is not a regular file\n"},
+             {"clues fifo.txt out.pzl",
+              "grilo-cli: cannot read fifo.txt: it is not a regular file\n"},
+             {"solve zero.xml", "grilo-cli: cannot read zero.xml: it is not a regular file\n"}});
+    }
+    const FifoReleaser releaser(fifo);
+    for (const Case& c : cases) {
+        EXPECT_EQ(failure(run(c.arguments)), c.error) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(file("out.non")));
+    EXPECT_FALSE(fs::exists(file("out.xml")));
+    EXPECT_FALSE(fs::exists(file("out.pzl")));
 }
 
 TEST_F(GriloCli, UnwritableOutputIsReported) {

@@ -2,6 +2,7 @@
 #include "solver/complete/depth_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "solver/complete/prober.h"
 
@@ -42,50 +43,65 @@ ValueMask firstValue(const Prober& prober, ValueMask values, std::int32_t run) {
 }  // namespace
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline) {
+                              const Deadline& deadline, SearchTrace* trace) {
+    assert(maxSolutions > 0);
     SearchOutcome outcome;
-    Prober prober(board.cellCount());
+    SearchStats& stats = outcome.stats;
+    Prober prober(board.cellCount(), trace);
     std::vector<Guess> guesses;
     const std::size_t start = board.mark();
+    const auto depth = [&guesses] { return static_cast<std::int32_t>(guesses.size()); };
+    const std::int32_t unsettledAtStart = board.unsettledCells();
+    // Probing would propagate first all the same; done here, the trace can tell line logic
+    // from what probing adds.
+    const bool propagated = board.propagate();
+    if (trace != nullptr) {
+        trace->lineLogic(unsettledAtStart - board.unsettledCells(), propagated);
+    }
     // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
     // answers, while another order finds one soon.
     std::int32_t run = 0;
     std::int64_t runNodes = firstRunNodes;
     std::int64_t nodes = 0;
-    bool atNode = true;
-    while (true) {
-        if (atNode && !guesses.empty() && ++nodes > runNodes) {
+    bool atNode = propagated;
+    while (atNode) {
+        if (!guesses.empty() && ++nodes > runNodes) {
+            if (trace != nullptr) {
+                trace->restart(stats.restarts + 1, nodes - 1);
+            }
             board.undo(guesses.front().mark);
             guesses.clear();
             ++run;
+            ++stats.restarts;
             runNodes *= 2;
             nodes = 0;
         }
-        if (atNode) {
-            const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
-            if (probed == ProbeOutcome::TimedOut) {
-                outcome.timedOut = true;
+        ++stats.nodes;
+        const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
+        if (probed == ProbeOutcome::TimedOut) {
+            outcome.timedOut = true;
+            break;
+        }
+        if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
+            outcome.settledBeforeGuessing = snapshot(board);
+        }
+        const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
+        const std::vector<ValueMask> answer = solved ? snapshot(board) : std::vector<ValueMask>();
+        // A later run may find an answer again.
+        const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(), answer) !=
+                          outcome.solutions.end();
+        if (solved && !seen) {
+            outcome.solutions.push_back(answer);
+            if (trace != nullptr) {
+                trace->answer(static_cast<std::int32_t>(outcome.solutions.size()), depth());
+            }
+            if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
                 break;
             }
-            if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
-                outcome.settledBeforeGuessing = snapshot(board);
-            }
-            const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
-            const std::vector<ValueMask> answer =
-                solved ? snapshot(board) : std::vector<ValueMask>();
-            // A later run may find an answer again.
-            const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(),
-                                        answer) != outcome.solutions.end();
-            if (solved && !seen) {
-                outcome.solutions.push_back(answer);
-                if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
-                    break;
-                }
-            } else if (probed == ProbeOutcome::Stable && !solved) {
-                const std::int32_t cell = prober.branchCell();
-                guesses.push_back({board.mark(), cell, board.values(cell),
-                                   firstValue(prober, board.values(cell), run)});
-            }
+        } else if (probed == ProbeOutcome::Stable && !solved) {
+            const std::int32_t cell = prober.branchCell();
+            guesses.push_back({board.mark(), cell, board.values(cell),
+                               firstValue(prober, board.values(cell), run)});
         }
         atNode = false;
         while (!guesses.empty() && !atNode) {
@@ -99,12 +115,19 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
             const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
             guess.remaining &= ~value;
+            ++stats.guesses;
+            const std::int32_t unsettled = board.unsettledCells();
             atNode = board.restrict(guess.cell, value) && board.propagate();
-        }
-        if (!atNode) {
-            break;
+            if (trace != nullptr) {
+                trace->guess(depth(), guess.cell, value, unsettled - board.unsettledCells(),
+                             atNode);
+            }
         }
     }
+    stats.probes = prober.probes();
+    stats.probesSkipped = prober.probesSkipped();
+    stats.lineSolves = board.lineSolves();
+    stats.lineCacheHits = board.lineCacheHits();
     board.undo(start);
     return outcome;
 }

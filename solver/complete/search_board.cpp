@@ -2,6 +2,7 @@
 #include "solver/complete/search_board.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -48,6 +49,9 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
             longestLine(puzzle)) {
+    // Rows, then columns: a line count off would solve one line's runs on another's cells.
+    assert(width_ >= 0 && height_ >= 0 &&
+           puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
     unsettled_ = isSettled(usedValues_) ? 0 : cellCount();
     trail_.reserve(values_.size());
     for (std::int32_t line = 0; line < static_cast<std::int32_t>(puzzle.lines.size()); ++line) {
@@ -65,6 +69,7 @@ void SearchBoard::queueLine(std::int32_t line) {
 }
 
 bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
+    assert(cell >= 0 && cell < cellCount());
     ValueMask& values = values_[static_cast<std::size_t>(cell)];
     const ValueMask narrowed = values & allowed;
     if (narrowed == values) {
@@ -90,6 +95,8 @@ bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
 }
 
 void SearchBoard::undo(std::size_t mark) {
+    // A mark beyond the trail belongs to a board state already undone.
+    assert(mark <= trail_.size());
     while (trail_.size() > mark) {
         const Change& change = trail_.back();
         ValueMask& values = values_[static_cast<std::size_t>(change.cell)];
@@ -104,6 +111,8 @@ void SearchBoard::undo(std::size_t mark) {
 }
 
 bool SearchBoard::solveLine(std::int32_t line) {
+    assert(line >= 0 && line < width_ + height_);
+    ++lineSolves_;
     const bool row = line < height_;
     const std::int32_t length = row ? width_ : height_;
     const std::int32_t first = row ? line * width_ : line - height_;
@@ -115,6 +124,7 @@ bool SearchBoard::solveLine(std::int32_t line) {
     bool solved = false;
     const bool recalled = length >= shortestRecalled && memo_.enabled() &&
                           memo_.recall(line, lineCells_.data(), length, solved);
+    lineCacheHits_ += recalled ? 1 : 0;
     if (!recalled) {
         solved =
             work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], lineCells_.data(), length);

@@ -1,5 +1,6 @@
 // The complete solver's uniqueness check on seeded sets of random pictures: median and worst
-// time per puzzle, and the process's peak memory, as counters of one run over each set.
+// time per puzzle, total and median nodes, the line solves and the line memo's share of them,
+// and the process's peak memory, as counters of one run over each set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -28,8 +29,8 @@ std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int c
                 cell.state = CellState::Filled;
             }
         }
-        puzzles.push_back(
-            completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false));
+        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
+                                                  side, side, false));
     }
     return puzzles;
 }
@@ -59,6 +60,8 @@ double peakMegabytes() {
 void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzles,
               double maxSeconds = 0) {
     std::vector<double> micros;
+    std::vector<std::int64_t> nodes;
+    SearchStats total;
     double unique = 0;
     double timedOut = 0;
     CompleteOptions options;
@@ -72,6 +75,10 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
             micros.push_back(took.count());
             unique += answer.verdict == Verdict::Unique ? 1 : 0;
             timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
+            nodes.push_back(answer.stats.nodes);
+            total.nodes += answer.stats.nodes;
+            total.lineSolves += answer.stats.lineSolves;
+            total.lineCacheHits += answer.stats.lineCacheHits;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -80,6 +87,13 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["worst_us"] = micros.back();
     state.counters["unique"] = unique / static_cast<double>(micros.size());
     state.counters["timed_out"] = timedOut;
+    std::sort(nodes.begin(), nodes.end());
+    state.counters["nodes"] = static_cast<double>(total.nodes);
+    state.counters["median_nodes"] = static_cast<double>(nodes[nodes.size() / 2]);
+    state.counters["line_solves"] = static_cast<double>(total.lineSolves);
+    state.counters["cache_hit_rate"] =
+        static_cast<double>(total.lineCacheHits) /
+        static_cast<double>(std::max<std::int64_t>(total.lineSolves, 1));
     state.counters["peak_MB"] = peakMegabytes();
 }
 

@@ -127,6 +127,16 @@ TEST_F(CheckCommand, TheTraceShowsWhatLinesProbesAndGuessesSettle) {
          "answer 1 at depth 1\n"
          "guess 1: row 0 column 0 = .; 4 cells settled\n"
          "answer 2 at depth 1\n"},
+        // Lines settle the middle block and row 2's ends. Then a blank top left corner
+        // forces row 0 to .#.# and a filled one forces #.#., and either way the bottom
+        // corners are blank; the rest is one guess, two answers.
+        {".#.#\n###.\n.##.\n..#.\n", "corners.pzl",
+         "lines: 6 cells settled\n"
+         "probe row 0 column 0: every way agrees on 2 cells; 2 cells settled\n"
+         "guess 1: row 0 column 0 = #; 8 cells settled\n"
+         "answer 1 at depth 1\n"
+         "guess 1: row 0 column 0 = .; 8 cells settled\n"
+         "answer 2 at depth 1\n"},
         // The same in colour 1: a colour is named by its digit.
         {"1.\n.1\n", "diagonal.cpzl",
          "lines: 0 cells settled\n"

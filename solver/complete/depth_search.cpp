@@ -93,6 +93,9 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     if (trace != nullptr) {
         trace->lineLogic(unsettledAtStart - board.unsettledCells(), propagated);
     }
+    if (propagated && board.unsettledCells() > 0) {
+        board.rememberShortLines();
+    }
     // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
     // answers, while another order finds one soon.
     std::int32_t run = 0;

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Shorter lines solve about as fast as they are looked up: on 100-cell lines the memo's
-// misses cost more than its hits save.
+// Shorter lines solve about as fast as the long-line memo looks them up: on 100-cell lines its
+// misses cost more than its hits save. Black-and-white lines of up to 64 cells have the
+// short-line memo instead, whose key is two words.
 constexpr std::int32_t shortestRecalled = 128;
 
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
@@ -48,7 +49,8 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       work_(longestLine(puzzle), mostRuns(puzzle)),
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
-            longestLine(puzzle)) {
+            longestLine(puzzle)),
+      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0) {
     // Rows, then columns: a line count off would solve one line's runs on another's cells.
     assert(width_ >= 0 && height_ >= 0 &&
            puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
@@ -121,6 +123,25 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
+    if (!solveCells(line, length)) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < length; ++i) {
+        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+    }
+    return true;
+}
+
+void SearchBoard::rememberShortLines() {
+    if (blackAndWhite_ && std::min(width_, height_) <= longestShortLine && !shortMemo_.enabled()) {
+        shortMemo_.start(width_ + height_);
+    }
+}
+
+bool SearchBoard::solveCells(std::int32_t line, std::int32_t length) {
+    if (shortMemo_.enabled() && length <= longestShortLine) {
+        return solveShortLine(line, length);
+    }
     bool solved = false;
     const bool recalled = length >= shortestRecalled && memo_.enabled() &&
                           memo_.recall(line, lineCells_.data(), length, solved);
@@ -132,13 +153,33 @@ bool SearchBoard::solveLine(std::int32_t line) {
             memo_.store(line, lineCells_.data(), length, solved);
         }
     }
-    if (!solved) {
-        return false;
-    }
+    return solved;
+}
+
+bool SearchBoard::solveShortLine(std::int32_t line, std::int32_t length) {
+    ValueMask* const cells = lineCells_.data();
+    ShortLine key;
     for (std::int32_t i = 0; i < length; ++i) {
-        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+        key.blank |= static_cast<std::uint64_t>(cells[i] & blankValue) << i;
+        key.filled |= static_cast<std::uint64_t>((cells[i] & colorValue(0)) >> 1) << i;
     }
-    return true;
+    ShortLine result;
+    bool solved = false;
+    if (shortMemo_.recall(line, key, result, solved)) {
+        ++lineCacheHits_;
+        for (std::int32_t i = 0; solved && i < length; ++i) {
+            cells[i] = static_cast<ValueMask>((result.blank >> i) & 1) * blankValue |
+                       static_cast<ValueMask>((result.filled >> i) & 1) * colorValue(0);
+        }
+        return solved;
+    }
+    solved = work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], cells, length);
+    for (std::int32_t i = 0; solved && i < length; ++i) {
+        result.blank |= static_cast<std::uint64_t>(cells[i] & blankValue) << i;
+        result.filled |= static_cast<std::uint64_t>((cells[i] & colorValue(0)) >> 1) << i;
+    }
+    shortMemo_.store(line, key, result, solved);
+    return solved;
 }
 
 bool SearchBoard::propagate() {

@@ -11,6 +11,7 @@
 #include "solver/complete/complete_puzzle.h"
 #include "solver/complete/line_memo.h"
 #include "solver/complete/line_solver.h"
+#include "solver/complete/short_line_memo.h"
 
 class SearchBoard {
   public:
@@ -55,6 +56,12 @@ class SearchBoard {
     // While `log` is set, propagate() appends each line it solves to it; nullptr stops that.
     void logSolvedLines(std::vector<std::int32_t>* log) { solvedLog_ = log; }
 
+    // From now on, short black-and-white lines' results are remembered. Worth it once the
+    // search probes, which solves the same lines again and again; before, nearly every solve
+    // would miss, and clearing the memo would cost a board that line logic solves more than
+    // it saves.
+    void rememberShortLines();
+
     // Lines propagate() has solved so far, and of those the ones the line memo answered.
     std::int64_t lineSolves() const { return lineSolves_; }
     std::int64_t lineCacheHits() const { return lineCacheHits_; }
@@ -69,6 +76,9 @@ class SearchBoard {
 
     void queueLine(std::int32_t line);
     bool solveLine(std::int32_t line);
+    // The exact solve of the line's cells in lineCells_, or a remembered result of it.
+    bool solveCells(std::int32_t line, std::int32_t length);
+    bool solveShortLine(std::int32_t line, std::int32_t length);
 
     const CompletePuzzle& puzzle_;
     std::int32_t width_;
@@ -89,4 +99,6 @@ class SearchBoard {
     std::vector<ValueMask> lineCells_;
     LineWork work_;
     LineMemo memo_;
+    bool blackAndWhite_;  // every cell may only be blank or filled with colour 0
+    ShortLineMemo shortMemo_;
 };

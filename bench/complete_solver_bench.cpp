@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/hard_families.h"
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
@@ -127,6 +128,14 @@ void Random300x300Fill65(benchmark::State& state) {
     checkSet(state, puzzles, 5);
 }
 
+// Each family as a set of its own, under a 10 s limit per puzzle.
+void HardFamilies(benchmark::State& state) {
+    static const std::vector<HardFamily> families = hardFamilies();
+    const HardFamily& family = families[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(family.name);
+    checkSet(state, family.puzzles, 10);
+}
+
 }  // namespace
 
 BENCHMARK(Generated10x10BlackAndWhite)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -135,5 +144,6 @@ BENCHMARK(Random30x30Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random30x30Fill50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random100x100Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random300x300Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardFamilies)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The complete solver's uniqueness check on seeded sets of random pictures: median and worst
-// time per puzzle, and the process's peak memory, as counters of one run over each set.
+// time per puzzle, total and median nodes, the line solves and the line memo's share of them,
+// and the process's peak memory, as counters of one run over each set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -9,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/hard_families.h"
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
@@ -59,6 +61,8 @@ double peakMegabytes() {
 void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzles,
               double maxSeconds = 0) {
     std::vector<double> micros;
+    std::vector<std::int64_t> nodes;
+    SearchStats total;
     double unique = 0;
     double timedOut = 0;
     CompleteOptions options;
@@ -72,6 +76,10 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
             micros.push_back(took.count());
             unique += answer.verdict == Verdict::Unique ? 1 : 0;
             timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
+            nodes.push_back(answer.stats.nodes);
+            total.nodes += answer.stats.nodes;
+            total.lineSolves += answer.stats.lineSolves;
+            total.lineCacheHits += answer.stats.lineCacheHits;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -80,6 +88,13 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["worst_us"] = micros.back();
     state.counters["unique"] = unique / static_cast<double>(micros.size());
     state.counters["timed_out"] = timedOut;
+    std::sort(nodes.begin(), nodes.end());
+    state.counters["nodes"] = static_cast<double>(total.nodes);
+    state.counters["median_nodes"] = static_cast<double>(nodes[nodes.size() / 2]);
+    state.counters["line_solves"] = static_cast<double>(total.lineSolves);
+    state.counters["cache_hit_rate"] =
+        static_cast<double>(total.lineCacheHits) /
+        static_cast<double>(std::max<std::int64_t>(total.lineSolves, 1));
     state.counters["peak_MB"] = peakMegabytes();
 }
 
@@ -113,6 +128,14 @@ void Random300x300Fill65(benchmark::State& state) {
     checkSet(state, puzzles, 5);
 }
 
+// Each family as a set of its own, under a 10 s limit per puzzle.
+void HardFamilies(benchmark::State& state) {
+    static const std::vector<HardFamily> families = hardFamilies();
+    const HardFamily& family = families[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(family.name);
+    checkSet(state, family.puzzles, 10);
+}
+
 }  // namespace
 
 BENCHMARK(Generated10x10BlackAndWhite)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -121,5 +144,6 @@ BENCHMARK(Random30x30Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random30x30Fill50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random100x100Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random300x300Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HardFamilies)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
-// grilo-cli check PUZZLE [--board BOARD] [--max-seconds S]: the complete solver's verdict.
+// grilo-cli check PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]: the complete
+// solver's verdict, and on request its counts and its steps.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
 #include "tools/puzzle_input.h"
+#include "tools/search_report.h"
 
 namespace {
 
@@ -35,6 +37,41 @@ void printSolution(const CellGrid& solution) {
     std::cout << boardGridText();
 }
 
+// The verdict's line and the answers it shows.
+void printVerdict(const CompleteAnswer& answer) {
+    switch (answer.verdict) {
+        case Verdict::Unique:
+            std::cout << "unique\n";
+            printSolution(answer.solutions[0]);
+            return;
+        case Verdict::Several:
+            std::cout << "several\n";
+            printSolution(answer.solutions[0]);
+            std::cout << '\n';
+            printSolution(answer.solutions[1]);
+            return;
+        case Verdict::None:
+            std::cout << "none\n";
+            return;
+        case Verdict::Unknown:
+            break;
+    }
+    std::cout << "unknown (time limit)\n";
+}
+
+int statusOf(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Unique:
+            return uniqueStatus;
+        case Verdict::Several:
+        case Verdict::None:
+            return notUniqueStatus;
+        case Verdict::Unknown:
+            break;
+    }
+    return timeLimitStatus;
+}
+
 }  // namespace
 
 int checkCommand(const CliArguments& arguments) {
@@ -43,11 +80,17 @@ int checkCommand(const CliArguments& arguments) {
     }
     std::string board;
     CompleteOptions options;
+    bool stats = false;
+    bool trace = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--board" && i + 1 < arguments.size() && board.empty()) {
             board = arguments[++i];
         } else if (arguments[i] == "--max-seconds" && i + 1 < arguments.size()) {
             options.maxSeconds = parseSeconds(arguments[++i]);
+        } else if (arguments[i] == "--stats") {
+            stats = true;
+        } else if (arguments[i] == "--trace") {
+            trace = true;
         } else {
             throw UsageError();
         }
@@ -58,27 +101,15 @@ int checkCommand(const CliArguments& arguments) {
         putBoardFile(board);
         givens = gameState.board;
     }
+    PrintedTrace printedTrace(std::cout, gameState.width, gameState.colorMode);
+    options.trace = trace ? &printedTrace : nullptr;
     const CompleteAnswer answer =
         solveComplete(completePuzzleFromClues(gameState.clueTable, gameState.width,
                                               gameState.height, gameState.colorMode),
                       givens, options);
-    switch (answer.verdict) {
-        case Verdict::Unique:
-            std::cout << "unique\n";
-            printSolution(answer.solutions[0]);
-            return uniqueStatus;
-        case Verdict::Several:
-            std::cout << "several\n";
-            printSolution(answer.solutions[0]);
-            std::cout << '\n';
-            printSolution(answer.solutions[1]);
-            return notUniqueStatus;
-        case Verdict::None:
-            std::cout << "none\n";
-            return notUniqueStatus;
-        case Verdict::Unknown:
-            break;
+    printVerdict(answer);
+    if (stats) {
+        printSearchStats(std::cout, answer.stats);
     }
-    std::cout << "unknown (time limit)\n";
-    return timeLimitStatus;
+    return statusOf(answer.verdict);
 }

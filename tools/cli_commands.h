@@ -26,8 +26,9 @@ int convertCommand(const CliArguments& arguments);
 // directory, with --unique repeated until the puzzle has one answer.
 int generateCommand(const CliArguments& arguments);
 
-// check PUZZLE [--board BOARD] [--max-seconds S]: whether the puzzle (with the board's marks
-// as givens) has one answer, several or none, by the complete solver.
+// check PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]: whether the puzzle (with
+// the board's marks as givens) has one answer, several or none, by the complete solver; with
+// --stats its counts after the answer, with --trace each of its steps before.
 int checkCommand(const CliArguments& arguments);
 
 // solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.

@@ -9,7 +9,7 @@ namespace {
 
 // Every command, in the order the usage text lists them.
 const CliCommand commands[] = {
-    {"check", "PUZZLE [--board BOARD] [--max-seconds S]",
+    {"check", "PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]",
      "tell whether the puzzle has one answer (printed), several (two printed) or none",
      checkCommand},
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",

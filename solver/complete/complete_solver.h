@@ -6,11 +6,15 @@
 
 #include "puzzle/board_model.h"
 #include "solver/complete/complete_puzzle.h"
+#include "solver/complete/search_stats.h"
+#include "solver/complete/search_trace.h"
 
 enum class Verdict { Unique, Several, None, Unknown };
 
 struct CompleteOptions {
     double maxSeconds = 0;  // time limit; 0 or less for none
+    // When set, told each step of the search as it is taken; not owned.
+    SearchTrace* trace = nullptr;
 };
 
 struct CompleteAnswer {
@@ -21,6 +25,9 @@ struct CompleteAnswer {
     // The cells settled before any guess (Unknown elsewhere): every answer shares them.
     // Empty for None and Unknown.
     CellGrid settled;
+    // The search's work, also when the time limit passed; all 0 when the clues or the givens
+    // already rule out every answer.
+    SearchStats stats;
 };
 
 // Solves the puzzle for up to two answers. `givens` is empty or a board of the puzzle's size

@@ -1,7 +1,43 @@
 // The search loop: an explicit stack of guesses, so deep boards cannot overflow the call stack.
+//
+// How the pieces fit. Figures are from bench/complete_solver_bench: "30 x 30" is its 100 boards
+// at 50 % fill, "300 x 300" its 20 boards at 65 % under 5 s each; nodes and line solves summed.
+//
+// Propagation (SearchBoard::propagate) solves each line whose cells changed exactly, until no
+// line changes or one has no placement. It is the only thing that reads the clues, and alone
+// it settles most puzzles made for people: the median generated 10 x 10 takes one node.
+//
+// Probing (Prober) runs at every node: each unsettled cell is tried each way with propagation;
+// a way that contradicts is dropped, and cells every way narrows alike are narrowed. Passes
+// go first over cells next to the edge or a settled cell, where trials most often contradict;
+// only the root ends with a pass over every cell, since below a guess whole passes seldom
+// learn and on wide open boards cost most of the search. A pass stops after width + height
+// probes in a row that learned nothing: with no such stop the 300 x 300 set needs 11.6 M line
+// solves instead of 5.3 M and two boards pass 5 s; half or twice that many probes change the
+// line solves of both sets by 4 % or less. A probe that learned nothing is skipped until a
+// line its trials solved changes (ProbeCache).
+//
+// Branching: when probing is stable, the search guesses the cell whose weakest and strongest
+// trials settled the most together (their product), trying first the way that settled the
+// most. The older rule, the strongest weakest trial, wandered about 30 guesses deep on the
+// 300 x 300 boards, most of which have nothing settled before the first guess; the product
+// finds the guesses that set off the chain, mostly within 12 to 40.
+//
+// Restarts: a wrong early guess can lead into a huge subtree without answers while another
+// order finds one soon, so the search starts over from the root after firstRunNodes nodes,
+// each run allowed twice the nodes of the one before (so the last run always runs to its end
+// and the search stays complete), odd runs trying the highest value first. They redo the
+// refutations of earlier runs, which proof-heavy puzzles pay for; answers found again are
+// kept once. The first run's budget, measured:
+//   first run   30 x 30 nodes   300 x 300 nodes   300 x 300 boards over 5 s
+//   16          1,244           760               0 (worst 4.3 s)
+//   64          1,006           519               0 (worst 3.2 s)
+//   256         943             658               1
+//   no restart  943             645               1
 #include "solver/complete/depth_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "solver/complete/prober.h"
 
@@ -23,7 +59,7 @@ std::vector<ValueMask> snapshot(const SearchBoard& board) {
 }
 
 // The nodes the first run may visit before the search starts over; each run may visit twice
-// as many as the one before, so the last one always runs to its end.
+// as many as the one before, so the last one always runs to its end. 64: see the table above.
 constexpr std::int64_t firstRunNodes = 64;
 
 // The guessed cell's value to try first: even runs take the one whose trial settled the
@@ -42,50 +78,68 @@ ValueMask firstValue(const Prober& prober, ValueMask values, std::int32_t run) {
 }  // namespace
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline) {
+                              const Deadline& deadline, SearchTrace* trace) {
+    assert(maxSolutions > 0);
     SearchOutcome outcome;
-    Prober prober(board.cellCount());
+    SearchStats& stats = outcome.stats;
+    Prober prober(board.cellCount(), trace);
     std::vector<Guess> guesses;
     const std::size_t start = board.mark();
+    const auto depth = [&guesses] { return static_cast<std::int32_t>(guesses.size()); };
+    const std::int32_t unsettledAtStart = board.unsettledCells();
+    // Probing would propagate first all the same; done here, the trace can tell line logic
+    // from what probing adds.
+    const bool propagated = board.propagate();
+    if (trace != nullptr) {
+        trace->lineLogic(unsettledAtStart - board.unsettledCells(), propagated);
+    }
+    if (propagated && board.unsettledCells() > 0) {
+        board.rememberShortLines();
+    }
     // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
     // answers, while another order finds one soon.
     std::int32_t run = 0;
     std::int64_t runNodes = firstRunNodes;
     std::int64_t nodes = 0;
-    bool atNode = true;
-    while (true) {
-        if (atNode && !guesses.empty() && ++nodes > runNodes) {
+    bool atNode = propagated;
+    while (atNode) {
+        if (!guesses.empty() && ++nodes > runNodes) {
+            if (trace != nullptr) {
+                trace->restart(stats.restarts + 1, nodes - 1);
+            }
             board.undo(guesses.front().mark);
             guesses.clear();
             ++run;
+            ++stats.restarts;
             runNodes *= 2;
             nodes = 0;
         }
-        if (atNode) {
-            const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
-            if (probed == ProbeOutcome::TimedOut) {
-                outcome.timedOut = true;
+        ++stats.nodes;
+        const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
+        if (probed == ProbeOutcome::TimedOut) {
+            outcome.timedOut = true;
+            break;
+        }
+        if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
+            outcome.settledBeforeGuessing = snapshot(board);
+        }
+        const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
+        const std::vector<ValueMask> answer = solved ? snapshot(board) : std::vector<ValueMask>();
+        // A later run may find an answer again.
+        const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(), answer) !=
+                          outcome.solutions.end();
+        if (solved && !seen) {
+            outcome.solutions.push_back(answer);
+            if (trace != nullptr) {
+                trace->answer(static_cast<std::int32_t>(outcome.solutions.size()), depth());
+            }
+            if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
                 break;
             }
-            if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
-                outcome.settledBeforeGuessing = snapshot(board);
-            }
-            const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
-            const std::vector<ValueMask> answer =
-                solved ? snapshot(board) : std::vector<ValueMask>();
-            // A later run may find an answer again.
-            const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(),
-                                        answer) != outcome.solutions.end();
-            if (solved && !seen) {
-                outcome.solutions.push_back(answer);
-                if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
-                    break;
-                }
-            } else if (probed == ProbeOutcome::Stable && !solved) {
-                const std::int32_t cell = prober.branchCell();
-                guesses.push_back({board.mark(), cell, board.values(cell),
-                                   firstValue(prober, board.values(cell), run)});
-            }
+        } else if (probed == ProbeOutcome::Stable && !solved) {
+            const std::int32_t cell = prober.branchCell();
+            guesses.push_back({board.mark(), cell, board.values(cell),
+                               firstValue(prober, board.values(cell), run)});
         }
         atNode = false;
         while (!guesses.empty() && !atNode) {
@@ -99,12 +153,19 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
             const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
             guess.remaining &= ~value;
+            ++stats.guesses;
+            const std::int32_t unsettled = board.unsettledCells();
             atNode = board.restrict(guess.cell, value) && board.propagate();
-        }
-        if (!atNode) {
-            break;
+            if (trace != nullptr) {
+                trace->guess(depth(), guess.cell, value, unsettled - board.unsettledCells(),
+                             atNode);
+            }
         }
     }
+    stats.probes = prober.probes();
+    stats.probesSkipped = prober.probesSkipped();
+    stats.lineSolves = board.lineSolves();
+    stats.lineCacheHits = board.lineCacheHits();
     board.undo(start);
     return outcome;
 }

@@ -6,13 +6,17 @@
 
 #include "solver/complete/deadline.h"
 #include "solver/complete/search_board.h"
+#include "solver/complete/search_stats.h"
+#include "solver/complete/search_trace.h"
 
 struct SearchOutcome {
     std::vector<std::vector<ValueMask>> solutions;  // the first ones found, in order
     std::vector<ValueMask> settledBeforeGuessing;   // the root after probing; empty if it failed
     bool timedOut = false;
+    SearchStats stats;  // the work done, on the board's counts from its start
 };
 
-// Searches the board for up to maxSolutions solutions; the board is left as it started.
+// Searches the board for up to maxSolutions solutions; the board is left as it started. Each
+// step is told to `trace` when it is set.
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline);
+                              const Deadline& deadline, SearchTrace* trace = nullptr);

@@ -2,6 +2,7 @@
 #include "solver/complete/line_memo.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -33,6 +34,8 @@ LineMemo::LineMemo(std::int32_t lines, std::int32_t maxLength)
 }
 
 bool LineMemo::recall(std::int32_t line, ValueMask* cells, std::int32_t n, bool& solved) {
+    assert(enabled() && line >= 0 && static_cast<std::size_t>(line) < pending_.size());
+    assert(n >= 0 && static_cast<std::size_t>(n) <= maxLength_);
     const std::uint64_t hash = hashOf(cells, n);
     const std::size_t slot = static_cast<std::size_t>(line) * static_cast<std::size_t>(slots_) +
                              static_cast<std::size_t>(hash % static_cast<std::uint64_t>(slots_));
@@ -54,8 +57,12 @@ bool LineMemo::recall(std::int32_t line, ValueMask* cells, std::int32_t n, bool&
 }
 
 void LineMemo::store(std::int32_t line, const ValueMask* cells, std::int32_t n, bool solved) {
+    assert(enabled() && line >= 0 && static_cast<std::size_t>(line) < pending_.size());
+    assert(n >= 0 && static_cast<std::size_t>(n) <= maxLength_);
     const std::size_t slot = pending_[static_cast<std::size_t>(line)];
     Slot& info = slotInfo_[slot];
+    // Only the slot a miss of this very line took, and only once.
+    assert(!info.used && slot / static_cast<std::size_t>(slots_) == static_cast<std::size_t>(line));
     info.used = true;
     info.solved = solved;
     if (solved) {

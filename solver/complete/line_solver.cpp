@@ -5,6 +5,7 @@
 #include "solver/complete/line_solver.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "solver/complete/word_line_solver.h"
 
@@ -89,6 +90,13 @@ SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::i
 }  // namespace
 
 bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length) {
+    // The tables hold the longest line and the most runs they were sized for, and every run
+    // is a real one of a palette colour: anything else reads past them.
+    assert(length >= 0 && length < stride_);
+    assert(runs.size() + 2 <= earliest_.size());
+    assert(std::all_of(runs.begin(), runs.end(), [](const CompleteRun& run) {
+        return run.length > 0 && run.color >= 0 && run.color < paletteColors;
+    }));
     // Settled ends are checked and cut off, so a line the search has nearly settled costs
     // only its open middle.
     const auto runCount = static_cast<std::int32_t>(runs.size());

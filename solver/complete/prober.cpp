@@ -2,14 +2,16 @@
 #include "solver/complete/prober.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
-Prober::Prober(std::int32_t cells)
+Prober::Prober(std::int32_t cells, SearchTrace* trace)
     : union_(static_cast<std::size_t>(cells)),
       hits_(static_cast<std::size_t>(cells)),
       hitsCell_(static_cast<std::size_t>(cells), 0),
       seenTrial_(static_cast<std::size_t>(cells), 0),
-      cache_(cells) {}
+      cache_(cells),
+      trace_(trace) {}
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {
     for (std::size_t entry = from; entry < board.mark(); ++entry) {
@@ -53,7 +55,10 @@ void Prober::considerBranch(std::int32_t cell, ProbeScore score) {
 }
 
 Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
+    assert(cell >= 0 && cell < board.cellCount() && !isSettled(board.values(cell)));
     ++probe_;
+    ++probes_;
+    const std::int32_t unsettled = board.unsettledCells();
     touched_.clear();
     solvedLines_.clear();
     board.logSolvedLines(&solvedLines_);
@@ -68,10 +73,11 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         if (!board.restrict(cell, value) || !board.propagate()) {
             board.logSolvedLines(nullptr);
             board.undo(mark);
-            if (!board.restrict(cell, ~value) || !board.propagate()) {
-                return CellOutcome::Contradiction;
+            const bool held = board.restrict(cell, ~value) && board.propagate();
+            if (trace_ != nullptr) {
+                trace_->probeRuledOut(cell, value, unsettled - board.unsettledCells(), held);
             }
-            return CellOutcome::Learned;
+            return held ? CellOutcome::Learned : CellOutcome::Contradiction;
         }
         const std::size_t settled = board.mark() - mark;
         score.weakest = std::min(score.weakest, settled);
@@ -85,19 +91,23 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
     }
     board.logSolvedLines(nullptr);
     considerBranch(cell, score);
-    bool learned = false;
+    std::int32_t agreed = 0;
     for (const std::int32_t other : touched_) {
         const auto c = static_cast<std::size_t>(other);
         if (hits_[c] == trials && union_[c] != board.values(other)) {
             board.restrict(other, union_[c]);
-            learned = true;
+            ++agreed;
         }
     }
-    if (!learned) {
+    if (agreed == 0) {
         cache_.store(board, cell, solvedLines_, score);
         return CellOutcome::Nothing;
     }
-    return board.propagate() ? CellOutcome::Learned : CellOutcome::Contradiction;
+    const bool held = board.propagate();
+    if (trace_ != nullptr) {
+        trace_->probeAgreed(cell, agreed, unsettled - board.unsettledCells(), held);
+    }
+    return held ? CellOutcome::Learned : CellOutcome::Contradiction;
 }
 
 namespace {
@@ -131,6 +141,7 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
         ProbeScore score;
         if (cache_.unchanged(board, cell, score)) {
             considerBranch(cell, score);
+            ++probesSkipped_;
             continue;
         }
         if (deadline.passed()) {
@@ -150,6 +161,7 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
 }
 
 ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool wholePasses) {
+    assert(static_cast<std::size_t>(board.cellCount()) == union_.size());
     if (!board.propagate()) {
         return ProbeOutcome::Contradiction;
     }

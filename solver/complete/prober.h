@@ -8,12 +8,14 @@
 #include "solver/complete/deadline.h"
 #include "solver/complete/probe_cache.h"
 #include "solver/complete/search_board.h"
+#include "solver/complete/search_trace.h"
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 
 class Prober {
   public:
-    explicit Prober(std::int32_t cells);
+    // For a board of `cells` cells; each probe that learns is told to `trace` when set.
+    Prober(std::int32_t cells, SearchTrace* trace);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -25,6 +27,10 @@ class Prober {
     std::int32_t branchCell() const { return branchCell_; }
     // The branch cell's value to try first: the one whose trial settled the most.
     ValueMask branchValue() const { return branch_.strongest; }
+
+    // Cells probed so far, and probes skipped as their lines had not changed.
+    std::int64_t probes() const { return probes_; }
+    std::int64_t probesSkipped() const { return probesSkipped_; }
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
@@ -48,4 +54,7 @@ class Prober {
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;
     ProbeScore branch_;
+    SearchTrace* trace_;
+    std::int64_t probes_ = 0;
+    std::int64_t probesSkipped_ = 0;
 };

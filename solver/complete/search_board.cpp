@@ -2,11 +2,13 @@
 #include "solver/complete/search_board.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
-// Shorter lines solve about as fast as they are looked up: on 100-cell lines the memo's
-// misses cost more than its hits save.
+// Shorter lines solve about as fast as the long-line memo looks them up: on 100-cell lines its
+// misses cost more than its hits save. Black-and-white lines of up to 64 cells have the
+// short-line memo instead, whose key is two words.
 constexpr std::int32_t shortestRecalled = 128;
 
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
@@ -47,7 +49,11 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       work_(longestLine(puzzle), mostRuns(puzzle)),
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
-            longestLine(puzzle)) {
+            longestLine(puzzle)),
+      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0) {
+    // Rows, then columns: a line count off would solve one line's runs on another's cells.
+    assert(width_ >= 0 && height_ >= 0 &&
+           puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
     unsettled_ = isSettled(usedValues_) ? 0 : cellCount();
     trail_.reserve(values_.size());
     for (std::int32_t line = 0; line < static_cast<std::int32_t>(puzzle.lines.size()); ++line) {
@@ -65,6 +71,7 @@ void SearchBoard::queueLine(std::int32_t line) {
 }
 
 bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
+    assert(cell >= 0 && cell < cellCount());
     ValueMask& values = values_[static_cast<std::size_t>(cell)];
     const ValueMask narrowed = values & allowed;
     if (narrowed == values) {
@@ -90,6 +97,8 @@ bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
 }
 
 void SearchBoard::undo(std::size_t mark) {
+    // A mark beyond the trail belongs to a board state already undone.
+    assert(mark <= trail_.size());
     while (trail_.size() > mark) {
         const Change& change = trail_.back();
         ValueMask& values = values_[static_cast<std::size_t>(change.cell)];
@@ -104,6 +113,8 @@ void SearchBoard::undo(std::size_t mark) {
 }
 
 bool SearchBoard::solveLine(std::int32_t line) {
+    assert(line >= 0 && line < width_ + height_);
+    ++lineSolves_;
     const bool row = line < height_;
     const std::int32_t length = row ? width_ : height_;
     const std::int32_t first = row ? line * width_ : line - height_;
@@ -112,9 +123,29 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
+    if (!solveCells(line, length)) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < length; ++i) {
+        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+    }
+    return true;
+}
+
+void SearchBoard::rememberShortLines() {
+    if (blackAndWhite_ && std::min(width_, height_) <= longestShortLine && !shortMemo_.enabled()) {
+        shortMemo_.start(width_ + height_);
+    }
+}
+
+bool SearchBoard::solveCells(std::int32_t line, std::int32_t length) {
+    if (shortMemo_.enabled() && length <= longestShortLine) {
+        return solveShortLine(line, length);
+    }
     bool solved = false;
     const bool recalled = length >= shortestRecalled && memo_.enabled() &&
                           memo_.recall(line, lineCells_.data(), length, solved);
+    lineCacheHits_ += recalled ? 1 : 0;
     if (!recalled) {
         solved =
             work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], lineCells_.data(), length);
@@ -122,13 +153,33 @@ bool SearchBoard::solveLine(std::int32_t line) {
             memo_.store(line, lineCells_.data(), length, solved);
         }
     }
-    if (!solved) {
-        return false;
-    }
+    return solved;
+}
+
+bool SearchBoard::solveShortLine(std::int32_t line, std::int32_t length) {
+    ValueMask* const cells = lineCells_.data();
+    ShortLine key;
     for (std::int32_t i = 0; i < length; ++i) {
-        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+        key.blank |= static_cast<std::uint64_t>(cells[i] & blankValue) << i;
+        key.filled |= static_cast<std::uint64_t>((cells[i] & colorValue(0)) >> 1) << i;
     }
-    return true;
+    ShortLine result;
+    bool solved = false;
+    if (shortMemo_.recall(line, key, result, solved)) {
+        ++lineCacheHits_;
+        for (std::int32_t i = 0; solved && i < length; ++i) {
+            cells[i] = static_cast<ValueMask>((result.blank >> i) & 1) * blankValue |
+                       static_cast<ValueMask>((result.filled >> i) & 1) * colorValue(0);
+        }
+        return solved;
+    }
+    solved = work_.solve(puzzle_.lines[static_cast<std::size_t>(line)], cells, length);
+    for (std::int32_t i = 0; solved && i < length; ++i) {
+        result.blank |= static_cast<std::uint64_t>(cells[i] & blankValue) << i;
+        result.filled |= static_cast<std::uint64_t>((cells[i] & colorValue(0)) >> 1) << i;
+    }
+    shortMemo_.store(line, key, result, solved);
+    return solved;
 }
 
 bool SearchBoard::propagate() {

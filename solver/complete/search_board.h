@@ -2,6 +2,7 @@
 // line propagation driven by a queue of lines whose cells changed.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "solver/complete/complete_puzzle.h"
 #include "solver/complete/line_memo.h"
 #include "solver/complete/line_solver.h"
+#include "solver/complete/short_line_memo.h"
 
 class SearchBoard {
   public:
@@ -19,7 +21,10 @@ class SearchBoard {
     std::int32_t cellCount() const { return static_cast<std::int32_t>(values_.size()); }
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
-    ValueMask values(std::int32_t cell) const { return values_[static_cast<std::size_t>(cell)]; }
+    ValueMask values(std::int32_t cell) const {
+        assert(cell >= 0 && cell < cellCount());
+        return values_[static_cast<std::size_t>(cell)];
+    }
     // The values some run of the puzzle has; a cell never holds another.
     ValueMask usedValues() const { return usedValues_; }
     std::int32_t unsettledCells() const { return unsettled_; }
@@ -37,15 +42,29 @@ class SearchBoard {
     void undo(std::size_t mark);
 
     // The cells changed since `mark`, in order, repeats included.
-    std::int32_t changedCell(std::size_t entry) const { return trail_[entry].cell; }
+    std::int32_t changedCell(std::size_t entry) const {
+        assert(entry < trail_.size());
+        return trail_[entry].cell;
+    }
 
     // A stamp of the line's cells: a change gives it a new value that was never used, and
     // undoing the change gives back the old one; so equal stamps mean equal cells.
     std::uint64_t lineStamp(std::int32_t line) const {
+        assert(line >= 0 && static_cast<std::size_t>(line) < lineStamps_.size());
         return lineStamps_[static_cast<std::size_t>(line)];
     }
     // While `log` is set, propagate() appends each line it solves to it; nullptr stops that.
     void logSolvedLines(std::vector<std::int32_t>* log) { solvedLog_ = log; }
+
+    // From now on, short black-and-white lines' results are remembered. Worth it once the
+    // search probes, which solves the same lines again and again; before, nearly every solve
+    // would miss, and clearing the memo would cost a board that line logic solves more than
+    // it saves.
+    void rememberShortLines();
+
+    // Lines propagate() has solved so far, and of those the ones the line memo answered.
+    std::int64_t lineSolves() const { return lineSolves_; }
+    std::int64_t lineCacheHits() const { return lineCacheHits_; }
 
   private:
     struct Change {
@@ -57,6 +76,9 @@ class SearchBoard {
 
     void queueLine(std::int32_t line);
     bool solveLine(std::int32_t line);
+    // The exact solve of the line's cells in lineCells_, or a remembered result of it.
+    bool solveCells(std::int32_t line, std::int32_t length);
+    bool solveShortLine(std::int32_t line, std::int32_t length);
 
     const CompletePuzzle& puzzle_;
     std::int32_t width_;
@@ -68,6 +90,8 @@ class SearchBoard {
     std::vector<std::uint64_t> lineStamps_;
     std::uint64_t stampClock_ = 0;
     std::vector<std::int32_t>* solvedLog_ = nullptr;
+    std::int64_t lineSolves_ = 0;
+    std::int64_t lineCacheHits_ = 0;
     std::vector<std::int32_t> queue_;  // ring of queued lines
     std::vector<std::uint8_t> queued_;
     std::size_t queueHead_ = 0;
@@ -75,4 +99,6 @@ class SearchBoard {
     std::vector<ValueMask> lineCells_;
     LineWork work_;
     LineMemo memo_;
+    bool blackAndWhite_;  // every cell may only be blank or filled with colour 0
+    ShortLineMemo shortMemo_;
 };

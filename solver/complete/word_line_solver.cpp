@@ -4,6 +4,7 @@
 #include "solver/complete/word_line_solver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 
 #include "solver/complete/bit_reversal.h"
@@ -117,6 +118,7 @@ bool solveIn(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int
 }  // namespace
 
 bool solveOneWordLine(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
+    assert(n > 0 && n <= longestOneWordLine && m >= 0);
     std::int32_t needed = m > 0 ? -1 : 0;
     for (std::int32_t j = 0; j < m; ++j) {
         needed += runs[j].length + 1;

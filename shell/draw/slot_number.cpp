@@ -1,4 +1,5 @@
-// Clue numbers laid out from their glyphs' ink, and drawn only where they can be read.
+// Clue numbers laid out from their glyphs' ink, and drawn only where they can be read and seen:
+// a zoomed-in board holds thousands out of view, and each number drawn costs its draw calls.
 #include "shell/draw/slot_number.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstdio>
 
 #include "puzzle/readable_numbers.h"
+#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -48,18 +50,26 @@ InkBox inkOf(const char* text, const GlyphMetricsFloat* metrics) {
     return box;
 }
 
-// The slot's edge in window pixels, under the current matrices and viewport.
-float slotPixels(float slot) {
+// Where the slot of edge `slot` at the model-view origin lies in the window, under the current
+// matrices and viewport.
+struct SlotOnScreen {
+    float edgePixels;
+    bool inView;
+};
+
+SlotOnScreen slotOnScreen(float slot) {
     GLdouble modelView[16];
     GLdouble projection[16];
     GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble x0 = 0, x1 = 0, y = 0, z = 0;
-    gluProject(0, 0, 0, modelView, projection, viewport, &x0, &y, &z);
-    gluProject(slot, 0, 0, modelView, projection, viewport, &x1, &y, &z);
-    return static_cast<float>(std::fabs(x1 - x0));
+    GLdouble left = 0, top = 0, right = 0, bottom = 0, z = 0;
+    gluProject(0, 0, 0, modelView, projection, viewport, &left, &top, &z);
+    gluProject(slot, -slot, 0, modelView, projection, viewport, &right, &bottom, &z);
+    const bool inView = right >= viewport[0] && left <= viewport[0] + viewport[2] &&
+                        top >= viewport[1] && bottom <= viewport[1] + viewport[3];
+    return {static_cast<float>(std::fabs(right - left)), inView};
 }
 
 }  // namespace
@@ -87,8 +97,9 @@ NumberPlacement placeNumber(const char* digits, float slot, bool fullSize,
 }
 
 void drawSlotNumber(std::int32_t length, float slot, bool fullSize) {
-    const float pixels = slotPixels(slot);
-    if (pixels < smallestNumberedSlotPixels) {
+    const SlotOnScreen onScreen = slotOnScreen(slot);
+    const float pixels = onScreen.edgePixels;
+    if (!onScreen.inView || pixels < smallestNumberedSlotPixels) {
         return;
     }
     char digits[16];
@@ -100,6 +111,6 @@ void drawSlotNumber(std::int32_t length, float slot, bool fullSize) {
     glPushMatrix();
     glTranslatef(p.left, p.baseline, numberLift);
     glScalef(p.scaleX, p.scaleY, p.scaleY);
-    drawGlyphRow(digits);
+    drawGlyphRow(digits, flatFontListBase);
     glPopMatrix();
 }

@@ -34,5 +34,6 @@ NumberPlacement placeNumber(const char* digits, float slot, bool fullSize,
 
 // Draws `length` in the slot of edge `slot` whose top-left corner is at the model-view origin,
 // placed by placeNumber with the font's measures, in front of the slot; nothing when the slot
-// is under smallestNumberedSlotPixels on screen or the digits would be under smallestDigitPixels.
+// lies outside the viewport, is under smallestNumberedSlotPixels on screen, or the digits would
+// be under smallestDigitPixels.
 void drawSlotNumber(std::int32_t length, float slot, bool fullSize);

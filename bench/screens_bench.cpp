@@ -86,6 +86,11 @@ void dragFrame(benchmark::State& state) {
 // A frame of the 80 x 80 board zoomed to slots of 0.7 units (17 pixels), its top-left corner
 // at the window's, that draws every clue number on screen anew, as a frame that moves the view
 // must: a clue changes every frame, so the clue picture is made again.
+// Measured with llvmpipe on one thread (LP_NUM_THREADS=0), on a busy machine: 75 ms with solid
+// glyphs for all 2,500 numbers, 73 ms for those in view only, 68 ms with flat glyphs for those,
+// 41 ms with no numbers at all; the draw calls per number, not their triangles, cost the most.
+// Drag frames, by the same measure on all threads: 4.0 ms (10 x 10), 9.9 ms (50 x 50) and
+// 17.4 ms (80 x 80), the clue picture kept throughout.
 void clueRedrawFrame(benchmark::State& state) {
     OffscreenContext context;
     setUpGame();

@@ -23,7 +23,7 @@ void BM_BuildAllGlyphLists(benchmark::State& state) {
         createFont();
         glFinish();
         state.PauseTiming();
-        glDeleteLists(fontListBase, 256);
+        glDeleteLists(fontListBase, 512);
         state.ResumeTiming();
     }
 }

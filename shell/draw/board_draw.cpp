@@ -13,6 +13,7 @@
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/slot_number.h"
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
@@ -42,9 +43,8 @@ constexpr float solvedLabelRight = 10.6f;
 // The swatch's top-left corner relative to the grid's, at full size.
 constexpr float swatchOffset = 1.5f;
 
-// A board-plane unit is 24 pixels (720 per 30 units of depth). Numbers in slots smaller than
-// 4 pixels would be specks, and slots under a pixel are drawn as one grey area per clue area.
-constexpr float smallestNumberedSlot = 4.0f / 24.0f;
+// A board-plane unit is 24 pixels (720 per 30 units of depth). Slots under a pixel are drawn as
+// one grey area per clue area.
 constexpr float smallestSeparateSlot = 1.0f / 24.0f;
 
 void line(float startX, float startY, float endX, float endY) {
@@ -128,33 +128,15 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
-// How much larger than a full-size board's a scaled board draws a number, relative to its
-// slot: one digit fills the slot better than the padded "%2d" does; three digits must shrink.
-float numberGrowth(std::int32_t length) {
-    if (length < 10) {
-        return 1.4f;
-    }
-    return length < 100 ? 1.0f : 0.7f;
-}
-
-// The clue's number, drawn to the slot's size: as it always was on a full-size board; on a
-// scaled board centred and grown to be read, and left out where it would be a speck.
+// The clue's number, drawn to the slot's size: a single digit on a full-size board as it always
+// was; any other clear of its neighbours, and none where it could not be read.
 void slotNumber(const Clue& clue) {
     const float s = gameState.layout.cellSize;
-    if (s == fullCellSize) {
+    if (s == fullCellSize && clue.length < 10) {
         drawText("%2d", clue.length);
         return;
     }
-    if (s < smallestNumberedSlot) {
-        return;
-    }
-    const float size = s * numberGrowth(clue.length);
-    glPushMatrix();
-    glTranslatef(0.5f * s, -0.5f * s, 0.0f);
-    glScalef(size, size, size);
-    glTranslatef(-0.5f, 0.5f, 0.0f);
-    drawText("%d", clue.length);
-    glPopMatrix();
+    drawSlotNumber(clue.length, s, s == fullCellSize);
 }
 
 // A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left

@@ -8,14 +8,17 @@
 #include "shell/render/glyph_outlines.h"
 
 std::uint32_t fontListBase = 0;
+std::uint32_t flatFontListBase = 0;
 GlyphMetricsFloat glyphMetrics[256] = {};
 
 void createFont() {
     std::fill(std::begin(glyphMetrics), std::end(glyphMetrics), GlyphMetricsFloat{});
-    fontListBase = glGenLists(256);
+    fontListBase = glGenLists(512);
     // Without list names, compiling would draw the glyphs into the frame instead.
     if (fontListBase == 0) {
+        flatFontListBase = 0;
         return;
     }
-    buildGlyphLists(fontListBase, glyphMetrics);
+    flatFontListBase = fontListBase + 256;
+    buildGlyphLists(fontListBase, flatFontListBase, glyphMetrics);
 }

@@ -17,12 +17,18 @@ struct GlyphMetricsFloat {
 };
 
 // First of 256 consecutive display lists; the list of code n is fontListBase + n. Codes 0 to 254
-// hold glyphs (read as Windows code page 1252), the list of 255 stays empty. Set by createFont.
+// hold solid glyphs (read as Windows code page 1252), the list of 255 stays empty. Set by
+// createFont.
 extern std::uint32_t fontListBase;
+
+// The same glyphs flat and traced more coarsely (buildGlyphLists), for small text such as clue
+// numbers: a small fraction of the solid glyphs' triangles. Set by createFont.
+extern std::uint32_t flatFontListBase;
 
 // Measures per code; entry 255, and every entry when no font face was found, stay zero.
 extern GlyphMetricsFloat glyphMetrics[256];
 
-// Builds the glyph lists and glyphMetrics in the current GL context, once at start-up. When no
-// font face can be found the lists stay empty, so text is invisible and nothing else changes.
+// Builds both sets of glyph lists and glyphMetrics in the current GL context, once at start-up.
+// When no font face can be found the lists stay empty, so text is invisible and nothing else
+// changes.
 void createFont();

@@ -53,6 +53,12 @@ void tessellate(const std::vector<Contour>& contours, FaceTriangles& face) {
     gluDeleteTess(tessellator);
 }
 
+void emitFace(const FaceTriangles& face, double z) {
+    for (const GLdouble* corner : face.corners) {
+        glVertex3d(corner[0], corner[1], z);
+    }
+}
+
 }  // namespace
 
 void emitExtrudedGlyph(const std::vector<Contour>& contours, double depth) {
@@ -63,11 +69,8 @@ void emitExtrudedGlyph(const std::vector<Contour>& contours, double depth) {
     tessellate(contours, face);
 
     glBegin(GL_TRIANGLES);
-    for (const double z : {0.0, -depth}) {
-        for (const GLdouble* corner : face.corners) {
-            glVertex3d(corner[0], corner[1], z);
-        }
-    }
+    emitFace(face, 0.0);
+    emitFace(face, -depth);
     glEnd();
 
     for (const Contour& contour : contours) {
@@ -79,4 +82,15 @@ void emitExtrudedGlyph(const std::vector<Contour>& contours, double depth) {
         }
         glEnd();
     }
+}
+
+void emitFlatGlyph(const std::vector<Contour>& contours) {
+    if (contours.empty()) {
+        return;
+    }
+    FaceTriangles face;
+    tessellate(contours, face);
+    glBegin(GL_TRIANGLES);
+    emitFace(face, 0.0);
+    glEnd();
 }

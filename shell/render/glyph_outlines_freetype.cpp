@@ -86,10 +86,10 @@ int onCubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vec
     return 0;
 }
 
-// The loaded glyph's contours in em units.
-std::vector<Contour> glyphContours(FT_Face face) {
+// The loaded glyph's contours in em units, curves followed to within `tolerance` font units.
+std::vector<Contour> glyphContours(FT_Face face, double tolerance) {
     const FT_Outline_Funcs steps = {onMoveTo, onLineTo, onConicTo, onCubicTo, 0, 0};
-    OutlineFlattener flattener(flatteningTolerance);
+    OutlineFlattener flattener(tolerance);
     FT_Outline_Decompose(&face->glyph->outline, &steps, &flattener);
     std::vector<Contour> contours = flattener.finish();
     const double scale = 1.0 / face->units_per_EM;
@@ -111,20 +111,37 @@ GlyphMetricsFloat glyphMeasures(FT_Face face) {
             0.0f};
 }
 
-void compileGlyphs(FT_Face face, std::uint32_t firstList, GlyphMetricsFloat* metrics) {
+void compileGlyphs(FT_Face face, std::uint32_t solidLists, std::uint32_t flatLists,
+                   GlyphMetricsFloat* metrics) {
     std::map<FT_UInt, int> firstCodeOfGlyph;  // codes sharing a glyph (all missing ones) reuse it
+    const double flatTolerance = flatGlyphTolerance * face->units_per_EM;
     for (int code = 0; code < glyphCodeCount; ++code) {
         const FT_UInt glyph =
             FT_Get_Char_Index(face, windows1252ToUnicode(static_cast<std::uint8_t>(code)));
         const auto earlier = firstCodeOfGlyph.find(glyph);
-        glNewList(firstList + code, GL_COMPILE);
         if (earlier != firstCodeOfGlyph.end()) {
-            glCallList(firstList + earlier->second);
+            for (const std::uint32_t lists : {solidLists, flatLists}) {
+                glNewList(lists + code, GL_COMPILE);
+                glCallList(lists + earlier->second);
+                glEndList();
+            }
             metrics[code] = metrics[earlier->second];
-        } else if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0) {
+            continue;
+        }
+        const bool loaded = FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) == 0;
+        if (loaded) {
             firstCodeOfGlyph.emplace(glyph, code);
-            emitExtrudedGlyph(glyphContours(face), extrusion);
             metrics[code] = glyphMeasures(face);
+        }
+        glNewList(solidLists + code, GL_COMPILE);
+        if (loaded) {
+            emitExtrudedGlyph(glyphContours(face, flatteningTolerance), extrusion);
+            glTranslatef(metrics[code].gmfCellIncX, 0, 0);
+        }
+        glEndList();
+        glNewList(flatLists + code, GL_COMPILE);
+        if (loaded) {
+            emitFlatGlyph(glyphContours(face, flatTolerance));
             glTranslatef(metrics[code].gmfCellIncX, 0, 0);
         }
         glEndList();
@@ -133,7 +150,8 @@ void compileGlyphs(FT_Face face, std::uint32_t firstList, GlyphMetricsFloat* met
 
 }  // namespace
 
-bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
+bool buildGlyphLists(std::uint32_t solidLists, std::uint32_t flatLists,
+                     GlyphMetricsFloat* metrics) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         std::fprintf(stderr, "grilo: FreeType did not start, so text will not show\n");
@@ -145,7 +163,7 @@ bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
         opened = FT_New_Face(library, file.path.c_str(), file.index, &face) == 0 &&
                  face->units_per_EM > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
         if (opened) {
-            compileGlyphs(face, firstList, metrics);
+            compileGlyphs(face, solidLists, flatLists, metrics);
         }
         if (face != nullptr) {
             FT_Done_Face(face);

@@ -9,6 +9,9 @@ constexpr int fontHeight = 18;
 constexpr DWORD glyphCodeCount = 255;   // codes 0 to 254; the list of 255 stays empty
 constexpr FLOAT chordDeviation = 0.0f;  // the finest the font allows
 constexpr FLOAT extrusion = 0.01f;
+// WGL measures both in ems; with no depth it draws the two faces of a glyph at z = 0 and no walls.
+constexpr FLOAT flatChordDeviation = static_cast<FLOAT>(flatGlyphTolerance);
+constexpr FLOAT flatExtrusion = 0.0f;
 
 // The bold game font; GDI substitutes its closest face where "Comic Sans MS" is missing.
 HFONT createGameFont() {
@@ -27,7 +30,8 @@ GlyphMetricsFloat toGameMetrics(const GLYPHMETRICSFLOAT& system) {
 
 }  // namespace
 
-bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
+bool buildGlyphLists(std::uint32_t solidLists, std::uint32_t flatLists,
+                     GlyphMetricsFloat* metrics) {
     // The font is built while the window's rendering context is current on its device context,
     // so that is the window's: the font goes there and stays selected for the whole run. Asking
     // WGL rather than the window procedure keeps this library below the window procedure's.
@@ -38,8 +42,13 @@ bool buildGlyphLists(std::uint32_t firstList, GlyphMetricsFloat* metrics) {
     }
     SelectObject(deviceContext, font);
     GLYPHMETRICSFLOAT systemMetrics[glyphCodeCount] = {};
-    if (wglUseFontOutlinesA(deviceContext, 0, glyphCodeCount, firstList, chordDeviation, extrusion,
+    if (wglUseFontOutlinesA(deviceContext, 0, glyphCodeCount, solidLists, chordDeviation, extrusion,
                             WGL_FONT_POLYGONS, systemMetrics) == FALSE) {
+        return false;
+    }
+    GLYPHMETRICSFLOAT flatMetrics[glyphCodeCount] = {};  // the same measures again
+    if (wglUseFontOutlinesA(deviceContext, 0, glyphCodeCount, flatLists, flatChordDeviation,
+                            flatExtrusion, WGL_FONT_POLYGONS, flatMetrics) == FALSE) {
         return false;
     }
     // Copied field by field: our record has the system's fields, but is its own type.

@@ -32,9 +32,15 @@ void drawText(const char* format, ...) {
     } else {
         glTranslatef(0, -0.8f, 0.01f);
     }
+    drawGlyphRow(text, fontListBase);
+    glPopMatrix();
+}
+
+void drawGlyphRow(const char* text, std::uint32_t listBase) {
+    glPushMatrix();
     glPushAttrib(GL_LIST_BIT);
-    glListBase(fontListBase);
-    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
+    glListBase(listBase);
+    glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
     glPopMatrix();
 }

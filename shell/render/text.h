@@ -10,3 +10,8 @@ extern TextAlign textAlign;
 
 // Left: starts at the position; Center: centred on x = 0.5. Baseline 0.8 below the position.
 void drawText(const char* format, ...);
+
+// The text's glyphs from the lists starting at `listBase` (fontListBase or flatFontListBase),
+// the pen starting at the current position on the baseline: no alignment, no lift in front of
+// the position.
+void drawGlyphRow(const char* text, std::uint32_t listBase);

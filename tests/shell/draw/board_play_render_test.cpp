@@ -81,22 +81,23 @@ class BoardPlayDraw : public BoardRenderTest {
     }
 };
 
-// A 50 x 50 board cannot be shown at full size: it is scaled to fit the box of 16 x 10.5 units
-// either side of the centre, at 24.14 pixels a unit (300 / (30 tan 22.5 degrees)) from pixel
-// 13.7 to 786.3 across and 46.5 to 553.5 down; its corners and clues are drawn.
+// A 25 x 25 board (10 clue slots beside it, 6 above) cannot be shown at full size: it is fitted
+// into the box of 16 x 10.5 units either side of the centre, at 24.14 pixels a unit (300 / (30 tan
+// 22.5 degrees)) from pixel 13.7 to 786.3 across and 46.5 to 553.5 down; its corners and clues
+// are drawn, its slots (16.3 pixels) large enough to show their numbers.
 TEST_F(BoardPlayDraw, ABigBoardIsScaledInsideTheWindowWithItsClues) {
-    loadStripes(50, 50);
+    loadStripes(25, 25);
     ASSERT_LT(gameState.layout.cellSize, 1.0f);
     gameState.board[0] = Cell{CellState::Filled, 0, 0};
-    gameState.board[50 * 50 - 1] = Cell{CellState::Filled, 0, 0};
-    const Frame frame = drawnBoard("board_50x50");
+    gameState.board[25 * 25 - 1] = Cell{CellState::Filled, 0, 0};
+    const Frame frame = drawnBoard("board_25x25");
     const PixelBox board = boardPixels();
     EXPECT_GE(board.left, 13);
     EXPECT_LE(board.right, 787);
     EXPECT_GE(board.top, 46);
     EXPECT_LE(board.bottom, 554);
     EXPECT_TRUE(near(cellColour(frame, 0, 0), darkGrey));
-    EXPECT_TRUE(near(cellColour(frame, 49, 49), darkGrey));
+    EXPECT_TRUE(near(cellColour(frame, 24, 24), darkGrey));
     EXPECT_TRUE(near(cellColour(frame, 1, 0), lightGrey));
     // Row 0 is "##...##..." and so on: its clue area, left of the grid, holds black digits.
     const BoardLayout& l = gameState.layout;
@@ -112,14 +113,16 @@ TEST_F(BoardPlayDraw, ABigBoardIsScaledInsideTheWindowWithItsClues) {
 }
 
 // The clue picture is made again when the clues change: a second puzzle of the same size
-// shows its own clues, as a first draw of it does.
+// shows its own clues, as a first draw of it does. The 30 x 20 board is scaled to slots of
+// 18.3 pixels, which show their numbers.
 TEST_F(BoardPlayDraw, ScaledCluesFollowAChangeOfPuzzle) {
-    loadStripes(40, 30);
-    drawnBoard("board_40x30_first");
+    loadStripes(30, 20);
+    ASSERT_LT(gameState.layout.cellSize, 1.0f);
+    drawnBoard("board_30x20_first");
     gameState.clueTable[0].front().length = 7;
-    const Frame changed = drawnBoard("board_40x30_changed");
+    const Frame changed = drawnBoard("board_30x20_changed");
     gameState.clueTable[0].front().length = 2;
-    const Frame back = drawnBoard("board_40x30_back");
+    const Frame back = drawnBoard("board_30x20_back");
     EXPECT_GT(differences(changed, back).count, 0);
 }
 

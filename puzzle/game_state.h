@@ -18,6 +18,12 @@ struct BoardPoint {
     float y;
 };
 
+// The window's client area in pixels.
+struct WindowSize {
+    std::int32_t width = 800;
+    std::int32_t height = 600;
+};
+
 struct BoardCell {
     std::int32_t column;
     std::int32_t row;
@@ -67,6 +73,9 @@ struct GameState {
     std::int32_t menuPage = 9;              // id of the last item clicked; selects the page
     std::int32_t hoverItemId = NoMenuItem;  // id of the item under the pointer
     bool puzzleReady = true;                // the board's puzzle is of the current colour mode
+
+    // The window's size, as the last size message gave it: the window procedure.
+    WindowSize window;
 
     // Per gesture: one press and its release, written by the board's pointer handlers.
     bool menuLabelHover = false;  // the pointer is over the "Menu" label

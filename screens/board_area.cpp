@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "screens/pixel_mapping.h"
+
 namespace {
 
-// The label's zone in board-plane units at the board's depth.
+// The label's zone in board-plane units at the board's depth in the 800 x 600 window; it keeps
+// to the window's top-left corner.
 constexpr float labelZoneRight = -13.2f;
 constexpr float labelZoneBottom = 10.8f;
 
@@ -32,7 +35,8 @@ BoardCell cellUnder(BoardPoint point) {
 }
 
 bool inMenuLabelZone(BoardPoint point) {
-    return point.x < labelZoneRight && point.y > labelZoneBottom;
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.cameraDepth);
+    return point.x < labelZoneRight + shift.left && point.y > labelZoneBottom + shift.top;
 }
 
 CellRectangle rectangleBetween(BoardCell one, BoardCell other) {

@@ -5,7 +5,7 @@
 #include "screens/board_keys.h"
 #include "screens/board_pointer.h"
 #include "screens/menu.h"
-#include "screens/screen_to_world.h"
+#include "screens/pixel_mapping.h"
 #include "shell/puzzle_opening.h"
 #include "shell/render/gl_setup.h"
 
@@ -94,7 +94,7 @@ void routeToMenu(Message message, int pixelX, int pixelY) {
 }
 
 void routeToBoard(Message message, int pixelX, int pixelY) {
-    const BoardPoint point = screenToWorld(pixelX, pixelY, gameState.cameraDepth);
+    const BoardPoint point = pixelToPlane(gameState.window, pixelX, pixelY, gameState.cameraDepth);
     switch (message) {
         case Message::MouseMove:
             boardPointerMove(point.x, point.y);
@@ -151,7 +151,10 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
             teardown();
             return 0;
         case Message::Size:
-            resizeGL(static_cast<int>(lowWord(lParam)), static_cast<int>(highWord(lParam)));
+            // The pointer's mapping and the projection follow the same size.
+            gameState.window = WindowSize{static_cast<std::int32_t>(lowWord(lParam)),
+                                          static_cast<std::int32_t>(highWord(lParam))};
+            resizeGL(gameState.window.width, gameState.window.height);
             return 0;
         case Message::KeyDown:
             setKey(wParam, 1);

@@ -10,6 +10,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/hint.h"
+#include "screens/pixel_mapping.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
@@ -25,7 +26,8 @@ constexpr float gridDepth = 0.0f;
 constexpr float clueLineDepth = 0.00001f;
 constexpr float clueSlotDepth = 0.01f;
 
-// The label's place on the text plane, in the screen's top-left corner.
+// The label's place on the text plane in the 800 x 600 window's top-left corner; it keeps to the
+// corner at any size.
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
@@ -35,7 +37,7 @@ constexpr float menuLabelY = 8.0f;
 constexpr float cursorLineWidth = 3.0f;
 
 // "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
-// wide), on the line of the "Menu" label.
+// wide in the 800 x 600 window), on the line of the "Menu" label.
 constexpr char solvedText[] = "Solved!";
 constexpr float solvedLabelRight = 10.6f;
 
@@ -339,7 +341,8 @@ void drawMenuLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(menuLabelX, menuLabelY, gameState.textDepth);
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
+    glTranslatef(menuLabelX + shift.left, menuLabelY + shift.top, gameState.textDepth);
     useColor(gameState.menuLabelHover ? ScreenColor::HoverGrey : ScreenColor::Black);
     drawText("Menu");
     glPopMatrix();
@@ -373,7 +376,9 @@ void drawSolvedLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(solvedLabelRight - textWidth(solvedText), menuLabelY, gameState.textDepth);
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
+    glTranslatef(solvedLabelRight + shift.right - textWidth(solvedText), menuLabelY + shift.top,
+                 gameState.textDepth);
     usePaletteColor(PaletteIndex::Red);
     drawText("%s", solvedText);
     glPopMatrix();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "screens/board_view.h"
 #include "screens/pixel_mapping.h"
 
 namespace {
@@ -21,14 +22,14 @@ int clampIndex(float quotient, int count) {
 }  // namespace
 
 bool insideGrid(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
-    return layout.gridLeft < point.x && point.x < layout.gridLeft + gameState.width * s &&
-           layout.gridTop - gameState.height * s < point.y && point.y < layout.gridTop;
+    return gridVisibleLeft(layout) < point.x && point.x < layout.gridLeft + gameState.width * s &&
+           layout.gridTop - gameState.height * s < point.y && point.y < gridVisibleTop(layout);
 }
 
 BoardCell cellUnder(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     return BoardCell{clampIndex((point.x - layout.gridLeft) / s, gameState.width),
                      clampIndex((layout.gridTop - point.y) / s, gameState.height)};

@@ -9,6 +9,7 @@
 #include "puzzle/game_state.h"
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
+#include "screens/board_view.h"
 #include "screens/hint.h"
 
 namespace {
@@ -111,7 +112,7 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
         }
         return;
     }
-    if (!onGrid) {
+    if (!onGrid || boardViewKey(virtualKey)) {
         return;
     }
     keepCursorOnGrid();
@@ -146,4 +147,5 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers) {
             return;  // every other key: nothing, and the cursor stays as it was
     }
     gameState.cursorShown = true;
+    keepCellInView(gameState.cursor);
 }

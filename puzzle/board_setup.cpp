@@ -47,4 +47,5 @@ void computeLayout() {
     layout.gridTop = layout.boardTop - layout.columnClueSlots * s - layout.areaGap;
     layout.boardLeft = ((gameState.width + layout.rowClueSlots) * s + layout.areaGap) * -0.5f;
     layout.gridLeft = layout.rowClueSlots * s + layout.boardLeft + layout.areaGap;
+    gameState.view = BoardView{};
 }

@@ -20,5 +20,5 @@ constexpr float fitHalfHeight = 10.5f;
 
 // Sets cellSize and areaGap to their full size, or uniformly smaller when the whole board would
 // not fit inside the fit box otherwise; then recomputes boardLeft, boardTop, gridLeft and gridTop
-// so the whole board is centred.
+// so the whole board is centred, and puts the view back to the opening one.
 void computeLayout();

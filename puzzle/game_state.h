@@ -18,6 +18,21 @@ struct BoardPoint {
     float y;
 };
 
+// The window's client area in pixels.
+struct WindowSize {
+    std::int32_t width = 800;
+    std::int32_t height = 600;
+};
+
+// How the board is shown over its fit layout: scaled by zoom, then moved by the offset. Until the
+// player zooms or pans (chosen), the opening view stands in for it.
+struct BoardView {
+    bool chosen = false;   // the player zoomed, panned or fitted since the puzzle opened
+    float zoom = 1.0f;     // the shown cell's size over the fit layout's
+    float offsetX = 0.0f;  // where the fit layout's origin is shown, in board-plane units
+    float offsetY = 0.0f;
+};
+
 struct BoardCell {
     std::int32_t column;
     std::int32_t row;
@@ -52,8 +67,10 @@ struct GameState {
                                     // functions, the selection, the hint and putGridOnBoard
     ClueTable clueTable;            // the clues; replaced whole by the reader and by the solver
                                     // (which stores its islands with their bounds)
-    BoardLayout layout{};           // grid and clue areas; the board set-up, recomputed by the
-                                    // reader
+    BoardLayout layout{};           // grid and clue areas as the fit view shows them; the board
+                                    // set-up, recomputed by the reader
+    BoardView view;                 // the zoom and pan; reset with the layout, then the view's
+                                    // functions (screens/board_view.h)
     bool colorMode = false;         // colour puzzle; the reader and the menu's mode items
     std::int32_t currentColor = 0;  // paint colour; the generator, clue clicks, the menu
 
@@ -68,6 +85,9 @@ struct GameState {
     std::int32_t hoverItemId = NoMenuItem;  // id of the item under the pointer
     bool puzzleReady = true;                // the board's puzzle is of the current colour mode
 
+    // The window's size, as the last size message gave it: the window procedure.
+    WindowSize window;
+
     // Per gesture: one press and its release, written by the board's pointer handlers.
     bool menuLabelHover = false;  // the pointer is over the "Menu" label
     BoardPoint leftPress{};       // board-plane point of the last left press
@@ -77,6 +97,10 @@ struct GameState {
     BoardPoint rightPress{};      // board-plane point of the last right press
     BoardCell rightPressCell{};   // cell of the last right press inside the grid
     bool rightPressSeen = false;  // a right press on the board arms the next release
+    bool panActive = false;       // a middle drag is moving the view
+    BoardPoint panFrom{};         // board-plane point of the middle drag's last position
+    BoardPoint pointerAt{};       // board-plane point of the pointer's last position, which + and
+                                  // - zoom about
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
     BoardCell cursor{};             // the keyboard's cell

@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "screens/board_view.h"
+#include "screens/pixel_mapping.h"
+
 namespace {
 
-// The label's zone in board-plane units at the board's depth.
+// The label's zone in board-plane units at the board's depth in the 800 x 600 window; it keeps
+// to the window's top-left corner.
 constexpr float labelZoneRight = -13.2f;
 constexpr float labelZoneBottom = 10.8f;
 
@@ -18,21 +22,22 @@ int clampIndex(float quotient, int count) {
 }  // namespace
 
 bool insideGrid(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
-    return layout.gridLeft < point.x && point.x < layout.gridLeft + gameState.width * s &&
-           layout.gridTop - gameState.height * s < point.y && point.y < layout.gridTop;
+    return gridVisibleLeft(layout) < point.x && point.x < layout.gridLeft + gameState.width * s &&
+           layout.gridTop - gameState.height * s < point.y && point.y < gridVisibleTop(layout);
 }
 
 BoardCell cellUnder(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     return BoardCell{clampIndex((point.x - layout.gridLeft) / s, gameState.width),
                      clampIndex((layout.gridTop - point.y) / s, gameState.height)};
 }
 
 bool inMenuLabelZone(BoardPoint point) {
-    return point.x < labelZoneRight && point.y > labelZoneBottom;
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.cameraDepth);
+    return point.x < labelZoneRight + shift.left && point.y > labelZoneBottom + shift.top;
 }
 
 CellRectangle rectangleBetween(BoardCell one, BoardCell other) {

@@ -3,13 +3,15 @@
 
 #include "puzzle/game_state.h"
 
-// Strictly inside the grid: a point on the grid's border is outside.
+// Strictly inside the grid as the view shows it, and not under a frozen clue band: a point on the
+// grid's border is outside.
 bool insideGrid(BoardPoint point);
 
 // The cell under a point that is insideGrid.
 BoardCell cellUnder(BoardPoint point);
 
-// Strictly inside the zone of the board's "Menu" label (pixels 0..83 by 0..40).
+// Strictly inside the zone of the board's "Menu" label (pixels 0..83 by 0..40 of the 800 x 600
+// window, at the window's top-left corner and as large against its height at any size).
 bool inMenuLabelZone(BoardPoint point);
 
 // Every cell whose column and row lie between those of two cells, both ends included.

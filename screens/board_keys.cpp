@@ -10,6 +10,7 @@
 #include "puzzle/held_cells.h"
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
+#include "screens/board_view.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
 
@@ -115,7 +116,7 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat)
         }
         return;
     }
-    if (!onGrid) {
+    if (!onGrid || boardViewKey(virtualKey)) {
         return;
     }
     keepHeldCellsOnBoard();
@@ -150,4 +151,5 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat)
             return;  // every other key: nothing, and the cursor stays as it was
     }
     gameState.cursorShown = true;
+    keepCellInView(gameState.cursor);
 }

@@ -8,6 +8,7 @@
 #include "puzzle/game_state.h"
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
+#include "screens/board_view.h"
 
 namespace {
 
@@ -24,36 +25,38 @@ void pickClueColor(int line, int slot) {
     gameState.currentColor = std::prev(clues.end(), slot + 1)->color;
 }
 
+// The rows' clue band beside the rows the grid shows uncovered.
 bool inRowClueArea(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
-    return layout.boardLeft < point.x && point.x < layout.gridLeft - layout.areaGap &&
+    const BoardLayout layout = shownLayout();
+    return layout.boardLeft < point.x && point.x < gridVisibleLeft(layout) - layout.areaGap &&
            layout.gridTop - gameState.height * layout.cellSize < point.y &&
-           point.y < layout.gridTop;
+           point.y < gridVisibleTop(layout);
 }
 
-// The column-clue area together with the gap strip beneath it.
+// The column-clue band together with the gap strip beneath it, over the uncovered columns.
 bool inColumnClueArea(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
-    return layout.gridLeft < point.x &&
+    const BoardLayout layout = shownLayout();
+    return gridVisibleLeft(layout) < point.x &&
            point.x < layout.gridLeft + gameState.width * layout.cellSize &&
-           layout.gridTop - layout.areaGap < point.y && point.y < layout.boardTop;
+           gridVisibleTop(layout) - layout.areaGap < point.y && point.y < layout.boardTop;
 }
 
-// Slots count from the one next to the grid (0) outwards; the row and column are those of
-// the grid cells beside the slot.
+// Slots count from the one next to the grid (0) outwards, from the band's grid-side edge; the
+// row and column are those of the grid cells beside the slot.
 void pickRowClue(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     const int slot =
-        -static_cast<int>(std::trunc((point.x - layout.gridLeft + layout.areaGap) / s));
+        -static_cast<int>(std::trunc((point.x - gridVisibleLeft(layout) + layout.areaGap) / s));
     pickClueColor(cellUnder(point).row, slot);
 }
 
 void pickColumnClue(BoardPoint point) {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     const int column = cellUnder(point).column;
-    const int slot = -static_cast<int>(std::trunc((layout.gridTop + layout.areaGap - point.y) / s));
+    const int slot =
+        -static_cast<int>(std::trunc((gridVisibleTop(layout) + layout.areaGap - point.y) / s));
     pickClueColor(gameState.height + column, slot);
 }
 
@@ -61,7 +64,11 @@ void pickColumnClue(BoardPoint point) {
 
 void boardPointerMove(float x, float y) {
     const BoardPoint point{x, y};
+    gameState.pointerAt = point;
     gameState.menuLabelHover = inMenuLabelZone(point);
+    if (panWithPointer(x, y)) {
+        return;
+    }
     // The pointer takes over from the keyboard: its cursor and rectangle go.
     gameState.cursorShown = false;
     if (gameState.keyRectangle) {

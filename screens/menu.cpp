@@ -5,8 +5,8 @@
 #include "puzzle/game_state.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
+#include "screens/pixel_mapping.h"
 #include "screens/player_generate.h"
-#include "screens/screen_to_world.h"
 #include "solver/solve_board.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool itemHit(const MenuItem& item, BoardPoint point) {
 }
 
 BoardPoint onTextPlane(int pixelX, int pixelY) {
-    return screenToWorld(pixelX, pixelY, gameState.textDepth);
+    return pixelToPlane(gameState.window, pixelX, pixelY, gameState.textDepth);
 }
 
 void chooseColorMode(bool colorMode) {

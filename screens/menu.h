@@ -1,5 +1,5 @@
 // The menu screen's items and what the pointer does to them. Positions are pixels of the
-// 800 x 600 window, mapped to the text plane.
+// window, mapped to the text plane.
 #pragma once
 
 // Sets the nine menu items in list order, replacing any there were; once at start-up.

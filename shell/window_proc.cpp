@@ -4,8 +4,9 @@
 #include "puzzle/game_state.h"
 #include "screens/board_keys.h"
 #include "screens/board_pointer.h"
+#include "screens/board_view.h"
 #include "screens/menu.h"
-#include "screens/screen_to_world.h"
+#include "screens/pixel_mapping.h"
 #include "shell/puzzle_opening.h"
 #include "shell/render/gl_setup.h"
 
@@ -108,9 +109,18 @@ void routeToMenu(Message message, int pixelX, int pixelY) {
     }
 }
 
-void routeToBoard(Message message, int pixelX, int pixelY) {
-    const BoardPoint point = screenToWorld(pixelX, pixelY, gameState.cameraDepth);
+void routeToBoard(Message message, std::uintptr_t wParam, int pixelX, int pixelY) {
+    const BoardPoint point = pixelToPlane(gameState.window, pixelX, pixelY, gameState.cameraDepth);
     switch (message) {
+        case Message::MouseWheel:
+            boardWheel(point.x, point.y, wheelDelta(wParam));
+            break;
+        case Message::MiddleButtonDown:
+            boardMiddlePress(point.x, point.y);
+            break;
+        case Message::MiddleButtonUp:
+            boardMiddleRelease();
+            break;
         case Message::MouseMove:
             boardPointerMove(point.x, point.y);
             break;
@@ -131,13 +141,13 @@ void routeToBoard(Message message, int pixelX, int pixelY) {
     }
 }
 
-void routePointer(Message message, std::intptr_t lParam) {
+void routePointer(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
     const int pixelX = static_cast<int>(lowWord(lParam));
     const int pixelY = static_cast<int>(highWord(lParam));
     if (gameState.mode == AppMode::Menu) {
         routeToMenu(message, pixelX, pixelY);
     } else if (gameState.mode == AppMode::Playing) {
-        routeToBoard(message, pixelX, pixelY);
+        routeToBoard(message, wParam, pixelX, pixelY);
     }
 }
 
@@ -166,7 +176,10 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
             teardown();
             return 0;
         case Message::Size:
-            resizeGL(static_cast<int>(lowWord(lParam)), static_cast<int>(highWord(lParam)));
+            // The pointer's mapping and the projection follow the same size.
+            gameState.window = WindowSize{static_cast<std::int32_t>(lowWord(lParam)),
+                                          static_cast<std::int32_t>(highWord(lParam))};
+            resizeGL(gameState.window.width, gameState.window.height);
             return 0;
         case Message::KeyDown:
             if (isFullscreenKey(wParam, lParam)) {
@@ -184,7 +197,10 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
         case Message::LeftButtonUp:
         case Message::RightButtonDown:
         case Message::RightButtonUp:
-            routePointer(message, lParam);
+        case Message::MiddleButtonDown:
+        case Message::MiddleButtonUp:
+        case Message::MouseWheel:
+            routePointer(message, wParam, lParam);
             return 0;
         case Message::DropFile:
             openPuzzleOrSayWhy(reinterpret_cast<const char*>(wParam));

@@ -9,7 +9,9 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "screens/board_view.h"
 #include "screens/hint.h"
+#include "screens/pixel_mapping.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
@@ -26,7 +28,8 @@ constexpr float gridDepth = 0.0f;
 constexpr float clueLineDepth = 0.00001f;
 constexpr float clueSlotDepth = 0.01f;
 
-// The label's place on the text plane, in the screen's top-left corner.
+// The label's place on the text plane in the 800 x 600 window's top-left corner; it keeps to the
+// corner at any size.
 constexpr float menuLabelX = -10.5f;
 constexpr float menuLabelY = 8.0f;
 
@@ -36,7 +39,7 @@ constexpr float menuLabelY = 8.0f;
 constexpr float cursorLineWidth = 3.0f;
 
 // "Solved!" ends where the text plane's right edge is less a margin (the plane is 22.2 units
-// wide), on the line of the "Menu" label.
+// wide in the 800 x 600 window), on the line of the "Menu" label.
 constexpr char solvedText[] = "Solved!";
 constexpr float solvedLabelRight = 10.6f;
 
@@ -57,20 +60,28 @@ void line(float startX, float startY, float endX, float endY) {
     glPopMatrix();
 }
 
-// Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin; of
-// squares under a pixel only the outline, as the lines between would paint the whole area.
-void clueAreaLines(int columns, int rows) {
-    const float s = gameState.layout.cellSize;
+// Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin, those
+// of the shown span (the lines on both sides of its squares); of squares under a pixel only the
+// outline, as the lines between would paint the whole area.
+void clueAreaLines(int columns, int rows, CellSpan shownColumns, CellSpan shownRows) {
+    const float s = shownLayout().cellSize;
     const bool outlineOnly = s < smallestSeparateSlot;
     const int acrossStep = outlineOnly ? std::max(rows, 1) : 1;
     const int downStep = outlineOnly ? std::max(columns, 1) : 1;
     for (int i = 0; i <= rows; i += acrossStep) {
-        line(0.0f, -i * s, columns * s, -i * s);
+        if (outlineOnly || (i >= shownRows.first && i <= shownRows.last + 1)) {
+            line(0.0f, -i * s, columns * s, -i * s);
+        }
     }
     for (int i = 0; i <= columns; i += downStep) {
-        line(i * s, 0.0f, i * s, -rows * s);
+        if (outlineOnly || (i >= shownColumns.first && i <= shownColumns.last + 1)) {
+            line(i * s, 0.0f, i * s, -rows * s);
+        }
     }
 }
+
+// Every slot or line of a band across the lines it stands beside.
+constexpr CellSpan wholeBand{0, 1 << 30};
 
 // Every fifth line inside the grid is magenta; the border and the rest are blue.
 void useGridLineColor(int index, int lastIndex) {
@@ -87,17 +98,18 @@ bool gridLineShown(int index, int lastIndex, float cellPixels) {
     return index % 5 == 0 && 5.0f * cellPixels >= smallestSquareCellPixels;
 }
 
-void gridLines(float cellPixels) {
-    const float s = gameState.layout.cellSize;
+// The lines beside the shown rows and columns.
+void gridLines(float cellPixels, CellSpan columns, CellSpan rows) {
+    const float s = shownLayout().cellSize;
     const int width = gameState.width;
     const int height = gameState.height;
-    for (int i = 0; i <= height; ++i) {
+    for (int i = rows.first; i <= std::min(rows.last + 1, height); ++i) {
         if (gridLineShown(i, height, cellPixels)) {
             useGridLineColor(i, height);
             line(0.0f, -i * s, width * s, -i * s);
         }
     }
-    for (int i = 0; i <= width; ++i) {
+    for (int i = columns.first; i <= std::min(columns.last + 1, width); ++i) {
         if (gridLineShown(i, width, cellPixels)) {
             useGridLineColor(i, width);
             line(i * s, 0.0f, i * s, -height * s);
@@ -113,7 +125,7 @@ float pixelsPerCell() {
     glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const BoardLayout& l = gameState.layout;
+    const BoardLayout l = shownLayout();
     GLdouble x0 = 0, x1 = 0, y = 0, z = 0;
     gluProject(l.gridLeft, l.gridTop, gridDepth, modelView, projection, viewport, &x0, &y, &z);
     gluProject(l.gridLeft + l.cellSize, l.gridTop, gridDepth, modelView, projection, viewport, &x1,
@@ -131,7 +143,7 @@ const ClueList* cluesOf(int line) {
 // The clue's number, drawn to the slot's size: a single digit on a full-size board as it always
 // was; any other clear of its neighbours, and none where it could not be read.
 void slotNumber(const Clue& clue) {
-    const float s = gameState.layout.cellSize;
+    const float s = shownLayout().cellSize;
     if (s == fullCellSize && clue.length < 10) {
         drawText("%2d", clue.length);
         return;
@@ -150,16 +162,16 @@ void rectangle(GLenum primitive, float left, float top, float width, float heigh
     glEnd();
 }
 
-// A square of edge cellSize in the current colour, its top-left corner at the origin.
-void drawUnitSquare() {
-    const float s = gameState.layout.cellSize;
+// A square of edge s in the current colour, its top-left corner at the origin.
+void drawUnitSquare(float s) {
     rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
 void drawClueAreaLines();
 
-// One slot with its top-left corner at (x, y): the number of `clue`, or blank without one.
-void clueSlot(float x, float y, const Clue* clue) {
+// One slot of edge s with its top-left corner at (x, y): the number of `clue`, or blank without
+// one.
+void clueSlot(float x, float y, float s, const Clue* clue) {
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
     if (clue == nullptr) {
@@ -173,20 +185,20 @@ void clueSlot(float x, float y, const Clue* clue) {
         slotNumber(*clue);
         usePaletteColor(PaletteIndex::LightGrey);
     }
-    drawUnitSquare();
+    drawUnitSquare(s);
     glPopMatrix();
 }
 
 // The slots of one line from the grid outwards: the last clue in the slot next to the grid,
 // blank slots beyond the first clue. `slotCorner(k)` places slot k, 0 being the outermost.
 template <typename SlotCorner>
-void lineClues(int line, int slots, SlotCorner slotCorner) {
+void lineClues(int line, int slots, float s, SlotCorner slotCorner) {
     const ClueList* clues = cluesOf(line);
     auto next = clues != nullptr ? clues->rbegin() : ClueList::const_reverse_iterator{};
     for (int k = slots - 1; k >= 0; --k) {
         const bool hasClue = clues != nullptr && next != clues->rend();
         const auto [x, y] = slotCorner(k);
-        clueSlot(x, y, hasClue ? &*next : nullptr);
+        clueSlot(x, y, s, hasClue ? &*next : nullptr);
         if (hasClue) {
             ++next;
         }
@@ -202,36 +214,72 @@ float textWidth(const char* text) {
     return width;
 }
 
-// The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
-void drawGridLines(float cellPixels) {
-    drawClueAreaLines();
-    const BoardLayout& layout = gameState.layout;
-    glPushMatrix();
-    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
-    gridLines(cellPixels);
-    glPopMatrix();
+// Whether a band is frozen over the grid, so that what scrolls under it must be cut off.
+bool bandsFrozen(const BoardLayout& shown) {
+    return gridVisibleLeft(shown) > shown.gridLeft || gridVisibleTop(shown) < shown.gridTop;
 }
 
-// The blue lines of both clue areas.
+// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen;
+// each is left out when it is not a bound.
+void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
+    if (!bandsFrozen(shown)) {
+        return;
+    }
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble x = 0, y = 0, z = 0;
+    gluProject(gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth, modelView, projection,
+               viewport, &x, &y, &z);
+    const GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
+    const GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, viewport[1], std::max(viewport[0] + viewport[2] - left, 0),
+              std::max(top - viewport[1], 0));
+}
+
+void unclip() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
+void drawGridLines(float cellPixels, const BoardLayout& layout) {
+    drawClueAreaLines();
+    clipTo(layout, true, true);
+    glPushMatrix();
+    glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
+    gridLines(cellPixels, shownColumns(layout), shownRows(layout));
+    glPopMatrix();
+    unclip();
+}
+
+// The blue lines of both clue areas, each band's beside the shown lines.
 void drawClueAreaLines() {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
+    clipTo(layout, true, false);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
     useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(gameState.width, layout.columnClueSlots);
+    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
     glPopMatrix();
+    unclip();
 
+    clipTo(layout, false, true);
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
     useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(layout.rowClueSlots, gameState.height);
+    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
     glPopMatrix();
+    unclip();
 }
 
-// Every clue slot: its number ("%2d"; on a scaled board "%d", sized to be read, or none when
-// too small) in front of its coloured square, or a blank slot.
+// Every clue slot of the shown rows and columns: its number ("%2d"; on a scaled board "%d", sized
+// to be read, or none when too small) in front of its coloured square, or a blank slot.
 void drawClueAreas() {
-    const BoardLayout& layout = gameState.layout;
+    const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     textAlign = TextAlign::Center;
     if (s < smallestSeparateSlot) {
@@ -243,19 +291,21 @@ void drawClueAreas() {
         return;
     }
 
+    const CellSpan rows = shownRows(layout);
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
-    for (int row = 0; row < gameState.height; ++row) {
-        lineClues(row, layout.rowClueSlots, [&](int k) {
+    for (int row = rows.first; row <= rows.last; ++row) {
+        lineClues(row, layout.rowClueSlots, s, [&](int k) {
             return std::pair<float, float>{k * s, -row * s};
         });
     }
     glPopMatrix();
 
+    const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueSlotDepth);
-    for (int column = 0; column < gameState.width; ++column) {
-        lineClues(gameState.height + column, layout.columnClueSlots, [&](int k) {
+    for (int column = columns.first; column <= columns.last; ++column) {
+        lineClues(gameState.height + column, layout.columnClueSlots, s, [&](int k) {
             return std::pair<float, float>{column * s, -k * s};
         });
     }
@@ -273,18 +323,21 @@ void drawClues() {
     showClueCache();
 }
 
-// Every cell in the colour of its state, or in currentColor while it is selected: tiny cells
-// from their picture, unless the GL cannot hold it.
-void drawCells(float cellPixels) {
+// Every shown cell in the colour of its state, or in currentColor while it is selected: tiny
+// cells from their picture, unless the GL cannot hold it.
+void drawCells(float cellPixels, const BoardLayout& layout) {
+    clipTo(layout, true, true);
     if (cellPixels < smallestSquareCellPixels && drawCellPicture()) {
+        unclip();
         return;
     }
-    const BoardLayout& layout = gameState.layout;
     const float s = layout.cellSize;
+    const CellSpan rows = shownRows(layout);
+    const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
-    for (int row = 0; row < gameState.height; ++row) {
-        for (int column = 0; column < gameState.width; ++column) {
+    for (int row = rows.first; row <= rows.last; ++row) {
+        for (int column = columns.first; column <= columns.last; ++column) {
             const Cell& cell =
                 gameState.board[static_cast<std::size_t>(row) * gameState.width + column];
             if (cell.selected == 1) {
@@ -298,21 +351,21 @@ void drawCells(float cellPixels) {
             }
             glPushMatrix();
             glTranslatef(column * s, -row * s, 0.0f);
-            drawUnitSquare();
+            drawUnitSquare(s);
             glPopMatrix();
         }
     }
     glPopMatrix();
+    unclip();
 }
 
-// A square of currentColor in the corner above the row clues.
-void drawColorSwatch() {
-    const BoardLayout& layout = gameState.layout;
+// A square of currentColor in the corner above the row clues, beside the grid's uncovered corner.
+void drawColorSwatch(const BoardLayout& layout) {
     glPushMatrix();
     const float offset = swatchOffset * layout.cellSize;
-    glTranslatef(layout.gridLeft - offset, layout.gridTop + offset, gridDepth);
+    glTranslatef(gridVisibleLeft(layout) - offset, gridVisibleTop(layout) + offset, gridDepth);
     usePaletteColor(gameState.currentColor);
-    drawUnitSquare();
+    drawUnitSquare(layout.cellSize);
     glPopMatrix();
 }
 
@@ -321,7 +374,8 @@ void drawMenuLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(menuLabelX, menuLabelY, gameState.textDepth);
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
+    glTranslatef(menuLabelX + shift.left, menuLabelY + shift.top, gameState.textDepth);
     useColor(gameState.menuLabelHover ? ScreenColor::HoverGrey : ScreenColor::Black);
     drawText("Menu");
     glPopMatrix();
@@ -330,8 +384,7 @@ void drawMenuLabel() {
 // A three-pixel outline around a cell, when the cell lies on the grid; around a cell too small
 // to see, the outline is as large as the smallest cell drawn as a square, centred on it, so that
 // it still shows where the cell is.
-void outlineCell(BoardCell cell, FloatColor color, float cellPixels) {
-    const BoardLayout& layout = gameState.layout;
+void outlineCell(BoardCell cell, FloatColor color, float cellPixels, const BoardLayout& layout) {
     if (cell.column < 0 || cell.column >= gameState.width || cell.row < 0 ||
         cell.row >= gameState.height) {
         return;
@@ -346,7 +399,9 @@ void outlineCell(BoardCell cell, FloatColor color, float cellPixels) {
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_DEPTH_TEST);
     glLineWidth(cursorLineWidth);
+    clipTo(layout, true, true);
     rectangle(GL_LINE_LOOP, left, top, s, s, gridDepth);
+    unclip();
     glPopAttrib();
 }
 
@@ -355,7 +410,9 @@ void drawSolvedLabel() {
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(solvedLabelRight - textWidth(solvedText), menuLabelY, gameState.textDepth);
+    const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
+    glTranslatef(solvedLabelRight + shift.right - textWidth(solvedText), menuLabelY + shift.top,
+                 gameState.textDepth);
     usePaletteColor(PaletteIndex::Red);
     drawText("%s", solvedText);
     glPopMatrix();
@@ -365,18 +422,19 @@ void drawSolvedLabel() {
 
 void drawBoard() {
     prepareClueCache(drawClueAreasAndLines);
+    const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();
-    drawGridLines(cellPixels);
+    drawGridLines(cellPixels, layout);
     drawClues();
-    drawCells(cellPixels);
-    drawColorSwatch();
+    drawCells(cellPixels, layout);
+    drawColorSwatch(layout);
     if (hintHighlighted()) {
         outlineCell(gameState.hint.cell,
                     gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
-                    cellPixels);
+                    cellPixels, layout);
     }
     if (gameState.cursorShown) {
-        outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels);
+        outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }
     drawMenuLabel();
     if (gameState.solved) {

@@ -10,6 +10,7 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
+#include "screens/board_view.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"
 #include "shell/render/gl_setup.h"
@@ -291,7 +292,7 @@ bool drawCellPicture() {
     glPushAttrib(GL_CURRENT_BIT | GL_TEXTURE_BIT);
     const bool ready = refreshPicture();
     if (ready) {
-        const BoardLayout& layout = gameState.layout;
+        const BoardLayout layout = shownLayout();
         glPushMatrix();
         glTranslatef(layout.gridLeft, layout.gridTop, 0.0f);
         glColor3f(1, 1, 1);

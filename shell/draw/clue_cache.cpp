@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
+#include "screens/board_view.h"
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
 #include "shell/render/gl_setup.h"
@@ -71,9 +72,9 @@ bool sameClues(const ClueTable& table, const FlatClues& flat) {
     return at == flat.size();
 }
 
-ClueView currentView() {
+ClueView clueViewNow() {
     const GameState& g = gameState;
-    const BoardLayout& l = g.layout;
+    const BoardLayout l = shownLayout();
     ClueView view;
     view.context = glSetupCount();
     glGetIntegerv(GL_VIEWPORT, view.viewport.data());
@@ -160,12 +161,15 @@ void copyFrameInto(AreaPicture& picture) {
 
 void makePictures(void (*drawAreas)(), const std::array<GLint, 4>& viewport) {
     const GameState& g = gameState;
-    const BoardLayout& l = g.layout;
+    const BoardLayout l = shownLayout();
     const float s = l.cellSize;
-    pictures[0].pixels = pixelsOf(l.boardLeft, l.gridTop, l.gridLeft - l.areaGap,
-                                  l.gridTop - g.height * s, viewport);
+    // Each band as far as it stands beside the grid's uncovered rows or columns.
+    const float gridLeft = gridVisibleLeft(l);
+    const float gridTop = gridVisibleTop(l);
+    pictures[0].pixels =
+        pixelsOf(l.boardLeft, gridTop, gridLeft - l.areaGap, l.gridTop - g.height * s, viewport);
     pictures[1].pixels =
-        pixelsOf(l.gridLeft, l.boardTop, l.gridLeft + g.width * s, l.gridTop + l.areaGap, viewport);
+        pixelsOf(gridLeft, l.boardTop, l.gridLeft + g.width * s, gridTop + l.areaGap, viewport);
     // The background behind, so that the pixels at the areas' edges are what the frame shows.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawBackground();
@@ -226,7 +230,7 @@ void showPictures() {
 }  // namespace
 
 void prepareClueCache(void (*drawAreas)()) {
-    ClueView view = currentView();
+    ClueView view = clueViewNow();
     if (picturesMade && view == pictureView && sameClues(gameState.clueTable, pictureClues)) {
         return;
     }

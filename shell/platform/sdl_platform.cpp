@@ -64,6 +64,17 @@ std::uintptr_t virtualKey(SDL_Keycode key) {
             return 0x2D;
         case SDLK_DELETE:
             return 0x2E;
+        case SDLK_KP_0:
+            return 0x60;
+        case SDLK_KP_PLUS:
+            return 0x6B;
+        case SDLK_KP_MINUS:
+            return 0x6D;
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+            return 0xBB;
+        case SDLK_MINUS:
+            return 0xBD;
         default:
             return 0;
     }

@@ -10,5 +10,7 @@ extern TgaImage backgroundImage;
 bool loadBackground();
 
 // Draws the background square one unit behind the current plane, the picture 5 x 5 times
-// across it. Leaves the background texture bound and the texture coordinate at (0, 5).
+// across it; where the window shows more than its 40 units across, it is widened to the window's
+// sides by whole repeats of the picture. Leaves the background texture bound and the texture
+// coordinate at (0, 5), or at the same texel of the picture in a widened square.
 void drawBackground();

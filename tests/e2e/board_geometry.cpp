@@ -7,32 +7,38 @@
 
 namespace {
 
-// The board plane at depth -30 has 24 pixels a unit, centred on pixel (400, 300); cells are
-// one unit and the clue areas sit 0.15 from the grid. The whole board is centred, so the grid
-// starts at x = (rowSlots + 0.15 - 10) / 2 and its top at y = (10 - columnSlots - 0.15) / 2.
-constexpr double pixelsPerUnit = 24.0;
+// The board plane at depth -30 has 24 pixels a unit in a window 600 pixels high, and as many
+// more as the window is higher, centred on the window's middle; cells are one unit and the clue
+// areas sit 0.15 from the grid. The whole board is centred, so the grid starts at
+// x = (rowSlots + 0.15 - 10) / 2 and its top at y = (10 - columnSlots - 0.15) / 2.
 constexpr double gap = 0.15;
 
+double pixelsPerUnit(const PuzzleOnScreen& puzzle) {
+    return 24.0 * puzzle.windowHeight / 600.0;
+}
+
 double gridLeftPixel(const PuzzleOnScreen& puzzle) {
-    return 400.0 + pixelsPerUnit * (puzzle.rowSlots + gap - puzzle.columns) / 2.0;
+    return puzzle.windowWidth / 2.0 +
+           pixelsPerUnit(puzzle) * (puzzle.rowSlots + gap - puzzle.columns) / 2.0;
 }
 
 double gridTopPixel(const PuzzleOnScreen& puzzle) {
-    return 300.0 - pixelsPerUnit * (puzzle.rows - puzzle.columnSlots - gap) / 2.0;
+    return puzzle.windowHeight / 2.0 -
+           pixelsPerUnit(puzzle) * (puzzle.rows - puzzle.columnSlots - gap) / 2.0;
 }
 
 }  // namespace
 
 int PuzzleOnScreen::cellX(int column) const {
-    return static_cast<int>(gridLeftPixel(*this) + pixelsPerUnit * (column + 0.5));
+    return static_cast<int>(gridLeftPixel(*this) + pixelsPerUnit(*this) * (column + 0.5));
 }
 
 int PuzzleOnScreen::cellY(int row) const {
-    return static_cast<int>(gridTopPixel(*this) + pixelsPerUnit * (row + 0.5));
+    return static_cast<int>(gridTopPixel(*this) + pixelsPerUnit(*this) * (row + 0.5));
 }
 
 int PuzzleOnScreen::lastRowSlotX() const {
-    return static_cast<int>(gridLeftPixel(*this) - pixelsPerUnit * (gap + 1.0)) + 3;
+    return static_cast<int>(gridLeftPixel(*this) - pixelsPerUnit(*this) * (gap + 1.0)) + 3;
 }
 
 PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color) {

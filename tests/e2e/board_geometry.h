@@ -18,6 +18,8 @@ struct PuzzleOnScreen {
     std::vector<std::vector<FileClue>> lines;  // rows first, then columns
     int rowSlots = 0;                          // the most clues of any row
     int columnSlots = 0;                       // the most clues of any column
+    int windowWidth = 800;                     // the game window's size, which the board follows
+    int windowHeight = 600;
 
     // Centre pixel of a cell.
     int cellX(int column) const;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +80,10 @@ bool GameSession::start(const char* puzzle) {
         }
         setenv("GRILO_SEED", e2eSeed, 1);
         const std::string descriptor = std::to_string(pipeEnds[1]);
-        std::vector<const char*> arguments{GRILO_WITH_XVFB, "--display-fd", descriptor.c_str()};
+        const std::string screen =
+            std::to_string(screenSize.first) + "x" + std::to_string(screenSize.second);
+        std::vector<const char*> arguments{GRILO_WITH_XVFB, "--display-fd", descriptor.c_str(),
+                                           "--screen", screen.c_str()};
         for (const std::string& word : how.command) {
             arguments.push_back(word.c_str());
         }
@@ -106,7 +110,7 @@ bool GameSession::waitForFirstFrame(std::optional<milliseconds> limit) {
     // The bare Xvfb screen is black; the game's background is light in every corner.
     const auto deadline = Clock::now() + limit.value_or(how.startLimit);
     while (Clock::now() < deadline && !exitCode()) {
-        const Rgb8 corner = screenshot().at(5, 595);
+        const Rgb8 corner = screenshot().at(5, std::min(screenSize.second, 600) - 5);
         if (corner.red > 100 && corner.green > 100 && corner.blue > 100) {
             return true;
         }
@@ -161,6 +165,12 @@ pid_t GameSession::gamePid() {
         }
     }
     return -1;
+}
+
+bool GameSession::resizeWindow(int width, int height) {
+    return xdotool(
+        "search --name \"^The Grilo - Japanese Puzzles$\" windowmove %@ 0 0 windowsize %@ " +
+        std::to_string(width) + " " + std::to_string(height));
 }
 
 void GameSession::click(int x, int y, int button) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/screenshot.h"
@@ -29,8 +30,8 @@ GameLaunch gameLaunch();
 // writes it, is settled completely by line logic.
 constexpr const char* e2eSeed = "1";
 
-// Runs the game through scripts/with-xvfb (800x600x24, Mesa's software renderer) with the seed
-// above. Stops the launcher, the game and Xvfb together when it goes away, and removes the
+// Runs the game through scripts/with-xvfb (800x600x24 unless set, Mesa's software renderer) with
+// the seed above. Stops the launcher, the game and Xvfb together when it goes away, and removes the
 // directory.
 class GameSession {
   public:
@@ -40,10 +41,16 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
+    // The virtual screen's size for the next start: 800 x 600 unless set.
+    void setScreen(int width, int height) { screenSize = {width, height}; }
     // Starts the game, with the puzzle file as its argument when one is given (a name in the
     // working directory, say); false when Xvfb did not come up.
     bool start(const char* puzzle = nullptr);
-    // Waits until the game has presented its first frame (the background covers the corner);
+    // Sets the game's window to this size at the screen's top-left corner, as a window manager
+    // would; true when xdotool found the window.
+    bool resizeWindow(int width, int height);
+    // Waits until the game has presented its first frame (the background covers the bottom-left
+    // corner of the 800 x 600 window, or of a smaller screen);
     // false at the limit (the launch's start limit when none is given) or as soon as the game
     // has ended.
     bool waitForFirstFrame(std::optional<milliseconds> limit = std::nullopt);
@@ -92,6 +99,7 @@ class GameSession {
     GameLaunch how;
     std::string directory;
     std::string display;
+    std::pair<int, int> screenSize{800, 600};
     pid_t group = -1;     // scripts/with-xvfb's process group: the launcher, Xvfb, the game
     pid_t launcher = -1;  // scripts/with-xvfb until it has been waited for
     std::optional<int> gameExit;

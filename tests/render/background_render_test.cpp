@@ -50,6 +50,35 @@ TEST_F(Background, CoversTheWholeView) {
               0);
 }
 
+// A window more than 1.56 times as wide as high shows more than the square's 40 units across:
+// an 800 x 300 viewport (the frame's lower half) must be covered to its sides all the same.
+TEST_F(Background, CoversAWideWindowToItsSides) {
+    resizeGL(800, 300);
+    beginFrame();
+    drawBackground();
+    const Frame frame = readFrame();
+    int dark = 0;
+    for (int y = 300; y < 600; ++y) {
+        for (const int x : {0, 1, 60, 739, 798, 799}) {
+            const Color c = frame.at(x, y);
+            dark += c.red + c.green + c.blue < 3 * 150 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dark, 0);
+    // Drawn after a widened background, colours keep true as after the square.
+    glColor3ub(51, 102, 153);
+    glBegin(GL_QUADS);
+    glVertex3f(1, 1, 0);
+    glVertex3f(3, 1, 0);
+    glVertex3f(3, 3, 0);
+    glVertex3f(1, 3, 0);
+    glEnd();
+    const Frame after = readFrame();
+    // (2, 2) at depth -30 in the 800 x 300 viewport: 12.07 pixels a unit from its middle (400,
+    // 450).
+    expectNear(after.at(424, 425), {51, 102, 153}, 1, "blue square");
+}
+
 TEST_F(Background, RepeatsEveryEighthOfItsFortyUnitsBothWays) {
     const Frame frame = drawnBackground();
     // Points off the tile's symmetry lines, so that a wrong period would show.

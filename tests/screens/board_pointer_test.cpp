@@ -8,7 +8,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_pointer.h"
-#include "screens/screen_to_world.h"
+#include "screens/pixel_mapping.h"
 
 namespace {
 
@@ -287,7 +287,8 @@ TEST_F(BoardPointer, TheLabelZoneEndsAtPixel83By40) {
     for (Case c :
          {Case{83, 40, true}, Case{0, 0, true}, Case{84, 40, false}, Case{83, 41, false}}) {
         SetUp();
-        const BoardPoint p = screenToWorld(c.pixelX, c.pixelY, gameState.cameraDepth);
+        const BoardPoint p =
+            pixelToPlane(gameState.window, c.pixelX, c.pixelY, gameState.cameraDepth);
         boardPointerMove(p.x, p.y);
         EXPECT_EQ(gameState.menuLabelHover, c.inside) << c.pixelX << ", " << c.pixelY;
         boardLeftPress(p.x, p.y);

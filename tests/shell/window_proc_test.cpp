@@ -1,4 +1,5 @@
 // The window procedure on its own: pointer routing by mode, key flags, size, the rest.
+#include <tuple>
 #include <vector>
 
 #include "puzzle/board_setup.h"
@@ -206,6 +207,45 @@ TEST_F(WindowProc, SizeReachesResizeWithWidthLowAndHeightHigh) {
     EXPECT_EQ(send({Message::Size, 0, packWords(800, 600)}), 0);
     EXPECT_EQ(count("resizeGL 640 0 board columns 26"), 1);
     EXPECT_EQ(count("resizeGL 800 600 board columns 26"), 1);
+}
+
+// After a size message the pointer maps through the new size: 43.2 pixels a unit at depth -30 in
+// 1920 x 1080 and at depth -20 in 1280 x 720, the middles at (960, 540) and (640, 360).
+TEST_F(WindowProc, ThePointerFollowsTheSizeMessage) {
+    gameState.mode = AppMode::Playing;
+    send({Message::Size, 0, packWords(1920, 1080)});
+    send(pointer(Message::RightButtonDown, 1392, 108));
+    EXPECT_NEAR(gameState.rightPress.x, 10.0f, 1e-4);
+    EXPECT_NEAR(gameState.rightPress.y, 10.0f, 1e-4);
+    // Pixel (138, 230), cell 0 of the default board at 800 x 600, lies off the grid here.
+    send(pointer(Message::LeftButtonDown, 138, 230));
+    send(pointer(Message::LeftButtonUp, 138, 230));
+    EXPECT_EQ(gameState.board[0].state, CellState::Unknown);
+    // The same cell's middle, (-10.925, 2.925), is pixel (488, 414) here.
+    send(pointer(Message::LeftButtonDown, 488, 414));
+    send(pointer(Message::LeftButtonUp, 488, 414));
+    EXPECT_EQ(gameState.board[0].state, CellState::Filled);
+
+    gameState.mode = AppMode::Menu;
+    send({Message::Size, 0, packWords(1280, 720)});
+    // "Back" spans x -10..-6, y 5..6 of the text plane: pixels 208..380, 101..144.
+    send(pointer(Message::MouseMove, 300, 120));
+    EXPECT_EQ(gameState.hoverItemId, static_cast<std::int32_t>(MenuItemId::Back));
+    send(pointer(Message::MouseMove, 200, 120));
+    EXPECT_EQ(gameState.hoverItemId, NoMenuItem);
+}
+
+// The label's zone keeps to the window's top-left corner and grows with its height: 1.8 times
+// 83 by 40 pixels in 1920 x 1080.
+TEST_F(WindowProc, TheLabelZoneKeepsToTheCornerAtAnySize) {
+    gameState.mode = AppMode::Playing;
+    send({Message::Size, 0, packWords(1920, 1080)});
+    for (const auto& [x, y, inside] : std::vector<std::tuple<int, int, bool>>{
+             {0, 0, true}, {149, 73, true}, {151, 40, false}, {40, 75, false}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        send(pointer(Message::MouseMove, x, y));
+        EXPECT_EQ(gameState.menuLabelHover, inside);
+    }
 }
 
 TEST_F(WindowProc, DestroyRunsTheTeardownInOrder) {

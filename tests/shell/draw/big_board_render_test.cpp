@@ -11,6 +11,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
 #include "screens/board_edits.h"
+#include "screens/board_view.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
 #include "tests/shell/draw/board_render_test.h"
@@ -94,6 +95,8 @@ class BigBoardDraw : public BoardRenderTest {
                                    ClueList{Clue{0, 0, 0, 0, false}});
         resetBoardCells();
         computeLayout();
+        // The whole board, as Home shows it: such boards open zoomed in to readable clues.
+        fitWholeBoard();
         clearBoardHistory();
     }
 

@@ -9,6 +9,7 @@
 #include "puzzle/palette.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/tick_count.h"
+#include "screens/board_view.h"
 #include "screens/hint.h"
 #include "shell/draw/board_draw.h"
 #include "shell/render/background.h"
@@ -88,6 +89,8 @@ class BoardPlayDraw : public BoardRenderTest {
 TEST_F(BoardPlayDraw, ABigBoardIsScaledInsideTheWindowWithItsClues) {
     loadStripes(25, 25);
     ASSERT_LT(gameState.layout.cellSize, 1.0f);
+    // The whole board, as Home shows it: it opens zoomed in to readable clues.
+    fitWholeBoard();
     gameState.board[0] = Cell{CellState::Filled, 0, 0};
     gameState.board[25 * 25 - 1] = Cell{CellState::Filled, 0, 0};
     const Frame frame = drawnBoard("board_25x25");

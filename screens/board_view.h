@@ -1,0 +1,65 @@
+// The board's zoom and pan: the layout as shown, with the clue bands frozen at the screen's edges,
+// and what the wheel, the middle drag, the view keys and the keyboard cursor do to it.
+#pragma once
+
+#include <cstdint>
+
+#include "puzzle/game_state.h"
+#include "puzzle/readable_numbers.h"
+
+// The smallest clue slot, in window pixels, whose number a player can read: a board whose fit
+// view draws smaller slots opens zoomed to this size.
+constexpr float readableSlotPixels = smallestNumberedSlotPixels;
+
+// The view in force: gameState.view once chosen, else the opening one (the fit view, or, for a
+// board scaled down below readableSlotPixels, that size with the board's top-left corner at the
+// fit box's).
+BoardView currentView();
+
+// The layout as the current view shows it in the board plane. The grid and its clue lines move
+// with the view; where the row clues' band would leave the fit box's left edge, or the column
+// clues' band its top edge, the band stays at that edge (boardLeft, boardTop) and the grid passes
+// under it. Exactly gameState.layout in the fit view.
+BoardLayout shownLayout();
+
+// The shown grid's left and top edges as far as they are uncovered by the frozen bands: the
+// grid's own edges unless a band is frozen over them.
+float gridVisibleLeft(const BoardLayout& shown);
+float gridVisibleTop(const BoardLayout& shown);
+
+// Zooms by `factor` about a board-plane point, which stays where it is; the zoom stays between
+// the fit view's and a shown cell of 3 units, and the board is kept on the screen.
+void zoomAbout(BoardPoint point, float factor);
+
+// Moves the view by a board-plane step, keeping the board on the screen.
+void panBy(float dx, float dy);
+
+// The whole board again: the fit view.
+void fitWholeBoard();
+
+// Pans the least that shows the cell and its neighbours (inside the grid) uncovered.
+void keepCellInView(BoardCell cell);
+
+// The view keys: '+' ('=' and the keypad's), '-' (and the keypad's) zoom about the pointer, Home
+// and '0' fit the whole board. True when the key was one of them.
+bool boardViewKey(std::uint32_t virtualKey);
+
+// A wheel turn (120 a notch, away from the user positive) zooms in about the point.
+void boardWheel(float x, float y, std::int32_t turn);
+
+// A middle drag pans the view with the pointer.
+void boardMiddlePress(float x, float y);
+void boardMiddleRelease();
+// During a middle drag: moves the view by the pointer's step; false when none is under way.
+bool panWithPointer(float x, float y);
+
+// A run of rows or of columns, first to last; empty when last < first.
+struct CellSpan {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+// The columns and rows of the shown grid that reach into the window and out from under the
+// frozen bands: every one in the fit view of a board inside the window.
+CellSpan shownColumns(const BoardLayout& shown);
+CellSpan shownRows(const BoardLayout& shown);

@@ -90,9 +90,9 @@ TEST_F(BoardView, FrozenBandsStayAtTheFitBoxEdgesAndHideTheGridUnderThem) {
 TEST_F(BoardView, TheCursorScrollsTheViewNearAnEdge) {
     openBoard(10, 10);
     zoomAbout(BoardPoint{-16.0f, 10.5f}, 3.0f);
-    // Ten presses of Right: the cursor's column and the next stay uncovered inside the fit box.
+    // Nine presses of Right: the cursor's column and the next stay uncovered inside the fit box.
     for (int press = 0; press < 9; ++press) {
-        boardKeyDown(BoardKey::Right, KeyModifiers{});
+        boardKeyDown(BoardKey::Right, KeyModifiers{}, false);
         const BoardLayout shown = shownLayout();
         const float right = shown.gridLeft + (gameState.cursor.column + 1) * shown.cellSize;
         EXPECT_LE(right, 16.0f + 1e-3f) << "column " << gameState.cursor.column;

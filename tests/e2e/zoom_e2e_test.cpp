@@ -75,9 +75,10 @@ TEST(Zoom, ABigBoardZoomsPansAndPaintsTheCellsClicked) {
     const auto [rowSlots, columnSlots] = writePuzzle(session.file("big.pzl"));
     ASSERT_TRUE(session.start("big.pzl"));
     ASSERT_TRUE(session.waitForFirstFrame());
-    // It opens with 14-pixel slots (its fit view's are 8), the board's corner at the fit box's;
-    // the gap between clues and grid is 0.15 of a cell.
-    const ShownGrid opening{16 + rowSlots * 14 + 2.1, 48 + columnSlots * 14 + 2.1, 14};
+    // It opens with 14.5-pixel slots, the smallest whose numbers can be read (its fit view's are
+    // 8), the board's corner at the fit box's; the gap between clues and grid is 0.15 of a cell.
+    const ShownGrid opening{16 + rowSlots * 14.5 + 0.15 * 14.5,
+                            48 + columnSlots * 14.5 + 0.15 * 14.5, 14.5};
     session.waitForScreen(
         [&](const Screenshot& s) { return near(s.at(opening.x(0), opening.y(0)), unknownGrey); });
 
@@ -87,7 +88,7 @@ TEST(Zoom, ABigBoardZoomsPansAndPaintsTheCellsClicked) {
         "mousedown 2 sleep 0.1 mousemove 350 275 sleep 0.1 mousemove 300 250 sleep "
         "0.1 mouseup 2");
     const ShownGrid panned{400 + (opening.left - 400) * 1.25 - 100,
-                           300 + (opening.top - 300) * 1.25 - 50, 17.5};
+                           300 + (opening.top - 300) * 1.25 - 50, 14.5 * 1.25};
     // The bands are frozen at the fit box's edges: the grid shows right of and below them.
     const double bandRight = 16 + rowSlots * panned.cell;
     const double bandBottom = 48 + columnSlots * panned.cell;

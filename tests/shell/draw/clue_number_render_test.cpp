@@ -10,6 +10,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/readable_numbers.h"
+#include "screens/board_view.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
 
@@ -61,6 +62,8 @@ class ClueNumberDraw : public BoardRenderTest {
             gameState.clueTable.push_back(clues);
         }
         computeLayout();
+        // The layout below is the one shown: the view shows the fit layout as it is.
+        fitWholeBoard();
         if (board.zoomedCellSize > 0) {
             BoardLayout& l = gameState.layout;
             l.cellSize = board.zoomedCellSize;

@@ -33,5 +33,7 @@ bool writePuzzleFile(const std::string& name);
 // (counted in cellChanges), the clue table and both slot counts, and recomputes the layout.
 // "\r\n" counts as one line end.
 // False when the file cannot be opened, holds more than maxPzlFileBytes, declares sizes that
-// are refused (isAcceptedPuzzleSize), or does not fit in memory: then only colorMode has changed.
-bool readPuzzleFile(const std::string& name);
+// are refused (isAcceptedPuzzleSize), gives a colour outside the palette (0 to 15) in a colour
+// puzzle, or does not fit in memory: then only colorMode has changed. A refused colour's line
+// is told in refusal, when given ("" for the other causes).
+bool readPuzzleFile(const std::string& name, std::string* refusal = nullptr);

@@ -5,6 +5,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
+#include "puzzle/palette.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
 
@@ -19,6 +20,7 @@ struct ReadPuzzle {
     std::int32_t rowClueSlots = 0;
     std::int32_t columnClueSlots = 0;
     bool cleanEnd = false;  // the clue lines ran to the end of the text
+    std::string refusal;    // why the text is refused; empty while it is taken
 };
 
 // The clue lines after the header, until the end of the text or a number that cannot be read.
@@ -60,12 +62,18 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
         text.extract(clue.length);
         if (colorMode) {
             text.extract(clue.color);
+            if (!text.failed() && !isPaletteIndex(clue.color)) {
+                read.refusal = "line " + std::to_string(text.lineNumber()) + ": colour " +
+                               std::to_string(clue.color) + " is outside the palette (0 to 15)";
+                return;
+            }
         }
         pending.push_back(clue);
     }
 }
 
-// Reads the text into read; false when the sizes are refused. Throws std::bad_alloc.
+// Reads the text into read; false when the sizes or a colour are refused. Throws
+// std::bad_alloc.
 bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
     PuzzleText text(bytes);
     // A size that cannot be read keeps its old value; a size out of range changes nothing.
@@ -80,7 +88,7 @@ bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
                       Cell{CellState::Unknown, 0, 0});
     text.take();  // the line end after the width
     readClueLines(text, colorMode, read);
-    return true;
+    return read.refusal.empty();
 }
 
 }  // namespace
@@ -99,7 +107,7 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width) {
            std::int64_t{height} * width <= maxPuzzleCells;
 }
 
-bool readPuzzleFile(const std::string& name) {
+bool readPuzzleFile(const std::string& name, std::string* refusal) {
     GameState& g = gameState;
     g.colorMode = isColorPuzzleName(name);
     ReadPuzzle read;
@@ -107,6 +115,9 @@ bool readPuzzleFile(const std::string& name) {
         std::string bytes;
         if (!readFileBytes(name, bytes, maxPzlFileBytes) ||
             !parsePuzzle(bytes, g.colorMode, read)) {
+            if (refusal != nullptr) {
+                *refusal = read.refusal;
+            }
             return false;
         }
     } catch (const std::bad_alloc&) {

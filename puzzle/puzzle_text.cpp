@@ -1,6 +1,7 @@
 // Stream-like character takes and integer extraction over a puzzle file's text.
 #include "puzzle/puzzle_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 PuzzleText::PuzzleText(const std::string& bytes) {
@@ -53,6 +54,11 @@ void PuzzleText::extract(std::int32_t& value) {
         return;
     }
     value = static_cast<std::int32_t>(number);
+}
+
+std::size_t PuzzleText::lineNumber() const {
+    const auto before = text_.begin() + static_cast<std::ptrdiff_t>(position_);
+    return static_cast<std::size_t>(std::count(text_.begin(), before, '\n')) + 1;
 }
 
 bool isTextWhiteSpace(int c) {

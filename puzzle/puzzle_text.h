@@ -29,6 +29,10 @@ class PuzzleText {
     // and the text is failed.
     void extract(std::int32_t& value);
 
+    // The line, counted from 1, that the next character stands on; for messages only, as it
+    // counts the line ends afresh.
+    std::size_t lineNumber() const;
+
   private:
     std::string text_;
     std::size_t position_ = 0;

@@ -46,11 +46,13 @@ PuzzleClues readPzlPuzzle(const std::string& name) {
     // The game's reader works on the game state; the state is kept as it was, so reading
     // through the table has no side effect.
     const GameState saved = gameState;
-    const bool read = readPuzzleFile(name);
+    std::string refusal;
+    const bool read = readPuzzleFile(name, &refusal);
     const PuzzleClues clues = cluesOfGame();
     gameState = saved;
     if (!read) {
-        throw PuzzleFormatError("it cannot be opened, or its sizes are out of range");
+        throw PuzzleFormatError(
+            refusal.empty() ? "it cannot be opened, or its sizes are out of range" : refusal);
     }
     return clues;
 }

@@ -232,6 +232,40 @@ TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
     EXPECT_EQ(flag.author, "Ana");
 }
 
+// Every writer indexes the palette by a run's colour or drops it: clues it cannot carry back are
+// refused before any format writes them.
+TEST(PuzzleFormatWriters, RefuseRunsNoReaderGives) {
+    struct Case {
+        bool colorMode;
+        ::Run run;  // the only run, in row 1 of a 1 x 2 board
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {true, {1, 16}, "the clues of row 1 have colour 16, outside the palette (0 to 15)"},
+        {true, {1, -1}, "the clues of row 1 have colour -1, outside the palette (0 to 15)"},
+        {true, {1, 1000}, "the clues of row 1 have colour 1000, outside the palette (0 to 15)"},
+        {false, {1, 3}, "the clues of row 1 have colour 3 in a black-and-white puzzle"},
+        {false, {0, 0}, "the clues of row 1 have a run of length 0"},
+        {true, {-1, 2}, "the clues of row 1 have a run of length -1"},
+    };
+    for (const Case& c : cases) {
+        PuzzleClues clues;
+        clues.height = 1;
+        clues.width = 2;
+        clues.colorMode = c.colorMode;
+        clues.lines = {{c.run}, {}, {}};
+        for (const char* name : {"w.pzl", "w.cpzl", "w.non", "w.xml"}) {
+            SCOPED_TRACE(name);
+            try {
+                puzzleFileBytes(name, clues);
+                ADD_FAILURE() << "written";
+            } catch (const PuzzleFormatError& error) {
+                EXPECT_EQ(std::string(error.what()), c.refusal);
+            }
+        }
+    }
+}
+
 TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {
     EXPECT_STREQ(puzzleFormatOf("a/b.PZL").extension, ".pzl");
     EXPECT_STREQ(puzzleFormatOf("x.CPzl").extension, ".cpzl");

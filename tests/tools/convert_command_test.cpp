@@ -83,6 +83,20 @@ TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {
     EXPECT_EQ(files(), (std::vector<std::string>{"broken.non", "cross.pzl"}));
 }
 
+TEST_F(Convert, ColoursOutsideThePaletteAreRefusedBeforeAnyWrite) {
+    const char* const colors[] = {"-1", "16", "63", "255", "1000", "2147483647", "-2147483648"};
+    for (const char* color : colors) {
+        SCOPED_TRACE(color);
+        write("bad.cpzl", std::string("2\n1\n1 3 \n0 15\n\n1 ") + color + " \n");
+        for (const char* out : {"bad.xml", "bad.cpzl"}) {
+            EXPECT_EQ(failure(run(std::string("convert bad.cpzl ") + out)),
+                      std::string("grilo-cli: cannot read bad.cpzl: line 6: colour ") + color +
+                          " is outside the palette (0 to 15)\n");
+        }
+        EXPECT_EQ(files(), std::vector<std::string>{"bad.cpzl"});
+    }
+}
+
 TEST_F(Convert, ANameOfNoFormatIsOurs) {
     writeBytes(file("cross.pzl"), crossPzl);
     EXPECT_EQ(run("convert cross.pzl out.txt").status, 0);

@@ -10,6 +10,7 @@
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
+#include "puzzle/xml_text.h"
 
 namespace {
 
@@ -428,11 +429,13 @@ std::string writeXmlPuzzle(const PuzzleClues& clues) {
     pugi::xml_node puzzle = document.append_child("puzzleset").append_child("puzzle");
     puzzle.append_attribute("type") = "grid";
     puzzle.append_attribute("defaultcolor") = "black";
+    // Titles and authors come from any file's bytes; the document must stay readable to any
+    // XML tool.
     if (!clues.title.empty()) {
-        puzzle.append_child("title").text() = clues.title.c_str();
+        puzzle.append_child("title").text() = xmlDocumentText(clues.title).c_str();
     }
     if (!clues.author.empty()) {
-        puzzle.append_child("author").text() = clues.author.c_str();
+        puzzle.append_child("author").text() = xmlDocumentText(clues.author).c_str();
     }
     writeColors(puzzle, clues);
     const auto height = static_cast<std::size_t>(clues.height);

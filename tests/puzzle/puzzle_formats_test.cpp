@@ -266,6 +266,66 @@ TEST(PuzzleFormatWriters, RefuseRunsNoReaderGives) {
     }
 }
 
+// A puzzle without rows or columns: our own format's separator stands after the last row, so
+// a file without rows has none, or its first column would be read from it.
+TEST(PuzzleFormatWriters, PuzzlesWithoutRowsOrColumnsReadBack) {
+    struct Case {
+        const char* name;
+        std::int32_t height;
+        std::int32_t width;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"zero.pzl", 0, 3, "0\n3\n0 \n0 \n0 \n"},
+        {"zero.cpzl", 0, 2, "0\n2\n0 15\n0 15\n"},
+        {"zero.pzl", 2, 0, "2\n0\n0 \n0 \n\n"},
+        {"zero.pzl", 0, 0, "0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
+        PuzzleClues clues;
+        clues.height = c.height;
+        clues.width = c.width;
+        clues.lines.resize(static_cast<std::size_t>(c.height + c.width));
+        const std::string bytes = puzzleFileBytes(c.name, clues);
+        EXPECT_EQ(bytes, c.bytes);
+        writeBytes(c.name, bytes);
+        const PuzzleClues back = readAnyPuzzle(c.name);
+        EXPECT_EQ(back.height, c.height);
+        EXPECT_EQ(back.width, c.width);
+        EXPECT_EQ(back.lines.size(), clues.lines.size());
+    }
+}
+
+// Titles and authors may hold any bytes; each format writes them so that its reader, and for
+// .xml any XML tool, takes the file.
+TEST(PuzzleFormatWriters, TitlesAndAuthorsStayInsideTheirPlace) {
+    PuzzleClues clues;
+    clues.height = 1;
+    clues.width = 1;
+    clues.lines = {{{1, 0}}, {{1, 0}}};
+    clues.title = "Flag\x01 & \"pole\"\n2 <x>";
+    clues.author = std::string("Ana \xCB\0z", 7);
+    const std::string replaced = "\xEF\xBF\xBD";
+
+    const std::string xml = writeXmlPuzzle(clues);
+    EXPECT_NE(xml.find("<title>Flag" + replaced + " &amp; \"pole\"\n2 &lt;x&gt;</title>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<author>Ana " + replaced + replaced + "z</author>"), std::string::npos)
+        << xml;
+    const PuzzleClues fromXml = parseXmlText(xml);
+    EXPECT_EQ(fromXml.title, "Flag" + replaced + " & \"pole\"\n2 <x>");
+    EXPECT_EQ(fromXml.author, "Ana " + replaced + replaced + "z");
+
+    const std::string non = writeNonPuzzle(clues);
+    EXPECT_EQ(non.substr(0, non.find("width")),
+              "title \"Flag\x01 & 'pole' 2 <x>\"\nby \"Ana \xCB" + std::string(1, '\0') + "z\"\n");
+    const PuzzleClues fromNon = parseNonText(non);
+    EXPECT_EQ(fromNon.title, "Flag\x01 & 'pole' 2 <x>");
+    EXPECT_EQ(fromNon.author, clues.author);
+}
+
 TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {
     EXPECT_STREQ(puzzleFormatOf("a/b.PZL").extension, ".pzl");
     EXPECT_STREQ(puzzleFormatOf("x.CPzl").extension, ".cpzl");

@@ -2,6 +2,8 @@
 // format cannot hold refused, and clues and solve on the other formats.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "cli_process.h"
 
 namespace {
@@ -70,6 +72,18 @@ TEST_F(Convert, TitleAndAuthorSurviveBetweenNonAndXml) {
     EXPECT_EQ(readBytes(file("back.non")),
               "title \"Little House\"\nby \"Ana Costa\"\nwidth 2\nheight 1\n\nrows\n2\n\ncolumns\n"
               "1\n1\n");
+}
+
+TEST_F(Convert, TitlesOfAnyBytesGiveAnXmlThatXmlToolsTake) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
+    write("odd.non",
+          std::string("title \"Flag\x01\x1B[1m & <pole>\"\nby \"Ana \xCB\xFF\"\nwidth 1\n"
+                      "height 1\nrows\n1\ncolumns\n1\n"));
+    ASSERT_EQ(run("convert odd.non odd.xml").status, 0);
+    // xmllint (scripts/install-deps installs it) refuses control characters and malformed UTF-8.
+    EXPECT_EQ(std::system(("xmllint --noout " + file("odd.xml").string()).c_str()), 0);
 }
 
 TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {

@@ -223,6 +223,42 @@ INSTANTIATE_TEST_SUITE_P(HandWrittenFiles, PuzzleFormats, ::testing::ValuesIn(re
                              return name;
                          });
 
+// A file may declare and use colours by the hundred thousand: each is looked up at once, not
+// searched for among the others (which took minutes), and more than the palette holds refused.
+TEST(PuzzleFormatsXml, ManyColoursAreCheckedInLinearTime) {
+    const int count = 200000;
+    std::string declarations;
+    std::string runs;
+    for (int i = 0; i < count; ++i) {
+        char hex[7];
+        std::snprintf(hex, sizeof hex, "%06x", i);
+        declarations += "<color name=\"c" + std::to_string(i) + "\">" + hex + "</color>";
+        runs += "<count color=\"c" + std::to_string(i) + "\">1</count>";
+    }
+    const std::string oneCell =
+        "<clues type=\"columns\"><line><count>1</count></line></clues></puzzle></puzzleset>";
+    const PuzzleClues declaredOnly =
+        parseXmlText("<puzzleset><puzzle>" + declarations +
+                     "<clues type=\"rows\"><line><count>1</count></line></clues>" + oneCell);
+    EXPECT_FALSE(declaredOnly.colorMode);
+    EXPECT_EQ(declaredOnly.lines.size(), 2u);
+    try {
+        parseXmlText("<puzzleset><puzzle>" + declarations + "<clues type=\"rows\"><line>" + runs +
+                     "</line></clues>" + oneCell);
+        ADD_FAILURE() << "read 200000 colours";
+    } catch (const PuzzleFormatError& error) {
+        // The column's count is black, by default.
+        EXPECT_STREQ(error.what(), "it has 200001 colours besides the background; the game has 16");
+    }
+    try {
+        parseXmlText("<puzzleset><puzzle>" + declarations + "\n<color name=\"c7\">fff</color>" +
+                     oneCell);
+        ADD_FAILURE() << "read a colour declared twice";
+    } catch (const PuzzleFormatError& error) {
+        EXPECT_STREQ(error.what(), "line 2, <color>: colour 'c7' declared twice");
+    }
+}
+
 TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
     const PuzzleClues house = parseNonText(houseNon);
     EXPECT_EQ(house.title, "Little House");

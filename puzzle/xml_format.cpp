@@ -12,6 +12,7 @@
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
+#include "puzzle/xml_memory_budget.h"
 #include "puzzle/xml_text.h"
 
 namespace {
@@ -49,6 +50,12 @@ bool parseHexColor(const std::string& text, Rgb& rgb) {
     return true;
 }
 
+// The memory pugixml may take for a document: this many bytes for each of the file's, and a
+// base for small files. The densest real puzzle, counts of one digit, takes some 5 bytes for
+// each of its own (one 64-byte node per 16-byte count, and a copy of the text).
+constexpr std::size_t xmlMemoryPerByte = 6;
+constexpr std::size_t xmlMemoryBase = 1 << 20;
+
 // Reads one puzzle of the document: its colours, then its clues or its goal picture.
 class XmlReader {
   public:
@@ -56,8 +63,17 @@ class XmlReader {
 
     // The clues with palette colours; throws PuzzleFormatError naming the line and element.
     PuzzleClues read() {
-        const pugi::xml_parse_result parsed =
-            document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
+        // A count's number is kept in its element, not in a node of its own; the document may
+        // take a few times the file's size, as a real puzzle's does, and not the many times a
+        // file of nothing but tiny elements or attributes would.
+        const XmlMemoryBudget budget(xmlMemoryPerByte * text_.size() + xmlMemoryBase);
+        const pugi::xml_parse_result parsed = document_.load_buffer(
+            text_.data(), text_.size(), pugi::parse_default | pugi::parse_embed_pcdata);
+        if (budget.exceeded()) {
+            throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
+                                    ": more XML elements and attributes than a puzzle file of " +
+                                    "its size can need");
+        }
         if (!parsed) {
             throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
                                     ": not well-formed XML (" + parsed.description() + ")");

@@ -259,6 +259,52 @@ TEST(PuzzleFormatsXml, ManyColoursAreCheckedInLinearTime) {
     }
 }
 
+// pugixml's document takes some 64 bytes an element or attribute: a file of tiny ones is refused
+// once it would take many times its own size, while the densest real puzzle, one-digit counts
+// without white space, is read whole.
+TEST(PuzzleFormatsXml, MemoryStaysWithinAFewTimesTheFileSize) {
+    const std::string tinyElements = "<puzzleset><puzzle>" + std::string(1 << 20, ' ') + "\n" + [] {
+        std::string elements;
+        for (int i = 0; i < (1 << 20); ++i) {
+            elements += "<a/>";
+        }
+        return elements;
+    }() + "</puzzle></puzzleset>";
+    const std::string tinyAttributes = "<puzzleset><puzzle>\n<a" + [] {
+        std::string attributes;
+        for (int i = 0; i < (1 << 19); ++i) {
+            attributes += " b=''";  // pugixml leaves repeated names to the reader
+        }
+        return attributes;
+    }() + "/></puzzle></puzzleset>";
+    for (const std::string* text : {&tinyElements, &tinyAttributes}) {
+        try {
+            parseXmlText(*text);
+            ADD_FAILURE() << "read";
+        } catch (const PuzzleFormatError& error) {
+            EXPECT_STREQ(error.what(),
+                         "line 2: more XML elements and attributes than a puzzle file of its size "
+                         "can need");
+        }
+    }
+    // 1024 x 1024 cells, every other one filled: 512 runs in each of the 2048 lines.
+    std::string line = "<line>";
+    for (int i = 0; i < 512; ++i) {
+        line += "<count>1</count>";
+    }
+    line += "</line>";
+    std::string lines;
+    for (int i = 0; i < 1024; ++i) {
+        lines += line;
+    }
+    const PuzzleClues dense =
+        parseXmlText("<puzzleset><puzzle><clues type=\"rows\">" + lines +
+                     "</clues><clues type=\"columns\">" + lines + "</clues></puzzle></puzzleset>");
+    EXPECT_EQ(dense.width, 1024);
+    EXPECT_EQ(dense.height, 1024);
+    EXPECT_EQ(dense.lines.back().size(), 512u);
+}
+
 TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
     const PuzzleClues house = parseNonText(houseNon);
     EXPECT_EQ(house.title, "Little House");

@@ -9,6 +9,13 @@ inline constexpr std::uint32_t paletteEntries[16] = {
     0x000080, 0x008000, 0x800000, 0x800080, 0x008080, 0x808000, 0x000000, 0xEEEEEE,
 };
 
+// True for an index the palette has, 0 to 15: every writer and every drawing of a colour indexes
+// the palette with it.
+constexpr bool isPaletteIndex(std::int32_t index) {
+    return index >= 0 &&
+           index < static_cast<std::int32_t>(sizeof paletteEntries / sizeof paletteEntries[0]);
+}
+
 // Sets the 16 entries in index order, replacing any there were; once at start-up.
 void buildPalette();
 

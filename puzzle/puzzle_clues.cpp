@@ -5,6 +5,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "puzzle/palette.h"
 #include "puzzle/puzzle_file.h"
 
 namespace {
@@ -63,6 +64,20 @@ void checkPuzzleClues(const PuzzleClues& clues) {
     for (std::size_t i = 0; i < clues.lines.size(); ++i) {
         const std::int64_t room =
             i < static_cast<std::size_t>(clues.height) ? clues.width : clues.height;
+        for (const Run& run : clues.lines[i]) {
+            if (run.length < 1) {
+                throw PuzzleFormatError("the clues of " + lineName(clues, i) +
+                                        " have a run of length " + std::to_string(run.length));
+            }
+            // The writers index the palette by colour, and write black-and-white runs without
+            // one: either way another colour would not come back.
+            if (!isPaletteIndex(run.color) || (!clues.colorMode && run.color != 0)) {
+                throw PuzzleFormatError("the clues of " + lineName(clues, i) + " have colour " +
+                                        std::to_string(run.color) +
+                                        (clues.colorMode ? ", outside the palette (0 to 15)"
+                                                         : " in a black-and-white puzzle"));
+            }
+        }
         if (neededCells(clues.lines[i]) > room) {
             throw PuzzleFormatError("the clues of " + lineName(clues, i) + " need more than its " +
                                     std::to_string(room) + " cells");

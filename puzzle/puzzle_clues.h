@@ -34,7 +34,8 @@ class PuzzleFormatError : public std::runtime_error {
 };
 
 // Throws PuzzleFormatError unless the sizes are accepted (isAcceptedPuzzleSize), there are
-// height + width lines and every line's runs fit in it (a gap between runs of one colour).
+// height + width lines, every run is at least 1 long and its colour a palette index (0 in
+// black-and-white), and every line's runs fit in it (a gap between runs of one colour).
 void checkPuzzleClues(const PuzzleClues& clues);
 
 // The clues of a picture of height x width palette indices, row-major, -1 for a blank cell.

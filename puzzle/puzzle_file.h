@@ -34,8 +34,9 @@ bool writePuzzleFile(const std::string& name);
 // "\r\n" counts as one line end.
 // False when the file cannot be opened, is not a regular file, holds more than maxPzlFileBytes,
 // declares sizes that are refused (isAcceptedPuzzleSize), holds a number too large for 32 bits,
-// a line of more runs than cells (one, in a line without cells) or more lines than the rows and
-// columns (and a separator), or does not fit in memory: then only colorMode has changed.
+// a colour outside the palette (0 to 15) in a colour puzzle, a line of more runs than cells
+// (one, in a line without cells) or more lines than the rows and columns (and a separator), or
+// does not fit in memory: then only colorMode has changed.
 bool readPuzzleFile(const std::string& name);
 
 // readPuzzleFile, with the reason for a refusal in problem, in words for the player ("it is

@@ -5,6 +5,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/file_bytes.h"
 #include "puzzle/game_state.h"
+#include "puzzle/palette.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
@@ -89,6 +90,11 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
         text.extract(clue.length);
         if (colorMode) {
             text.extract(clue.color);
+            if (!text.failed() && !isPaletteIndex(clue.color)) {
+                throw PuzzleFormatError("line " + std::to_string(text.line()) + ": colour " +
+                                        std::to_string(clue.color) +
+                                        " is outside the palette (0 to 15)");
+            }
         }
         refuseOverflow(text);
         if (text.failed()) {
@@ -100,7 +106,7 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
 }
 
 // Reads the text into read; false when the sizes are refused. Throws PuzzleFormatError for a
-// number too large or too many lines or runs, and std::bad_alloc.
+// number too large, a colour outside the palette or too many lines or runs, and std::bad_alloc.
 bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
     PuzzleText text(bytes);
     // A size that cannot be read keeps its old value; a size out of range changes nothing.

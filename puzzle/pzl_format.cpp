@@ -23,19 +23,17 @@ void writeLine(std::ostringstream& out, const RunLine& line, bool colorMode) {
 }
 
 // The whole file, its lines ended as the system's puzzle files are; colorMode is the name's,
-// which decides how the file is read back.
+// which decides how the file is read back. The reader takes the separator line after the last
+// row, so a puzzle without rows has none: it would be read as a first column.
 std::string pzlText(const PuzzleClues& clues, bool colorMode) {
     std::ostringstream out;
     out << clues.height << puzzleLineEnd << clues.width << puzzleLineEnd;
     const auto height = static_cast<std::size_t>(clues.height);
     for (std::size_t i = 0; i < clues.lines.size(); ++i) {
-        if (i == height) {
+        writeLine(out, clues.lines[i], colorMode);
+        if (i + 1 == height) {
             out << puzzleLineEnd;
         }
-        writeLine(out, clues.lines[i], colorMode);
-    }
-    if (clues.width == 0) {
-        out << puzzleLineEnd;
     }
     return out.str();
 }

@@ -4,25 +4,31 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "puzzle/format_codecs.h"
 #include "puzzle/palette_match.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
+#include "puzzle/xml_memory_budget.h"
+#include "puzzle/xml_text.h"
 
 namespace {
 
 // A colour the file declares.
 struct XmlColor {
+    std::string name;
     Rgb rgb;
     char symbol;  // its cell in a goal picture; 0 when it has none
 };
 
-// A run before its colour name is matched to a palette index.
+// A run before its colour is matched to a palette index: the colour is the file's, by its place
+// among the declared colours.
 struct NamedRun {
     std::int32_t length;
-    std::string color;
+    std::int32_t color;
 };
 
 using NamedLine = std::vector<NamedRun>;
@@ -44,6 +50,12 @@ bool parseHexColor(const std::string& text, Rgb& rgb) {
     return true;
 }
 
+// The memory pugixml may take for a document: this many bytes for each of the file's, and a
+// base for small files. The densest real puzzle, counts of one digit, takes some 5 bytes for
+// each of its own (one 64-byte node per 16-byte count, and a copy of the text).
+constexpr std::size_t xmlMemoryPerByte = 6;
+constexpr std::size_t xmlMemoryBase = 1 << 20;
+
 // Reads one puzzle of the document: its colours, then its clues or its goal picture.
 class XmlReader {
   public:
@@ -51,8 +63,17 @@ class XmlReader {
 
     // The clues with palette colours; throws PuzzleFormatError naming the line and element.
     PuzzleClues read() {
-        const pugi::xml_parse_result parsed =
-            document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
+        // A count's number is kept in its element, not in a node of its own; the document may
+        // take a few times the file's size, as a real puzzle's does, and not the many times a
+        // file of nothing but tiny elements or attributes would.
+        const XmlMemoryBudget budget(xmlMemoryPerByte * text_.size() + xmlMemoryBase);
+        const pugi::xml_parse_result parsed = document_.load_buffer(
+            text_.data(), text_.size(), pugi::parse_default | pugi::parse_embed_pcdata);
+        if (budget.exceeded()) {
+            throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
+                                    ": more XML elements and attributes than a puzzle file of " +
+                                    "its size can need");
+        }
         if (!parsed) {
             throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
                                     ": not well-formed XML (" + parsed.description() + ")");
@@ -107,20 +128,20 @@ class XmlReader {
     // The declared colours by name, with black and white there unless declared otherwise.
     void readColors(const pugi::xml_node& puzzle) {
         // Black and white need no declaration.
-        colors_["black"] = XmlColor{Rgb{0, 0, 0}, 'X'};
-        colors_["white"] = XmlColor{Rgb{255, 255, 255}, '.'};
-        order_ = {"black", "white"};
-        std::vector<std::string> declared;
+        colors_ = {XmlColor{"black", Rgb{0, 0, 0}, 'X'},
+                   XmlColor{"white", Rgb{255, 255, 255}, '.'}};
+        indexOf_ = {{"black", 0}, {"white", 1}};
+        // Looked up by hash: a file may declare colours by the hundred thousand.
+        std::unordered_set<std::string> declared;
         for (const pugi::xml_node color : puzzle.children("color")) {
             const std::string name = color.attribute("name").as_string();
             if (name.empty()) {
                 throw errorAt(color, "a colour without a name");
             }
-            if (std::find(declared.begin(), declared.end(), name) != declared.end()) {
+            if (!declared.insert(name).second) {
                 throw errorAt(color, "colour '" + name + "' declared twice");
             }
-            declared.push_back(name);
-            XmlColor value{};
+            XmlColor value{name, Rgb{}, '\0'};
             const std::string hex = trimmed(color.child_value());
             if (!parseHexColor(hex, value.rgb)) {
                 throw errorAt(color,
@@ -132,19 +153,23 @@ class XmlReader {
                                          "'; one character is needed");
             }
             value.symbol = symbol.empty() ? '\0' : symbol[0];
-            if (colors_.count(name) == 0) {
-                order_.push_back(name);
+            const auto [found, added] =
+                indexOf_.emplace(name, static_cast<std::int32_t>(colors_.size()));
+            if (added) {
+                colors_.push_back(value);
+            } else {
+                colors_[static_cast<std::size_t>(found->second)] = value;
             }
-            colors_[name] = value;
         }
     }
 
-    // The name, which must be a declared colour's.
-    std::string knownColor(const pugi::xml_node& node, const std::string& name) const {
-        if (colors_.count(name) == 0) {
+    // The colour of the name, which must be a declared colour's.
+    std::int32_t knownColor(const pugi::xml_node& node, const std::string& name) const {
+        const auto found = indexOf_.find(name);
+        if (found == indexOf_.end()) {
             throw errorAt(node, "colour '" + name + "' is not declared");
         }
-        return name;
+        return found->second;
     }
 
     // Both clue sets, or the goal picture when there are none; one set alone is refused.
@@ -205,13 +230,18 @@ class XmlReader {
     }
 
     // A count's colour: its own, else the default; never the background.
-    std::string countColor(const pugi::xml_node& count) const {
-        const std::string name = count.attribute("color").as_string(defaultColor_.c_str());
-        knownColor(count, name);
-        if (name == background_) {
-            throw errorAt(count, "a run in the background colour '" + name + "'");
+    std::int32_t countColor(const pugi::xml_node& count) const {
+        const pugi::xml_attribute name = count.attribute("color");
+        const std::int32_t color = name ? knownColor(count, name.as_string()) : defaultColor_;
+        if (color == background_) {
+            throw errorAt(count, "a run in the background colour '" + nameOf(color) + "'");
         }
-        return name;
+        return color;
+    }
+
+    // The name a colour was declared with.
+    const std::string& nameOf(std::int32_t color) const {
+        return colors_[static_cast<std::size_t>(color)].name;
     }
 
     // Without clues, the goal picture gives them: its rows between "|" marks, a char a cell.
@@ -251,13 +281,21 @@ class XmlReader {
         if (!isAcceptedPuzzleSize(height, width)) {
             throw errorAt(image, "a picture larger than the game takes");
         }
-        std::map<char, std::string> bySymbol;
-        for (const auto& [name, color] : colors_) {
-            if (color.symbol != '\0') {
-                bySymbol[color.symbol] = name;
+        // Of colours that share a char, the last by name has it.
+        std::vector<std::int32_t> byName(colors_.size());
+        for (std::size_t i = 0; i < byName.size(); ++i) {
+            byName[i] = static_cast<std::int32_t>(i);
+        }
+        std::sort(byName.begin(), byName.end(),
+                  [&](std::int32_t a, std::int32_t b) { return nameOf(a) < nameOf(b); });
+        std::map<char, std::int32_t> bySymbol;
+        for (const std::int32_t color : byName) {
+            const char symbol = colors_[static_cast<std::size_t>(color)].symbol;
+            if (symbol != '\0') {
+                bySymbol[symbol] = color;
             }
         }
-        std::vector<std::string> cells;
+        std::vector<std::int32_t> cells;
         for (const std::string& row : picture) {
             for (char symbol : row) {
                 const auto found = bySymbol.find(symbol);
@@ -270,14 +308,14 @@ class XmlReader {
         pictureLines(height, width, cells);
     }
 
-    // The runs of the picture's rows and columns, by colour name.
+    // The runs of the picture's rows and columns, by the file's colours.
     void pictureLines(std::int32_t height, std::int32_t width,
-                      const std::vector<std::string>& cells) {
+                      const std::vector<std::int32_t>& cells) {
         const auto runsOf = [&](std::size_t first, std::size_t step, std::int32_t count) {
             NamedLine line;
-            std::string previous = background_;
+            std::int32_t previous = background_;
             for (std::int32_t i = 0; i < count; ++i) {
-                const std::string& color = cells[first + static_cast<std::size_t>(i) * step];
+                const std::int32_t color = cells[first + static_cast<std::size_t>(i) * step];
                 if (color != background_ && color == previous) {
                     ++line.back().length;
                 } else if (color != background_) {
@@ -298,12 +336,14 @@ class XmlReader {
 
     // The runs with palette indices: black-and-white when black is the only colour used.
     PuzzleClues matchedClues() const {
-        std::vector<std::string> used;
+        std::vector<bool> used(colors_.size(), false);
+        std::size_t usedCount = 0;
         for (const auto* lines : {&rows_, &columns_}) {
             for (const NamedLine& line : *lines) {
                 for (const NamedRun& run : line) {
-                    if (std::find(used.begin(), used.end(), run.color) == used.end()) {
-                        used.push_back(run.color);
+                    if (!used[static_cast<std::size_t>(run.color)]) {
+                        used[static_cast<std::size_t>(run.color)] = true;
+                        ++usedCount;
                     }
                 }
             }
@@ -311,16 +351,16 @@ class XmlReader {
         PuzzleClues clues;
         clues.height = static_cast<std::int32_t>(rows_.size());
         clues.width = static_cast<std::int32_t>(columns_.size());
-        clues.colorMode = !(used.empty() || (used.size() == 1 && used[0] == "black"));
-        std::map<std::string, std::int32_t> index;
+        clues.colorMode = !(usedCount == 0 || (usedCount == 1 && used[0]));  // 0 is black
+        std::vector<std::int32_t> index(colors_.size(), 0);
         if (clues.colorMode) {
             // In declaration order, so the matching does not hang on which clue came first.
-            std::vector<std::string> ordered;
+            std::vector<std::size_t> ordered;
             std::vector<Rgb> rgbs;
-            for (const std::string& name : order_) {
-                if (std::find(used.begin(), used.end(), name) != used.end()) {
-                    ordered.push_back(name);
-                    rgbs.push_back(colors_.at(name).rgb);
+            for (std::size_t color = 0; color < colors_.size(); ++color) {
+                if (used[color]) {
+                    ordered.push_back(color);
+                    rgbs.push_back(colors_[color].rgb);
                 }
             }
             const std::vector<std::int32_t> match = matchToPalette(rgbs);
@@ -332,7 +372,7 @@ class XmlReader {
             for (const NamedLine& line : *lines) {
                 RunLine runs;
                 for (const NamedRun& run : line) {
-                    runs.push_back(Run{run.length, clues.colorMode ? index.at(run.color) : 0});
+                    runs.push_back(Run{run.length, index[static_cast<std::size_t>(run.color)]});
                 }
                 clues.lines.push_back(std::move(runs));
             }
@@ -342,10 +382,10 @@ class XmlReader {
 
     const std::string& text_;
     pugi::xml_document document_;
-    std::map<std::string, XmlColor> colors_;
-    std::vector<std::string> order_;
-    std::string defaultColor_;
-    std::string background_;
+    std::vector<XmlColor> colors_;  // black, white, then the others in declaration order
+    std::unordered_map<std::string, std::int32_t> indexOf_;  // each colour's place in colors_
+    std::int32_t defaultColor_ = 0;
+    std::int32_t background_ = 1;
     std::vector<NamedLine> rows_;
     std::vector<NamedLine> columns_;
 };
@@ -428,11 +468,13 @@ std::string writeXmlPuzzle(const PuzzleClues& clues) {
     pugi::xml_node puzzle = document.append_child("puzzleset").append_child("puzzle");
     puzzle.append_attribute("type") = "grid";
     puzzle.append_attribute("defaultcolor") = "black";
+    // Titles and authors come from any file's bytes; the document must stay readable to any
+    // XML tool.
     if (!clues.title.empty()) {
-        puzzle.append_child("title").text() = clues.title.c_str();
+        puzzle.append_child("title").text() = xmlDocumentText(clues.title).c_str();
     }
     if (!clues.author.empty()) {
-        puzzle.append_child("author").text() = clues.author.c_str();
+        puzzle.append_child("author").text() = xmlDocumentText(clues.author).c_str();
     }
     writeColors(puzzle, clues);
     const auto height = static_cast<std::size_t>(clues.height);

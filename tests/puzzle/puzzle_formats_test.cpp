@@ -238,6 +238,88 @@ INSTANTIATE_TEST_SUITE_P(HandWrittenFiles, PuzzleFormats, ::testing::ValuesIn(re
                              return name;
                          });
 
+// A file may declare and use colours by the hundred thousand: each is looked up at once, not
+// searched for among the others (which took minutes), and more than the palette holds refused.
+TEST(PuzzleFormatsXml, ManyColoursAreCheckedInLinearTime) {
+    const int count = 200000;
+    std::string declarations;
+    std::string runs;
+    for (int i = 0; i < count; ++i) {
+        char hex[7];
+        std::snprintf(hex, sizeof hex, "%06x", i);
+        declarations += "<color name=\"c" + std::to_string(i) + "\">" + hex + "</color>";
+        runs += "<count color=\"c" + std::to_string(i) + "\">1</count>";
+    }
+    const std::string oneCell =
+        "<clues type=\"columns\"><line><count>1</count></line></clues></puzzle></puzzleset>";
+    const PuzzleClues declaredOnly =
+        parseXmlText("<puzzleset><puzzle>" + declarations +
+                     "<clues type=\"rows\"><line><count>1</count></line></clues>" + oneCell);
+    EXPECT_FALSE(declaredOnly.colorMode);
+    EXPECT_EQ(declaredOnly.lines.size(), 2u);
+    try {
+        parseXmlText("<puzzleset><puzzle>" + declarations + "<clues type=\"rows\"><line>" + runs +
+                     "</line></clues>" + oneCell);
+        ADD_FAILURE() << "read 200000 colours";
+    } catch (const PuzzleFormatError& error) {
+        // The column's count is black, by default.
+        EXPECT_STREQ(error.what(), "it has 200001 colours besides the background; the game has 16");
+    }
+    try {
+        parseXmlText("<puzzleset><puzzle>" + declarations + "\n<color name=\"c7\">fff</color>" +
+                     oneCell);
+        ADD_FAILURE() << "read a colour declared twice";
+    } catch (const PuzzleFormatError& error) {
+        EXPECT_STREQ(error.what(), "line 2, <color>: colour 'c7' declared twice");
+    }
+}
+
+// pugixml's document takes some 64 bytes an element or attribute: a file of tiny ones is refused
+// once it would take many times its own size, while the densest real puzzle, one-digit counts
+// without white space, is read whole.
+TEST(PuzzleFormatsXml, MemoryStaysWithinAFewTimesTheFileSize) {
+    const std::string tinyElements = "<puzzleset><puzzle>" + std::string(1 << 20, ' ') + "\n" + [] {
+        std::string elements;
+        for (int i = 0; i < (1 << 20); ++i) {
+            elements += "<a/>";
+        }
+        return elements;
+    }() + "</puzzle></puzzleset>";
+    const std::string tinyAttributes = "<puzzleset><puzzle>\n<a" + [] {
+        std::string attributes;
+        for (int i = 0; i < (1 << 19); ++i) {
+            attributes += " b=''";  // pugixml leaves repeated names to the reader
+        }
+        return attributes;
+    }() + "/></puzzle></puzzleset>";
+    for (const std::string* text : {&tinyElements, &tinyAttributes}) {
+        try {
+            parseXmlText(*text);
+            ADD_FAILURE() << "read";
+        } catch (const PuzzleFormatError& error) {
+            EXPECT_STREQ(error.what(),
+                         "line 2: more XML elements and attributes than a puzzle file of its size "
+                         "can need");
+        }
+    }
+    // 1024 x 1024 cells, every other one filled: 512 runs in each of the 2048 lines.
+    std::string line = "<line>";
+    for (int i = 0; i < 512; ++i) {
+        line += "<count>1</count>";
+    }
+    line += "</line>";
+    std::string lines;
+    for (int i = 0; i < 1024; ++i) {
+        lines += line;
+    }
+    const PuzzleClues dense =
+        parseXmlText("<puzzleset><puzzle><clues type=\"rows\">" + lines +
+                     "</clues><clues type=\"columns\">" + lines + "</clues></puzzle></puzzleset>");
+    EXPECT_EQ(dense.width, 1024);
+    EXPECT_EQ(dense.height, 1024);
+    EXPECT_EQ(dense.lines.back().size(), 512u);
+}
+
 TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
     const PuzzleClues house = parseNonText(houseNon);
     EXPECT_EQ(house.title, "Little House");
@@ -245,6 +327,100 @@ TEST(PuzzleFormatsKept, TitleAndAuthorOfBothFormats) {
     const PuzzleClues flag = parseXmlText(colorFlagXml);
     EXPECT_EQ(flag.title, "Flag");
     EXPECT_EQ(flag.author, "Ana");
+}
+
+// Every writer indexes the palette by a run's colour or drops it: clues it cannot carry back are
+// refused before any format writes them.
+TEST(PuzzleFormatWriters, RefuseRunsNoReaderGives) {
+    struct Case {
+        bool colorMode;
+        ::Run run;  // the only run, in row 1 of a 1 x 2 board
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {true, {1, 16}, "the clues of row 1 have colour 16, outside the palette (0 to 15)"},
+        {true, {1, -1}, "the clues of row 1 have colour -1, outside the palette (0 to 15)"},
+        {true, {1, 1000}, "the clues of row 1 have colour 1000, outside the palette (0 to 15)"},
+        {false, {1, 3}, "the clues of row 1 have colour 3 in a black-and-white puzzle"},
+        {false, {0, 0}, "the clues of row 1 have a run of length 0"},
+        {true, {-1, 2}, "the clues of row 1 have a run of length -1"},
+    };
+    for (const Case& c : cases) {
+        PuzzleClues clues;
+        clues.height = 1;
+        clues.width = 2;
+        clues.colorMode = c.colorMode;
+        clues.lines = {{c.run}, {}, {}};
+        for (const char* name : {"w.pzl", "w.cpzl", "w.non", "w.xml"}) {
+            SCOPED_TRACE(name);
+            try {
+                puzzleFileBytes(name, clues);
+                ADD_FAILURE() << "written";
+            } catch (const PuzzleFormatError& error) {
+                EXPECT_EQ(std::string(error.what()), c.refusal);
+            }
+        }
+    }
+}
+
+// A puzzle without rows or columns: our own format's separator stands after the last row, so
+// a file without rows has none, or its first column would be read from it.
+TEST(PuzzleFormatWriters, PuzzlesWithoutRowsOrColumnsReadBack) {
+    struct Case {
+        const char* name;
+        std::int32_t height;
+        std::int32_t width;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"zero.pzl", 0, 3, "0\n3\n0 \n0 \n0 \n"},
+        {"zero.cpzl", 0, 2, "0\n2\n0 15\n0 15\n"},
+        {"zero.pzl", 2, 0, "2\n0\n0 \n0 \n\n"},
+        {"zero.pzl", 0, 0, "0\n0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " x " + std::to_string(c.width));
+        PuzzleClues clues;
+        clues.height = c.height;
+        clues.width = c.width;
+        clues.lines.resize(static_cast<std::size_t>(c.height + c.width));
+        const std::string bytes = puzzleFileBytes(c.name, clues);
+        EXPECT_EQ(bytes, c.bytes);
+        writeBytes(c.name, bytes);
+        const PuzzleClues back = readAnyPuzzle(c.name);
+        EXPECT_EQ(back.height, c.height);
+        EXPECT_EQ(back.width, c.width);
+        EXPECT_EQ(back.lines.size(), clues.lines.size());
+    }
+}
+
+// Titles and authors may hold any bytes; each format writes them so that its reader, and for
+// .xml any XML tool, takes the file.
+TEST(PuzzleFormatWriters, TitlesAndAuthorsStayInsideTheirPlace) {
+    PuzzleClues clues;
+    clues.height = 1;
+    clues.width = 1;
+    clues.lines = {{{1, 0}}, {{1, 0}}};
+    clues.title = "Flag\x01 & \"pole\"\n2 <x>";
+    clues.author = std::string("Ana \xCB\0z", 7);
+    const std::string replaced = "\xEF\xBF\xBD";
+
+    const std::string xml = writeXmlPuzzle(clues);
+    EXPECT_NE(xml.find("<title>Flag" + replaced + " &amp; \"pole\"\n2 &lt;x&gt;</title>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<author>Ana " + replaced + replaced + "z</author>"), std::string::npos)
+        << xml;
+    const PuzzleClues fromXml = parseXmlText(xml);
+    EXPECT_EQ(fromXml.title, "Flag" + replaced + " & \"pole\"\n2 <x>");
+    EXPECT_EQ(fromXml.author, "Ana " + replaced + replaced + "z");
+
+    const std::string non = writeNonPuzzle(clues);
+    EXPECT_EQ(non.substr(0, non.find("width")),
+              "title \"Flag\x01 & 'pole' 2 <x>\"\nby \"Ana \xCB" + std::string(1, '\0') + "z\"\n");
+    const PuzzleClues fromNon = parseNonText(non);
+    EXPECT_EQ(fromNon.title, "Flag\x01 & 'pole' 2 <x>");
+    EXPECT_EQ(fromNon.author, clues.author);
 }
 
 TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {

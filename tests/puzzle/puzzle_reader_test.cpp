@@ -276,6 +276,58 @@ void expectExampleKept() {
     EXPECT_EQ(gameState.board[5].state, CellState::Filled);
 }
 
+TEST_F(PuzzleReader, ColoursOutsideThePaletteAreRefusedNamingTheLine) {
+    struct Case {
+        const char* bytes;
+        const char* refusal;  // "" when the file is read
+    };
+    const Case cases[] = {
+        {"1\n1\n1 -1 \n\n1 0 \n", "line 3: colour -1 is outside the palette (0 to 15)"},
+        {"1\n1\n1 0 \n\n1 16 \n", "line 5: colour 16 is outside the palette (0 to 15)"},
+        {"1\n1\n1 63 \n\n1 0 \n", "line 3: colour 63 is outside the palette (0 to 15)"},
+        {"1\n1\n1 255 \n\n1 0 \n", "line 3: colour 255 is outside the palette (0 to 15)"},
+        {"1\n1\n1 1000 \n\n1 0 \n", "line 3: colour 1000 is outside the palette (0 to 15)"},
+        {"1\n1\n1 2147483647 \n\n1 0 \n",
+         "line 3: colour 2147483647 is outside the palette (0 to 15)"},
+        {"1\n1\n1 -2147483648 \n\n1 0 \n",
+         "line 3: colour -2147483648 is outside the palette (0 to 15)"},
+        // A placeholder's colour is drawn too.
+        {"1\n1\n0 16\n\n0 15\n", "line 3: colour 16 is outside the palette (0 to 15)"},
+        // A colour read across a line end is named on its own line, CR LF or not.
+        {"1\r\n2\r\n2 3\r\n\r\n1\r\n99\r\n1 3\r\n",
+         "line 6: colour 99 is outside the palette (0 to 15)"},
+        {"1\n1\n1 0 \n\n1 15 \n", ""},
+        {"1\n1\n0 15\n\n0 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ASSERT_TRUE(readText(blackAndWhiteName, blackAndWhiteExample));
+        gameState.board[5].state = CellState::Filled;
+        writeBytes(colorName, c.bytes);
+        std::string refusal = "not told";
+        const bool read = readPuzzleFile(colorName, refusal);
+        EXPECT_TRUE(gameState.colorMode);
+        if (*c.refusal == '\0') {
+            EXPECT_TRUE(read);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(refusal, c.refusal);
+        gameState.colorMode = false;
+        expectExampleKept();
+    }
+}
+
+TEST_F(PuzzleReader, OtherRefusalsTellNoLine) {
+    std::string refusal = "not told";
+    EXPECT_FALSE(readPuzzleFile("no-such-file.cpzl", refusal));
+    EXPECT_EQ(refusal, "it cannot be opened, or its sizes are out of range");
+    refusal = "not told";
+    writeBytes(colorName, "4097\n1\n");
+    EXPECT_FALSE(readPuzzleFile(colorName, refusal));
+    EXPECT_EQ(refusal, "it cannot be opened, or its sizes are out of range");
+}
+
 TEST_F(PuzzleReader, EndlessAndOversizedFilesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(readText(blackAndWhiteName, blackAndWhiteExample));
     gameState.board[5].state = CellState::Filled;

@@ -2,6 +2,8 @@
 // format cannot hold refused, and clues and solve on the other formats.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "cli_process.h"
 
 namespace {
@@ -72,6 +74,18 @@ TEST_F(Convert, TitleAndAuthorSurviveBetweenNonAndXml) {
               "1\n1\n");
 }
 
+TEST_F(Convert, TitlesOfAnyBytesGiveAnXmlThatXmlToolsTake) {
+    if (windowsBuild()) {
+        GTEST_SKIP() << noXmlOnWindows;
+    }
+    write("odd.non",
+          std::string("title \"Flag\x01\x1B[1m & <pole>\"\nby \"Ana \xCB\xFF\"\nwidth 1\n"
+                      "height 1\nrows\n1\ncolumns\n1\n"));
+    ASSERT_EQ(run("convert odd.non odd.xml").status, 0);
+    // xmllint (scripts/install-deps installs it) refuses control characters and malformed UTF-8.
+    EXPECT_EQ(std::system(("xmllint --noout " + file("odd.xml").string()).c_str()), 0);
+}
+
 TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {
     writeBytes(file("broken.non"), "width 2\nrows\n");
     writeBytes(file("cross.pzl"), crossPzl);
@@ -81,6 +95,20 @@ TEST_F(Convert, UnreadableInputsAndWrongNamesWriteNothing) {
               "grilo-cli: cannot read broken.non: line 2: 'rows' before the 'height' line\n");
     EXPECT_EQ(failure(run("convert cross.pzl")), "grilo-cli: usage: grilo-cli convert IN OUT\n");
     EXPECT_EQ(files(), (std::vector<std::string>{"broken.non", "cross.pzl"}));
+}
+
+TEST_F(Convert, ColoursOutsideThePaletteAreRefusedBeforeAnyWrite) {
+    const char* const colors[] = {"-1", "16", "63", "255", "1000", "2147483647", "-2147483648"};
+    for (const char* color : colors) {
+        SCOPED_TRACE(color);
+        write("bad.cpzl", std::string("2\n1\n1 3 \n0 15\n\n1 ") + color + " \n");
+        for (const char* out : {"bad.xml", "bad.cpzl"}) {
+            EXPECT_EQ(failure(run(std::string("convert bad.cpzl ") + out)),
+                      std::string("grilo-cli: cannot read bad.cpzl: line 6: colour ") + color +
+                          " is outside the palette (0 to 15)\n");
+        }
+        EXPECT_EQ(files(), std::vector<std::string>{"bad.cpzl"});
+    }
 }
 
 TEST_F(Convert, ANameOfNoFormatIsOurs) {

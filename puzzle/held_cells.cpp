@@ -7,9 +7,15 @@
 
 namespace {
 
+// A board without rows or without columns has no cell at all: the cell rests at the corner,
+// (0, 0), whatever the other side's size.
 void keepOnBoard(BoardCell& cell) {
-    cell.column = std::clamp(cell.column, 0, std::max(gameState.width - 1, 0));
-    cell.row = std::clamp(cell.row, 0, std::max(gameState.height - 1, 0));
+    if (gameState.width <= 0 || gameState.height <= 0) {
+        cell = BoardCell{0, 0};
+        return;
+    }
+    cell.column = std::clamp(cell.column, 0, gameState.width - 1);
+    cell.row = std::clamp(cell.row, 0, gameState.height - 1);
 }
 
 }  // namespace

@@ -170,6 +170,22 @@ TEST_F(BoardHistoryTest, HeldCellsComeOntoEverySmallerPuzzle) {
     expectHeldCellsAt({1, 1}, "redone");
 }
 
+// A board of columns without rows, or rows without columns, has no cell to hold: every held cell
+// rests at (0, 0), not at the end of the side that has cells.
+TEST_F(BoardHistoryTest, HeldCellsRestAtTheCornerOfABoardWithoutCells) {
+    const BoardCell sizes[] = {{3, 0}, {0, 4}, {0, 0}};
+    for (const BoardCell size : sizes) {
+        holdFarCells();
+        beginPuzzleChange();
+        gameState.width = size.column;
+        gameState.height = size.row;
+        gameState.board.clear();
+        gameState.clueTable.assign(static_cast<std::size_t>(size.column + size.row), ClueList{});
+        endPuzzleChange();
+        expectHeldCellsAt({0, 0}, "no cells");
+    }
+}
+
 // Beyond historyCellLimit cells the oldest steps go; the latest stays whatever its size.
 TEST_F(BoardHistoryTest, TheHistoryIsBounded) {
     const std::string wide(2048, '?');

@@ -50,14 +50,11 @@ constexpr float swatchOffset = 1.5f;
 // one grey area per clue area.
 constexpr float smallestSeparateSlot = 1.0f / 24.0f;
 
-void line(float startX, float startY, float endX, float endY) {
-    glPushMatrix();
-    glTranslatef(startX, startY, 0.0f);
-    glBegin(GL_LINES);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(endX - startX, endY - startY, 0.0f);
-    glEnd();
-    glPopMatrix();
+// A segment into the open GL_LINES batch: a software renderer pays for each glBegin, so the
+// lines of a lattice go in one batch, each with its own colour.
+void segment(float startX, float startY, float endX, float endY) {
+    glVertex3f(startX, startY, 0.0f);
+    glVertex3f(endX, endY, 0.0f);
 }
 
 // Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin, those
@@ -68,16 +65,18 @@ void clueAreaLines(int columns, int rows, CellSpan shownColumns, CellSpan shownR
     const bool outlineOnly = s < smallestSeparateSlot;
     const int acrossStep = outlineOnly ? std::max(rows, 1) : 1;
     const int downStep = outlineOnly ? std::max(columns, 1) : 1;
+    glBegin(GL_LINES);
     for (int i = 0; i <= rows; i += acrossStep) {
         if (outlineOnly || (i >= shownRows.first && i <= shownRows.last + 1)) {
-            line(0.0f, -i * s, columns * s, -i * s);
+            segment(0.0f, -i * s, columns * s, -i * s);
         }
     }
     for (int i = 0; i <= columns; i += downStep) {
         if (outlineOnly || (i >= shownColumns.first && i <= shownColumns.last + 1)) {
-            line(i * s, 0.0f, i * s, -rows * s);
+            segment(i * s, 0.0f, i * s, -rows * s);
         }
     }
+    glEnd();
 }
 
 // Every slot or line of a band across the lines it stands beside.
@@ -98,23 +97,26 @@ bool gridLineShown(int index, int lastIndex, float cellPixels) {
     return index % 5 == 0 && 5.0f * cellPixels >= smallestSquareCellPixels;
 }
 
-// The lines beside the shown rows and columns.
+// The lines beside the shown rows and columns, in one batch: those across first, as a crossing's
+// pixel goes to the line drawn first.
 void gridLines(float cellPixels, CellSpan columns, CellSpan rows) {
     const float s = shownLayout().cellSize;
     const int width = gameState.width;
     const int height = gameState.height;
+    glBegin(GL_LINES);
     for (int i = rows.first; i <= std::min(rows.last + 1, height); ++i) {
         if (gridLineShown(i, height, cellPixels)) {
             useGridLineColor(i, height);
-            line(0.0f, -i * s, width * s, -i * s);
+            segment(0.0f, -i * s, width * s, -i * s);
         }
     }
     for (int i = columns.first; i <= std::min(columns.last + 1, width); ++i) {
         if (gridLineShown(i, width, cellPixels)) {
             useGridLineColor(i, width);
-            line(i * s, 0.0f, i * s, -height * s);
+            segment(i * s, 0.0f, i * s, -height * s);
         }
     }
+    glEnd();
 }
 
 // A cell's edge in window pixels, under the current matrices and viewport.
@@ -323,6 +325,27 @@ void drawClues() {
     showClueCache();
 }
 
+// The colour a cell is drawn in: currentColor while it is selected, else its state's.
+void useCellColor(const Cell& cell) {
+    if (cell.selected == 1) {
+        usePaletteColor(gameState.currentColor);
+    } else if (cell.state == CellState::Filled) {
+        usePaletteColor(cell.color);
+    } else if (cell.state == CellState::Empty) {
+        useColor(ScreenColor::EmptyGrey);
+    } else {
+        usePaletteColor(PaletteIndex::LightGrey);
+    }
+}
+
+// A square's corners into the open GL_QUADS batch, its top-left corner at (left, top).
+void squareCorners(float left, float top, float s) {
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(left + s, top, 0.0f);
+    glVertex3f(left + s, top - s, 0.0f);
+    glVertex3f(left, top - s, 0.0f);
+}
+
 // Every shown cell in the colour of its state, or in currentColor while it is selected: tiny
 // cells from their picture, unless the GL cannot hold it.
 void drawCells(float cellPixels, const BoardLayout& layout) {
@@ -336,25 +359,15 @@ void drawCells(float cellPixels, const BoardLayout& layout) {
     const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
+    // One batch for the lot: a software renderer pays for each glBegin, not for each square.
+    glBegin(GL_QUADS);
     for (int row = rows.first; row <= rows.last; ++row) {
         for (int column = columns.first; column <= columns.last; ++column) {
-            const Cell& cell =
-                gameState.board[static_cast<std::size_t>(row) * gameState.width + column];
-            if (cell.selected == 1) {
-                usePaletteColor(gameState.currentColor);
-            } else if (cell.state == CellState::Filled) {
-                usePaletteColor(cell.color);
-            } else if (cell.state == CellState::Empty) {
-                useColor(ScreenColor::EmptyGrey);
-            } else {
-                usePaletteColor(PaletteIndex::LightGrey);
-            }
-            glPushMatrix();
-            glTranslatef(column * s, -row * s, 0.0f);
-            drawUnitSquare(s);
-            glPopMatrix();
+            useCellColor(gameState.board[static_cast<std::size_t>(row) * gameState.width + column]);
+            squareCorners(column * s, -row * s, s);
         }
     }
+    glEnd();
     glPopMatrix();
     unclip();
 }

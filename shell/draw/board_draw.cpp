@@ -153,6 +153,14 @@ void slotNumber(const Clue& clue) {
     drawSlotNumber(clue.length, s, s == fullCellSize);
 }
 
+// A square's corners into the open GL_QUADS batch, its top-left corner at (left, top).
+void squareCorners(float left, float top, float s) {
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(left + s, top, 0.0f);
+    glVertex3f(left + s, top - s, 0.0f);
+    glVertex3f(left, top - s, 0.0f);
+}
+
 // A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left
 // corner at (left, top).
 void rectangle(GLenum primitive, float left, float top, float width, float height, float depth) {
@@ -171,40 +179,60 @@ void drawUnitSquare(float s) {
 
 void drawClueAreaLines();
 
-// One slot of edge s with its top-left corner at (x, y): the number of `clue`, or blank without
-// one.
-void clueSlot(float x, float y, float s, const Clue* clue) {
-    glPushMatrix();
-    glTranslatef(x, y, 0.0f);
-    if (clue == nullptr) {
-        usePaletteColor(PaletteIndex::LightGrey);
-    } else if (gameState.colorMode) {
-        useColor(clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey : ScreenColor::Black);
-        slotNumber(*clue);
-        usePaletteColor(clue->color);
-    } else {
-        useColor(ScreenColor::Black);
-        slotNumber(*clue);
-        usePaletteColor(PaletteIndex::LightGrey);
-    }
-    drawUnitSquare(s);
-    glPopMatrix();
+// The colour of a clue's digits: light grey on a blue slot, else black.
+void useDigitColor(const Clue& clue) {
+    const bool onBlue = gameState.colorMode && clue.color == PaletteIndex::Blue;
+    useColor(onBlue ? ScreenColor::DigitGrey : ScreenColor::Black);
 }
 
-// The slots of one line from the grid outwards: the last clue in the slot next to the grid,
-// blank slots beyond the first clue. `slotCorner(k)` places slot k, 0 being the outermost.
-template <typename SlotCorner>
-void lineClues(int line, int slots, float s, SlotCorner slotCorner) {
+// The colour of a slot's square: the clue's own in a colour puzzle, else light grey.
+void useSlotColor(const Clue* clue) {
+    usePaletteColor(clue != nullptr && gameState.colorMode ? clue->color : PaletteIndex::LightGrey);
+}
+
+// Walks the slots of one line from the grid outwards: the last clue in the slot next to the
+// grid, blank slots beyond the first clue. `visit(k, clue)` gets slot k, 0 being the outermost,
+// and its clue, or nullptr for a blank slot.
+template <typename Visit>
+void forEachSlot(int line, int slots, Visit visit) {
     const ClueList* clues = cluesOf(line);
     auto next = clues != nullptr ? clues->rbegin() : ClueList::const_reverse_iterator{};
     for (int k = slots - 1; k >= 0; --k) {
         const bool hasClue = clues != nullptr && next != clues->rend();
-        const auto [x, y] = slotCorner(k);
-        clueSlot(x, y, s, hasClue ? &*next : nullptr);
+        visit(k, hasClue ? &*next : nullptr);
         if (hasClue) {
             ++next;
         }
     }
+}
+
+// The slots of a band's lines `lines` (clue table lines from `firstLine` on), each of edge s:
+// `slotCorner(i, k)` places slot k of the band's line i. The numbers go first, each on its own
+// matrix, then every square in one batch behind them: the numbers stand in front, so the depth
+// test keeps them over their squares in either order.
+template <typename SlotCorner>
+void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slotCorner) {
+    for (int i = lines.first; i <= lines.last; ++i) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+            if (clue != nullptr) {
+                const auto [x, y] = slotCorner(i, k);
+                glPushMatrix();
+                glTranslatef(x, y, 0.0f);
+                useDigitColor(*clue);
+                slotNumber(*clue);
+                glPopMatrix();
+            }
+        });
+    }
+    glBegin(GL_QUADS);
+    for (int i = lines.first; i <= lines.last; ++i) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+            const auto [x, y] = slotCorner(i, k);
+            useSlotColor(clue);
+            squareCorners(x, y, s);
+        });
+    }
+    glEnd();
 }
 
 // The width of a text in the font's units, as drawText lays it out.
@@ -293,24 +321,19 @@ void drawClueAreas() {
         return;
     }
 
-    const CellSpan rows = shownRows(layout);
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
-    for (int row = rows.first; row <= rows.last; ++row) {
-        lineClues(row, layout.rowClueSlots, s, [&](int k) {
-            return std::pair<float, float>{k * s, -row * s};
-        });
-    }
+    clueBand(shownRows(layout), 0, layout.rowClueSlots, s, [&](int row, int k) {
+        return std::pair<float, float>{k * s, -row * s};
+    });
     glPopMatrix();
 
-    const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueSlotDepth);
-    for (int column = columns.first; column <= columns.last; ++column) {
-        lineClues(gameState.height + column, layout.columnClueSlots, s, [&](int k) {
-            return std::pair<float, float>{column * s, -k * s};
-        });
-    }
+    clueBand(shownColumns(layout), gameState.height, layout.columnClueSlots, s,
+             [&](int column, int k) {
+                 return std::pair<float, float>{column * s, -k * s};
+             });
     glPopMatrix();
 }
 
@@ -336,14 +359,6 @@ void useCellColor(const Cell& cell) {
     } else {
         usePaletteColor(PaletteIndex::LightGrey);
     }
-}
-
-// A square's corners into the open GL_QUADS batch, its top-left corner at (left, top).
-void squareCorners(float left, float top, float s) {
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + s, top, 0.0f);
-    glVertex3f(left + s, top - s, 0.0f);
-    glVertex3f(left, top - s, 0.0f);
 }
 
 // Every shown cell in the colour of its state, or in currentColor while it is selected: tiny

@@ -177,8 +177,6 @@ void drawUnitSquare(float s) {
     rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
-void drawClueAreaLines();
-
 // The colour of a clue's digits: light grey on a blue slot, else black.
 void useDigitColor(const Clue& clue) {
     const bool onBlue = gameState.colorMode && clue.color == PaletteIndex::Blue;
@@ -249,9 +247,10 @@ bool bandsFrozen(const BoardLayout& shown) {
     return gridVisibleLeft(shown) > shown.gridLeft || gridVisibleTop(shown) < shown.gridTop;
 }
 
-// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen;
-// each is left out when it is not a bound.
+// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen,
+// within any cut already in force; each is left out when it is not a bound. Undone by unclip.
 void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
+    glPushAttrib(GL_SCISSOR_BIT);
     if (!bandsFrozen(shown)) {
         return;
     }
@@ -264,15 +263,53 @@ void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
     GLdouble x = 0, y = 0, z = 0;
     gluProject(gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth, modelView, projection,
                viewport, &x, &y, &z);
-    const GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
-    const GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
+    GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
+    GLint bottom = viewport[1];
+    GLint right = viewport[0] + viewport[2];
+    GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        left = std::max(left, box[0]);
+        bottom = std::max(bottom, box[1]);
+        right = std::min(right, box[0] + box[2]);
+        top = std::min(top, box[1] + box[3]);
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, viewport[1], std::max(viewport[0] + viewport[2] - left, 0),
-              std::max(top - viewport[1], 0));
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
 void unclip() {
-    glDisable(GL_SCISSOR_TEST);
+    glPopAttrib();
+}
+
+// The blue lines of the column clues' band, beside the shown columns.
+void columnBandLines(const BoardLayout& layout) {
+    clipTo(layout, true, false);
+    glPushMatrix();
+    glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
+    useColor(ScreenColor::ClueLineBlue);
+    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
+    glPopMatrix();
+    unclip();
+}
+
+// The blue lines of the row clues' band, beside the shown rows.
+void rowBandLines(const BoardLayout& layout) {
+    clipTo(layout, false, true);
+    glPushMatrix();
+    glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
+    useColor(ScreenColor::ClueLineBlue);
+    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
+    glPopMatrix();
+    unclip();
+}
+
+// The blue lines of both clue areas.
+void drawClueAreaLines() {
+    const BoardLayout layout = shownLayout();
+    columnBandLines(layout);
+    rowBandLines(layout);
 }
 
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
@@ -286,48 +323,34 @@ void drawGridLines(float cellPixels, const BoardLayout& layout) {
     unclip();
 }
 
-// The blue lines of both clue areas, each band's beside the shown lines.
-void drawClueAreaLines() {
-    const BoardLayout layout = shownLayout();
-    clipTo(layout, true, false);
-    glPushMatrix();
-    glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
-    useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
-    glPopMatrix();
-    unclip();
-
-    clipTo(layout, false, true);
-    glPushMatrix();
-    glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
-    useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
-    glPopMatrix();
-    unclip();
-}
-
-// Every clue slot of the shown rows and columns: its number ("%2d"; on a scaled board "%d", sized
-// to be read, or none when too small) in front of its coloured square, or a blank slot.
-void drawClueAreas() {
-    const BoardLayout layout = shownLayout();
+// Every slot of the row clues' band beside the shown rows: its number ("%2d"; on a scaled board
+// "%d", sized to be read, or none when too small) in front of its coloured square, or a blank
+// slot; slots under a pixel as one grey area.
+void rowBandSlots(const BoardLayout& layout) {
     const float s = layout.cellSize;
-    textAlign = TextAlign::Center;
     if (s < smallestSeparateSlot) {
         usePaletteColor(PaletteIndex::LightGrey);
         rectangle(GL_QUADS, layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
                   gameState.height * s, clueSlotDepth);
-        rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * s,
-                  layout.columnClueSlots * s, clueSlotDepth);
         return;
     }
-
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
     clueBand(shownRows(layout), 0, layout.rowClueSlots, s, [&](int row, int k) {
         return std::pair<float, float>{k * s, -row * s};
     });
     glPopMatrix();
+}
 
+// The column clues' band as rowBandSlots draws the rows'.
+void columnBandSlots(const BoardLayout& layout) {
+    const float s = layout.cellSize;
+    if (s < smallestSeparateSlot) {
+        usePaletteColor(PaletteIndex::LightGrey);
+        rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * s,
+                  layout.columnClueSlots * s, clueSlotDepth);
+        return;
+    }
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueSlotDepth);
     clueBand(shownColumns(layout), gameState.height, layout.columnClueSlots, s,
@@ -337,10 +360,17 @@ void drawClueAreas() {
     glPopMatrix();
 }
 
-// What a scaled board's clue picture holds: the areas' lines under their slots.
-void drawClueAreasAndLines() {
-    drawClueAreaLines();
-    drawClueAreas();
+// What a band's clue picture holds: the band's lines under its slots.
+void drawClueBand(ClueBand band) {
+    const BoardLayout layout = shownLayout();
+    textAlign = TextAlign::Center;
+    if (band == ClueBand::Rows) {
+        rowBandLines(layout);
+        rowBandSlots(layout);
+    } else {
+        columnBandLines(layout);
+        columnBandSlots(layout);
+    }
 }
 
 // The clue areas, from the picture that prepareClueCache made.
@@ -449,7 +479,7 @@ void drawSolvedLabel() {
 }  // namespace
 
 void drawBoard() {
-    prepareClueCache(drawClueAreasAndLines);
+    prepareClueCache(drawClueBand);
     const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();
     drawGridLines(cellPixels, layout);

@@ -41,6 +41,7 @@ enum class FrameCause {
     Expose,  // an expose after each frame, nothing changed
     Drag,    // a left drag whose rectangle's corner moves a cell along the diagonal each frame
     Clicks,  // a press and a release on one cell, each in its own frame, over and over
+    Pan,     // a middle drag whose pointer moves a few pixels each frame, to and fro
 };
 struct Scenario {
     int side = 0;  // the pattern puzzle's side, unused for BoardChoice::Generated
@@ -236,6 +237,10 @@ class TimingPlatform final : public Platform {
         const CellSpan rows = shownRows(shownLayout());
         // The drag starts a cell in from the shown grid's top-left corner, clear of the bands.
         const BoardCell from{columns.first + 1, rows.first + 1};
+        if (scenario.cause == FrameCause::Pan) {
+            askForPanFrame(from);
+            return;
+        }
         if (scenario.cause == FrameCause::Clicks) {
             const Message next = pressed ? Message::LeftButtonUp : Message::LeftButtonDown;
             pressed = !pressed;
@@ -255,8 +260,24 @@ class TimingPlatform final : public Platform {
             {Message::MouseMove, 0, cellPosition({from.column + step, from.row + step})});
     }
 
+    // Pans by panStep pixels a frame down and to the right, then as far back, and again.
+    void askForPanFrame(BoardCell from) {
+        static constexpr int panStep = 3;
+        static constexpr int panFrames = 20;
+        if (!pressed) {
+            pressed = true;
+            panAt = cellPosition(from);
+            queued.push_back({Message::MiddleButtonDown, 0, panAt});
+            return;
+        }
+        const std::intptr_t move = ++step / panFrames % 2 == 0 ? panStep : -panStep;
+        panAt += move + (move << 16);
+        queued.push_back({Message::MouseMove, 0, panAt});
+    }
+
     Scenario scenario;
     int frames = 0;
+    std::intptr_t panAt = 0;           // the pointer's message position during a pan
     std::deque<WindowMessage> queued;  // messages of ours, handed out before the system's
     bool pressed = false;              // the left button is down, as our messages have it
     int step = 0;                      // the drag's corner, in cells along the diagonal
@@ -324,6 +345,19 @@ BENCHMARK(BM_DragFrames)
     ->ArgsProduct({{10, 50, 80}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The frame rate of a middle drag that pans the view over a puzzle of state.range(0) cells a side,
+// zoomed in as BM_DragFrames's: each frame moves the clue bands' numbers.
+void BM_PanFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        TimingPlatform timing(
+            Scenario{static_cast<int>(state.range(0)), BoardChoice::Zoomed, FrameCause::Pan});
+        usePlatform(timing);
+        benchmark::DoNotOptimize(winMain());
+        state.counters["pan_fps"] = timing.measuredFrames / timing.measuredSeconds;
+    }
+}
+BENCHMARK(BM_PanFrames)->Arg(10)->Arg(50)->Arg(80)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A click's paint on screen: from the release's handling to its frame presented (a release that
 // comes while a frame is drawn waits for that frame too), in the mean and at the longest; the

@@ -238,26 +238,41 @@ BandPicture& renew(ClueBand band, BandView view) {
     return picture;
 }
 
-// Draws the band within its own pixels over the background, copies them, and gives those pixels
-// back to the background, as the frame had them; the rest of the frame is not touched.
-void makeApart(ClueBand band, BandView view, void (*drawBand)(ClueBand)) {
-    BandPicture& picture = renew(band, std::move(view));
-    const PixelRect& p = picture.view.pixels;
+void scissorTo(const PixelRect& p) {
+    glScissor(p.x, p.y, p.width, p.height);
+}
+
+// Draws the stale bands, each within its own pixels, over the background the frame holds there;
+// copies them all at once (each copy waits for the drawing before it), then gives those pixels
+// back to the background. The rest of the frame is not touched.
+void makeApart(const std::array<bool, 2>& stale, std::array<BandView, 2>& views,
+               void (*drawBand)(ClueBand)) {
     glPushAttrib(GL_SCISSOR_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(p.x, p.y, p.width, p.height);
-    clearToBackground();
-    drawBand(band);
-    copyFrameInto(picture);
-    clearToBackground();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            scissorTo(renew(bands[i], std::move(views[i])).view.pixels);
+            drawBand(bands[i]);
+        }
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            copyFrameInto(pictures[i]);
+        }
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            scissorTo(pictures[i].view.pixels);
+            clearToBackground();
+        }
+    }
     glPopAttrib();
 }
 
-// Both bands drawn over the whole frame's background and copied, then the frame cleared to the
+// Both bands drawn over the frame's background and copied, then the whole frame cleared to the
 // background again: for bands whose pixels meet, where each band's edge lines light some of the
 // other's pixels.
 void makeTogether(std::array<BandView, 2>& views, void (*drawBand)(ClueBand)) {
-    clearToBackground();
     for (std::size_t i = 0; i < bands.size(); ++i) {
         renew(bands[i], std::move(views[i]));
         drawBand(bands[i]);
@@ -331,11 +346,7 @@ void prepareClueCache(void (*drawBand)(ClueBand)) {
         makeTogether(now, drawBand);
         return;
     }
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        if (stale[i]) {
-            makeApart(bands[i], std::move(now[i]), drawBand);
-        }
-    }
+    makeApart(stale, now, drawBand);
 }
 
 void showClueCache() {

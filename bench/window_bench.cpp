@@ -2,9 +2,28 @@
 // frame asked for by an expose, as the game draws only on a change): the generated 10 x 10
 // puzzle, and 50 x 50 to 2048 x 2048 ones with their clues put on the board at the first frame;
 // then the processor time a still board takes in a second of rest, and the frames drawn in it.
+// Then the frames of a left drag and of a middle-drag pan, and a click's release to its frame on
+// screen, on 10 x 10, 50 x 50 and 80 x 80 boards, fitted (Home) and zoomed in three times.
 // Run it on a display (bench/run-window-bench gives it an Xvfb screen with Mesa's software
 // renderer); GRILO_BENCH_LAUNCH_NS, the launch time in CLOCK_REALTIME nanoseconds, makes the
 // first-frame figure count from the process launch instead of from this benchmark's start.
+//
+// Measured on a shared 15-core machine, before and after drawing the cells, the grid lines and
+// the clue slots in batches and keeping the clue picture band by band; two rounds, run one
+// after the other, the first under a load of about 20, the second of about 8, so the rounds
+// differ more than the builds do within one. Frames a second, before -> after:
+//   drag, fitted   10 x 10:  94 -> 208,  496 -> 336
+//                  50 x 50:  38 -> 122,  132 -> 187
+//                  80 x 80:  33 ->  98,   71 -> 163
+//   drag, zoomed   10 x 10:  82 -> 178,  396 -> 267
+//                  50 x 50: 105 -> 207,  378 -> 226
+//                  80 x 80:  72 -> 237,  268 -> 207
+//   pan, zoomed    10 x 10:  25 -> 141,  135 ->  63
+//                  50 x 50:  18 -> 111,   68 ->  67
+//                  80 x 80:  15 ->  64,   34 ->  69
+// A click, in ms from the release's handling to its frame shown, the mean (and the longest):
+//   fitted 80 x 80: 30.5 (64) -> 5.5 (17.5),  12.6 (18.6) -> 9.1 (18.0); zoomed 80 x 80: 9.5 (21)
+//   -> 3.2 (7.5),  4.8 (14.4) -> 8.8 (33.9); every other board within 18 ms on the mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

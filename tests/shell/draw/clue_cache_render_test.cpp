@@ -8,6 +8,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
+#include "screens/board_edits.h"
 #include "screens/board_view.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/render/gl_setup.h"
@@ -73,6 +74,9 @@ using Bands = std::vector<ClueBand>;
 TEST_F(ClueCacheDraw, OnlyTheBandWhoseLookChangedIsRedrawn) {
     EXPECT_EQ(bandsRedrawn(), (Bands{ClueBand::Rows, ClueBand::Columns}));
     EXPECT_EQ(bandsRedrawn(), Bands{});  // nothing changed
+    selectRectangle(CellRectangle{BoardCell{30, 30}, BoardCell{45, 41}});
+    paintOrClear(CellRectangle{BoardCell{30, 30}, BoardCell{45, 41}});
+    EXPECT_EQ(bandsRedrawn(), Bands{});  // a drag and its paint change only cells
     panBy(0.5f, 0.0f);                   // the rows stay where they were
     EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Columns});
     panBy(0.0f, 0.5f);  // the columns stay where they were

@@ -37,7 +37,7 @@ struct PixelRect {
     }
     // Whether the two come within two pixels of each other: close enough for a line on one's
     // edge to light a pixel of the other.
-    bool near(const PixelRect& other) const {
+    bool meets(const PixelRect& other) const {
         constexpr GLint reach = 2;
         return x - reach < other.x + other.width && other.x < x + width + reach &&
                y - reach < other.y + other.height && other.y < y + height + reach;
@@ -342,7 +342,7 @@ void prepareClueCache(void (*drawBand)(ClueBand)) {
     if (!stale[0] && !stale[1]) {
         return;
     }
-    if (now[0].pixels.near(now[1].pixels)) {
+    if (now[0].pixels.meets(now[1].pixels)) {
         makeTogether(now, drawBand);
         return;
     }

@@ -9,21 +9,19 @@
 // first-frame figure count from the process launch instead of from this benchmark's start.
 //
 // Measured on a shared 15-core machine, before and after drawing the cells, the grid lines and
-// the clue slots in batches and keeping the clue picture band by band; two rounds, run one
-// after the other, the first under a load of about 20, the second of about 8, so the rounds
-// differ more than the builds do within one. Frames a second, before -> after:
-//   drag, fitted   10 x 10:  94 -> 208,  496 -> 336
-//                  50 x 50:  38 -> 122,  132 -> 187
-//                  80 x 80:  33 ->  98,   71 -> 163
-//   drag, zoomed   10 x 10:  82 -> 178,  396 -> 267
-//                  50 x 50: 105 -> 207,  378 -> 226
-//                  80 x 80:  72 -> 237,  268 -> 207
-//   pan, zoomed    10 x 10:  25 -> 141,  135 ->  63
-//                  50 x 50:  18 -> 111,   68 ->  67
-//                  80 x 80:  15 ->  64,   34 ->  69
-// A click, in ms from the release's handling to its frame shown, the mean (and the longest):
-//   fitted 80 x 80: 30.5 (64) -> 5.5 (17.5),  12.6 (18.6) -> 9.1 (18.0); zoomed 80 x 80: 9.5 (21)
-//   -> 3.2 (7.5),  4.8 (14.4) -> 8.8 (33.9); every other board within 18 ms on the mean.
+// the clue slots in batches and keeping the clue picture band by band, the two builds run by
+// turns; the same build differs by up to two times from run to run, so these are ranges over two
+// to eight runs each under a load of 4 to 8. Frames a second, before -> after:
+//   drag, fitted   10 x 10: 201-496 -> 184-404    zoomed 10 x 10: 221-427 -> 213-347
+//                  50 x 50: 131-132 -> 167-187           50 x 50: 349-378 -> 160-226
+//                  80 x 80:  70-71  -> 131-163           80 x 80: 156-276 -> 143-368
+//   pan, zoomed    10 x 10:  79-135 ->  63-133           50 x 50:  68-74  ->  67-86
+//                  80 x 80:  34-43  ->  69-74
+// Under a load of 20 the fitted drags went from 94, 38 and 33 to 208, 122 and 98, the pans from
+// 25, 18 and 15 to 141, 111 and 64. A click, in ms from the release's handling to its frame
+// shown, the mean (and the longest), before -> after: fitted 80 x 80 12.6-13.8 (19.6) ->
+// 6.1-9.1 (18.0), 50 x 50 7.0-9.5 (20.1) -> 5.4-6.3 (14.4); every other board within 9 ms on the
+// mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

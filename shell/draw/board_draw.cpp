@@ -50,14 +50,11 @@ constexpr float swatchOffset = 1.5f;
 // one grey area per clue area.
 constexpr float smallestSeparateSlot = 1.0f / 24.0f;
 
-void line(float startX, float startY, float endX, float endY) {
-    glPushMatrix();
-    glTranslatef(startX, startY, 0.0f);
-    glBegin(GL_LINES);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(endX - startX, endY - startY, 0.0f);
-    glEnd();
-    glPopMatrix();
+// A segment into the open GL_LINES batch: a software renderer pays for each glBegin, so the
+// lines of a lattice go in one batch, each with its own colour.
+void segment(float startX, float startY, float endX, float endY) {
+    glVertex3f(startX, startY, 0.0f);
+    glVertex3f(endX, endY, 0.0f);
 }
 
 // Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin, those
@@ -68,16 +65,18 @@ void clueAreaLines(int columns, int rows, CellSpan shownColumns, CellSpan shownR
     const bool outlineOnly = s < smallestSeparateSlot;
     const int acrossStep = outlineOnly ? std::max(rows, 1) : 1;
     const int downStep = outlineOnly ? std::max(columns, 1) : 1;
+    glBegin(GL_LINES);
     for (int i = 0; i <= rows; i += acrossStep) {
         if (outlineOnly || (i >= shownRows.first && i <= shownRows.last + 1)) {
-            line(0.0f, -i * s, columns * s, -i * s);
+            segment(0.0f, -i * s, columns * s, -i * s);
         }
     }
     for (int i = 0; i <= columns; i += downStep) {
         if (outlineOnly || (i >= shownColumns.first && i <= shownColumns.last + 1)) {
-            line(i * s, 0.0f, i * s, -rows * s);
+            segment(i * s, 0.0f, i * s, -rows * s);
         }
     }
+    glEnd();
 }
 
 // Every slot or line of a band across the lines it stands beside.
@@ -98,23 +97,26 @@ bool gridLineShown(int index, int lastIndex, float cellPixels) {
     return index % 5 == 0 && 5.0f * cellPixels >= smallestSquareCellPixels;
 }
 
-// The lines beside the shown rows and columns.
+// The lines beside the shown rows and columns, in one batch: those across first, as a crossing's
+// pixel goes to the line drawn first.
 void gridLines(float cellPixels, CellSpan columns, CellSpan rows) {
     const float s = shownLayout().cellSize;
     const int width = gameState.width;
     const int height = gameState.height;
+    glBegin(GL_LINES);
     for (int i = rows.first; i <= std::min(rows.last + 1, height); ++i) {
         if (gridLineShown(i, height, cellPixels)) {
             useGridLineColor(i, height);
-            line(0.0f, -i * s, width * s, -i * s);
+            segment(0.0f, -i * s, width * s, -i * s);
         }
     }
     for (int i = columns.first; i <= std::min(columns.last + 1, width); ++i) {
         if (gridLineShown(i, width, cellPixels)) {
             useGridLineColor(i, width);
-            line(i * s, 0.0f, i * s, -height * s);
+            segment(i * s, 0.0f, i * s, -height * s);
         }
     }
+    glEnd();
 }
 
 // A cell's edge in window pixels, under the current matrices and viewport.
@@ -151,6 +153,14 @@ void slotNumber(const Clue& clue) {
     drawSlotNumber(clue.length, s, s == fullCellSize);
 }
 
+// A square's corners into the open GL_QUADS batch, its top-left corner at (left, top).
+void squareCorners(float left, float top, float s) {
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(left + s, top, 0.0f);
+    glVertex3f(left + s, top - s, 0.0f);
+    glVertex3f(left, top - s, 0.0f);
+}
+
 // A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left
 // corner at (left, top).
 void rectangle(GLenum primitive, float left, float top, float width, float height, float depth) {
@@ -167,42 +177,60 @@ void drawUnitSquare(float s) {
     rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
-void drawClueAreaLines();
-
-// One slot of edge s with its top-left corner at (x, y): the number of `clue`, or blank without
-// one.
-void clueSlot(float x, float y, float s, const Clue* clue) {
-    glPushMatrix();
-    glTranslatef(x, y, 0.0f);
-    if (clue == nullptr) {
-        usePaletteColor(PaletteIndex::LightGrey);
-    } else if (gameState.colorMode) {
-        useColor(clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey : ScreenColor::Black);
-        slotNumber(*clue);
-        usePaletteColor(clue->color);
-    } else {
-        useColor(ScreenColor::Black);
-        slotNumber(*clue);
-        usePaletteColor(PaletteIndex::LightGrey);
-    }
-    drawUnitSquare(s);
-    glPopMatrix();
+// The colour of a clue's digits: light grey on a blue slot, else black.
+void useDigitColor(const Clue& clue) {
+    const bool onBlue = gameState.colorMode && clue.color == PaletteIndex::Blue;
+    useColor(onBlue ? ScreenColor::DigitGrey : ScreenColor::Black);
 }
 
-// The slots of one line from the grid outwards: the last clue in the slot next to the grid,
-// blank slots beyond the first clue. `slotCorner(k)` places slot k, 0 being the outermost.
-template <typename SlotCorner>
-void lineClues(int line, int slots, float s, SlotCorner slotCorner) {
+// The colour of a slot's square: the clue's own in a colour puzzle, else light grey.
+void useSlotColor(const Clue* clue) {
+    usePaletteColor(clue != nullptr && gameState.colorMode ? clue->color : PaletteIndex::LightGrey);
+}
+
+// Walks the slots of one line from the grid outwards: the last clue in the slot next to the
+// grid, blank slots beyond the first clue. `visit(k, clue)` gets slot k, 0 being the outermost,
+// and its clue, or nullptr for a blank slot.
+template <typename Visit>
+void forEachSlot(int line, int slots, Visit visit) {
     const ClueList* clues = cluesOf(line);
     auto next = clues != nullptr ? clues->rbegin() : ClueList::const_reverse_iterator{};
     for (int k = slots - 1; k >= 0; --k) {
         const bool hasClue = clues != nullptr && next != clues->rend();
-        const auto [x, y] = slotCorner(k);
-        clueSlot(x, y, s, hasClue ? &*next : nullptr);
+        visit(k, hasClue ? &*next : nullptr);
         if (hasClue) {
             ++next;
         }
     }
+}
+
+// The slots of a band's lines `lines` (clue table lines from `firstLine` on), each of edge s:
+// `slotCorner(i, k)` places slot k of the band's line i. The numbers go first, each on its own
+// matrix, then every square in one batch behind them: the numbers stand in front, so the depth
+// test keeps them over their squares in either order.
+template <typename SlotCorner>
+void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slotCorner) {
+    for (int i = lines.first; i <= lines.last; ++i) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+            if (clue != nullptr) {
+                const auto [x, y] = slotCorner(i, k);
+                glPushMatrix();
+                glTranslatef(x, y, 0.0f);
+                useDigitColor(*clue);
+                slotNumber(*clue);
+                glPopMatrix();
+            }
+        });
+    }
+    glBegin(GL_QUADS);
+    for (int i = lines.first; i <= lines.last; ++i) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+            const auto [x, y] = slotCorner(i, k);
+            useSlotColor(clue);
+            squareCorners(x, y, s);
+        });
+    }
+    glEnd();
 }
 
 // The width of a text in the font's units, as drawText lays it out.
@@ -219,9 +247,10 @@ bool bandsFrozen(const BoardLayout& shown) {
     return gridVisibleLeft(shown) > shown.gridLeft || gridVisibleTop(shown) < shown.gridTop;
 }
 
-// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen;
-// each is left out when it is not a bound.
+// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen,
+// within any cut already in force; each is left out when it is not a bound. Undone by unclip.
 void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
+    glPushAttrib(GL_SCISSOR_BIT);
     if (!bandsFrozen(shown)) {
         return;
     }
@@ -234,15 +263,53 @@ void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
     GLdouble x = 0, y = 0, z = 0;
     gluProject(gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth, modelView, projection,
                viewport, &x, &y, &z);
-    const GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
-    const GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
+    GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
+    GLint bottom = viewport[1];
+    GLint right = viewport[0] + viewport[2];
+    GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        left = std::max(left, box[0]);
+        bottom = std::max(bottom, box[1]);
+        right = std::min(right, box[0] + box[2]);
+        top = std::min(top, box[1] + box[3]);
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, viewport[1], std::max(viewport[0] + viewport[2] - left, 0),
-              std::max(top - viewport[1], 0));
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
 void unclip() {
-    glDisable(GL_SCISSOR_TEST);
+    glPopAttrib();
+}
+
+// The blue lines of the column clues' band, beside the shown columns.
+void columnBandLines(const BoardLayout& layout) {
+    clipTo(layout, true, false);
+    glPushMatrix();
+    glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
+    useColor(ScreenColor::ClueLineBlue);
+    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
+    glPopMatrix();
+    unclip();
+}
+
+// The blue lines of the row clues' band, beside the shown rows.
+void rowBandLines(const BoardLayout& layout) {
+    clipTo(layout, false, true);
+    glPushMatrix();
+    glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
+    useColor(ScreenColor::ClueLineBlue);
+    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
+    glPopMatrix();
+    unclip();
+}
+
+// The blue lines of both clue areas.
+void drawClueAreaLines() {
+    const BoardLayout layout = shownLayout();
+    columnBandLines(layout);
+    rowBandLines(layout);
 }
 
 // The blue lines of both clue areas and the grid's lines, every fifth inner one magenta.
@@ -256,71 +323,72 @@ void drawGridLines(float cellPixels, const BoardLayout& layout) {
     unclip();
 }
 
-// The blue lines of both clue areas, each band's beside the shown lines.
-void drawClueAreaLines() {
-    const BoardLayout layout = shownLayout();
-    clipTo(layout, true, false);
-    glPushMatrix();
-    glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
-    useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
-    glPopMatrix();
-    unclip();
-
-    clipTo(layout, false, true);
-    glPushMatrix();
-    glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
-    useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
-    glPopMatrix();
-    unclip();
-}
-
-// Every clue slot of the shown rows and columns: its number ("%2d"; on a scaled board "%d", sized
-// to be read, or none when too small) in front of its coloured square, or a blank slot.
-void drawClueAreas() {
-    const BoardLayout layout = shownLayout();
+// Every slot of the row clues' band beside the shown rows: its number ("%2d"; on a scaled board
+// "%d", sized to be read, or none when too small) in front of its coloured square, or a blank
+// slot; slots under a pixel as one grey area.
+void rowBandSlots(const BoardLayout& layout) {
     const float s = layout.cellSize;
-    textAlign = TextAlign::Center;
     if (s < smallestSeparateSlot) {
         usePaletteColor(PaletteIndex::LightGrey);
         rectangle(GL_QUADS, layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
                   gameState.height * s, clueSlotDepth);
+        return;
+    }
+    glPushMatrix();
+    glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
+    clueBand(shownRows(layout), 0, layout.rowClueSlots, s, [&](int row, int k) {
+        return std::pair<float, float>{k * s, -row * s};
+    });
+    glPopMatrix();
+}
+
+// The column clues' band as rowBandSlots draws the rows'.
+void columnBandSlots(const BoardLayout& layout) {
+    const float s = layout.cellSize;
+    if (s < smallestSeparateSlot) {
+        usePaletteColor(PaletteIndex::LightGrey);
         rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * s,
                   layout.columnClueSlots * s, clueSlotDepth);
         return;
     }
-
-    const CellSpan rows = shownRows(layout);
-    glPushMatrix();
-    glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
-    for (int row = rows.first; row <= rows.last; ++row) {
-        lineClues(row, layout.rowClueSlots, s, [&](int k) {
-            return std::pair<float, float>{k * s, -row * s};
-        });
-    }
-    glPopMatrix();
-
-    const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueSlotDepth);
-    for (int column = columns.first; column <= columns.last; ++column) {
-        lineClues(gameState.height + column, layout.columnClueSlots, s, [&](int k) {
-            return std::pair<float, float>{column * s, -k * s};
-        });
-    }
+    clueBand(shownColumns(layout), gameState.height, layout.columnClueSlots, s,
+             [&](int column, int k) {
+                 return std::pair<float, float>{column * s, -k * s};
+             });
     glPopMatrix();
 }
 
-// What a scaled board's clue picture holds: the areas' lines under their slots.
-void drawClueAreasAndLines() {
-    drawClueAreaLines();
-    drawClueAreas();
+// What a band's clue picture holds: the band's lines under its slots.
+void drawClueBand(ClueBand band) {
+    const BoardLayout layout = shownLayout();
+    textAlign = TextAlign::Center;
+    if (band == ClueBand::Rows) {
+        rowBandLines(layout);
+        rowBandSlots(layout);
+    } else {
+        columnBandLines(layout);
+        columnBandSlots(layout);
+    }
 }
 
 // The clue areas, from the picture that prepareClueCache made.
 void drawClues() {
     showClueCache();
+}
+
+// The colour a cell is drawn in: currentColor while it is selected, else its state's.
+void useCellColor(const Cell& cell) {
+    if (cell.selected == 1) {
+        usePaletteColor(gameState.currentColor);
+    } else if (cell.state == CellState::Filled) {
+        usePaletteColor(cell.color);
+    } else if (cell.state == CellState::Empty) {
+        useColor(ScreenColor::EmptyGrey);
+    } else {
+        usePaletteColor(PaletteIndex::LightGrey);
+    }
 }
 
 // Every shown cell in the colour of its state, or in currentColor while it is selected: tiny
@@ -336,25 +404,15 @@ void drawCells(float cellPixels, const BoardLayout& layout) {
     const CellSpan columns = shownColumns(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.gridTop, gridDepth);
+    // One batch for the lot: a software renderer pays for each glBegin, not for each square.
+    glBegin(GL_QUADS);
     for (int row = rows.first; row <= rows.last; ++row) {
         for (int column = columns.first; column <= columns.last; ++column) {
-            const Cell& cell =
-                gameState.board[static_cast<std::size_t>(row) * gameState.width + column];
-            if (cell.selected == 1) {
-                usePaletteColor(gameState.currentColor);
-            } else if (cell.state == CellState::Filled) {
-                usePaletteColor(cell.color);
-            } else if (cell.state == CellState::Empty) {
-                useColor(ScreenColor::EmptyGrey);
-            } else {
-                usePaletteColor(PaletteIndex::LightGrey);
-            }
-            glPushMatrix();
-            glTranslatef(column * s, -row * s, 0.0f);
-            drawUnitSquare(s);
-            glPopMatrix();
+            useCellColor(gameState.board[static_cast<std::size_t>(row) * gameState.width + column]);
+            squareCorners(column * s, -row * s, s);
         }
     }
+    glEnd();
     glPopMatrix();
     unclip();
 }
@@ -421,7 +479,7 @@ void drawSolvedLabel() {
 }  // namespace
 
 void drawBoard() {
-    prepareClueCache(drawClueAreasAndLines);
+    prepareClueCache(drawClueBand);
     const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();
     drawGridLines(cellPixels, layout);

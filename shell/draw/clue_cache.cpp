@@ -1,6 +1,7 @@
 // A board can carry thousands of numbers, each a few hundred triangles: too many for a software
 // renderer to draw every frame, even from a display list. They are drawn once, copied into two
-// textures and shown as two flat squares, pixel for pixel what drawing them would give.
+// textures and shown as two flat squares, pixel for pixel what drawing them would give. Each band
+// is redrawn on its own, within its own pixels: a sideways pan leaves the frozen rows' band alone.
 #include "shell/draw/clue_cache.h"
 
 #include <algorithm>
@@ -23,31 +24,64 @@ namespace {
 // Matches the slots' depth in board_draw.cpp.
 constexpr float clueSlotDepth = 0.01f;
 
-// Everything the clue areas' drawing reads but the clues.
-struct ClueView {
+// A rectangle of window pixels, rows counted from the bottom as GL does.
+struct PixelRect {
+    GLint x = 0;
+    GLint y = 0;
+    GLsizei width = 0;
+    GLsizei height = 0;
+
+    bool operator==(const PixelRect& other) const {
+        return std::tie(x, y, width, height) ==
+               std::tie(other.x, other.y, other.width, other.height);
+    }
+    // Whether the two come within two pixels of each other: close enough for a line on one's
+    // edge to light a pixel of the other.
+    bool meets(const PixelRect& other) const {
+        constexpr GLint reach = 2;
+        return x - reach < other.x + other.width && other.x < x + width + reach &&
+               y - reach < other.y + other.height && other.y < y + height + reach;
+    }
+};
+
+// Everything a band's drawing reads but its clues: its pixels, and the layout's measures that
+// place its slots and lines and cut them off at the frozen edges.
+struct BandView {
     std::uint32_t context = 0;
     std::array<GLint, 4> viewport{};
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool colorMode = false;
+    PixelRect pixels;
     std::vector<float> layout;
 
-    bool operator==(const ClueView& other) const {
-        return std::tie(context, viewport, width, height, colorMode, layout) ==
+    bool operator==(const BandView& other) const {
+        return std::tie(context, viewport, width, height, colorMode, pixels, layout) ==
                std::tie(other.context, other.viewport, other.width, other.height, other.colorMode,
-                        other.layout);
+                        other.pixels, other.layout);
     }
 };
 
-// The clues as the picture shows them: per line its clue count, then each clue's length and
-// colour. Kept flat, so that the check of every frame walks the table without allocating.
+// The clues of a band's lines as its picture shows them: per line its clue count (-1 for a line
+// the table does not hold), then each clue's length and colour. Kept flat, so that the check of
+// every frame walks the table without allocating.
 using FlatClues = std::vector<std::int32_t>;
 
-FlatClues flatClues(const ClueTable& table) {
+// The clue table's lines of a band: the rows' first, then the columns'.
+struct LineRange {
+    std::size_t first;
+    std::size_t count;
+};
+
+FlatClues flatClues(const ClueTable& table, LineRange lines) {
     FlatClues flat;
-    for (const ClueList& line : table) {
-        flat.push_back(static_cast<std::int32_t>(line.size()));
-        for (const Clue& clue : line) {
+    for (std::size_t line = lines.first; line < lines.first + lines.count; ++line) {
+        if (line >= table.size()) {
+            flat.push_back(-1);
+            continue;
+        }
+        flat.push_back(static_cast<std::int32_t>(table[line].size()));
+        for (const Clue& clue : table[line]) {
             flat.push_back(clue.length);
             flat.push_back(clue.color);
         }
@@ -55,14 +89,24 @@ FlatClues flatClues(const ClueTable& table) {
     return flat;
 }
 
-bool sameClues(const ClueTable& table, const FlatClues& flat) {
+bool sameClues(const ClueTable& table, LineRange lines, const FlatClues& flat) {
     std::size_t at = 0;
-    for (const ClueList& line : table) {
-        if (at >= flat.size() || flat[at++] != static_cast<std::int32_t>(line.size()) ||
-            flat.size() - at < 2 * line.size()) {
+    for (std::size_t line = lines.first; line < lines.first + lines.count; ++line) {
+        if (at >= flat.size()) {
             return false;
         }
-        for (const Clue& clue : line) {
+        if (line >= table.size()) {
+            if (flat[at++] != -1) {
+                return false;
+            }
+            continue;
+        }
+        const ClueList& clues = table[line];
+        if (flat[at++] != static_cast<std::int32_t>(clues.size()) ||
+            flat.size() - at < 2 * clues.size()) {
+            return false;
+        }
+        for (const Clue& clue : clues) {
             if (flat[at] != clue.length || flat[at + 1] != clue.color) {
                 return false;
             }
@@ -72,45 +116,27 @@ bool sameClues(const ClueTable& table, const FlatClues& flat) {
     return at == flat.size();
 }
 
-ClueView clueViewNow() {
-    const GameState& g = gameState;
-    const BoardLayout l = shownLayout();
-    ClueView view;
-    view.context = glSetupCount();
-    glGetIntegerv(GL_VIEWPORT, view.viewport.data());
-    view.width = g.width;
-    view.height = g.height;
-    view.colorMode = g.colorMode;
-    view.layout = {l.cellSize,
-                   l.areaGap,
-                   static_cast<float>(l.rowClueSlots),
-                   static_cast<float>(l.columnClueSlots),
-                   l.boardLeft,
-                   l.boardTop,
-                   l.gridLeft,
-                   l.gridTop};
-    return view;
-}
-
-// A rectangle of window pixels, rows counted from the bottom as GL does.
-struct PixelRect {
-    GLint x = 0;
-    GLint y = 0;
-    GLsizei width = 0;
-    GLsizei height = 0;
-};
-
-// A clue area's pixels and the texture that holds them.
-struct AreaPicture {
-    PixelRect pixels;
+// A band's picture: what it was made from, and the texture that holds its pixels.
+struct BandPicture {
+    bool made = false;
+    BandView view;
+    FlatClues clues;
     GLuint texture = 0;
     GLsizei textureSide = 0;  // the texture's edge: a power of two, as OpenGL 1.1 needs
 };
 
-ClueView pictureView;
-FlatClues pictureClues;
-bool picturesMade = false;
-std::array<AreaPicture, 2> pictures;
+constexpr std::array<ClueBand, 2> bands{ClueBand::Rows, ClueBand::Columns};
+std::array<BandPicture, 2> pictures;
+
+BandPicture& pictureOf(ClueBand band) {
+    return pictures[band == ClueBand::Rows ? 0 : 1];
+}
+
+LineRange linesOf(ClueBand band) {
+    const auto height = static_cast<std::size_t>(gameState.height);
+    const auto width = static_cast<std::size_t>(gameState.width);
+    return band == ClueBand::Rows ? LineRange{0, height} : LineRange{height, width};
+}
 
 // The pixels a board-plane rectangle covers at the slots' depth, under the current matrices.
 PixelRect pixelsOf(float left, float top, float right, float bottom,
@@ -133,6 +159,39 @@ PixelRect pixelsOf(float left, float top, float right, float bottom,
     return PixelRect{xFrom, yFrom, clampX(std::ceil(x1)) - xFrom, clampY(std::ceil(y1)) - yFrom};
 }
 
+// The band as the frame would draw it now. Each band's pixels reach as far as it stands beside
+// the grid's uncovered rows or columns; the rows' band is placed by its left edge and the grid's
+// top, the columns' by its top edge and the grid's left, both cut off at the uncovered grid's
+// corner, and whether a band is frozen at all decides whether they are cut.
+BandView bandViewNow(ClueBand band) {
+    const GameState& g = gameState;
+    const BoardLayout l = shownLayout();
+    const float s = l.cellSize;
+    const float visibleLeft = gridVisibleLeft(l);
+    const float visibleTop = gridVisibleTop(l);
+    const bool frozen = visibleLeft > l.gridLeft || visibleTop < l.gridTop;
+    BandView view;
+    view.context = glSetupCount();
+    glGetIntegerv(GL_VIEWPORT, view.viewport.data());
+    view.width = g.width;
+    view.height = g.height;
+    view.colorMode = g.colorMode;
+    if (band == ClueBand::Rows) {
+        view.pixels = pixelsOf(l.boardLeft, visibleTop, visibleLeft - l.areaGap,
+                               l.gridTop - g.height * s, view.viewport);
+        view.layout = {s,           l.areaGap,           static_cast<float>(l.rowClueSlots),
+                       l.boardLeft, l.gridTop,           visibleLeft,
+                       visibleTop,  frozen ? 1.0f : 0.0f};
+    } else {
+        view.pixels = pixelsOf(visibleLeft, l.boardTop, l.gridLeft + g.width * s,
+                               visibleTop + l.areaGap, view.viewport);
+        view.layout = {s,          l.areaGap,           static_cast<float>(l.columnClueSlots),
+                       l.boardTop, l.gridLeft,          visibleLeft,
+                       visibleTop, frozen ? 1.0f : 0.0f};
+    }
+    return view;
+}
+
 GLsizei powerOfTwoAtLeast(GLsizei size) {
     GLsizei side = 1;
     while (side < size) {
@@ -141,49 +200,92 @@ GLsizei powerOfTwoAtLeast(GLsizei size) {
     return side;
 }
 
-void copyFrameInto(AreaPicture& picture) {
+void copyFrameInto(BandPicture& picture) {
+    const PixelRect& pixels = picture.view.pixels;
     if (picture.texture == 0) {
         glGenTextures(1, &picture.texture);
     }
     glBindTexture(GL_TEXTURE_2D, picture.texture);
-    const GLsizei side = powerOfTwoAtLeast(std::max(picture.pixels.width, picture.pixels.height));
+    const GLsizei side = powerOfTwoAtLeast(std::max(pixels.width, pixels.height));
     if (side != picture.textureSide) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, side, side, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
         picture.textureSide = side;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (picture.pixels.width > 0 && picture.pixels.height > 0) {
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.pixels.x, picture.pixels.y,
-                            picture.pixels.width, picture.pixels.height);
+    if (pixels.width > 0 && pixels.height > 0) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.x, pixels.y, pixels.width,
+                            pixels.height);
     }
 }
 
-void makePictures(void (*drawAreas)(), const std::array<GLint, 4>& viewport) {
-    const GameState& g = gameState;
-    const BoardLayout l = shownLayout();
-    const float s = l.cellSize;
-    // Each band as far as it stands beside the grid's uncovered rows or columns.
-    const float gridLeft = gridVisibleLeft(l);
-    const float gridTop = gridVisibleTop(l);
-    pictures[0].pixels =
-        pixelsOf(l.boardLeft, gridTop, gridLeft - l.areaGap, l.gridTop - g.height * s, viewport);
-    pictures[1].pixels =
-        pixelsOf(gridLeft, l.boardTop, l.gridLeft + g.width * s, gridTop + l.areaGap, viewport);
-    // The background behind, so that the pixels at the areas' edges are what the frame shows.
+// Clears what the scissor lets through and draws the background there.
+void clearToBackground() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawBackground();
-    drawAreas();
-    for (AreaPicture& picture : pictures) {
+}
+
+// The band's picture, to be made anew for `view`.
+BandPicture& renew(ClueBand band, BandView view) {
+    BandPicture& picture = pictureOf(band);
+    if (view.context != picture.view.context) {
+        picture.texture = 0;  // the texture went with the earlier context
+        picture.textureSide = 0;
+    }
+    picture.view = std::move(view);
+    picture.clues = flatClues(gameState.clueTable, linesOf(band));
+    picture.made = true;
+    return picture;
+}
+
+void scissorTo(const PixelRect& p) {
+    glScissor(p.x, p.y, p.width, p.height);
+}
+
+// Draws the stale bands, each within its own pixels, over the background the frame holds there;
+// copies them all at once (each copy waits for the drawing before it), then gives those pixels
+// back to the background. The rest of the frame is not touched.
+void makeApart(const std::array<bool, 2>& stale, std::array<BandView, 2>& views,
+               void (*drawBand)(ClueBand)) {
+    glPushAttrib(GL_SCISSOR_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            scissorTo(renew(bands[i], std::move(views[i])).view.pixels);
+            drawBand(bands[i]);
+        }
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            copyFrameInto(pictures[i]);
+        }
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (stale[i]) {
+            scissorTo(pictures[i].view.pixels);
+            clearToBackground();
+        }
+    }
+    glPopAttrib();
+}
+
+// Both bands drawn over the frame's background and copied, then the whole frame cleared to the
+// background again: for bands whose pixels meet, where each band's edge lines light some of the
+// other's pixels.
+void makeTogether(std::array<BandView, 2>& views, void (*drawBand)(ClueBand)) {
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        renew(bands[i], std::move(views[i]));
+        drawBand(bands[i]);
+    }
+    for (BandPicture& picture : pictures) {
         copyFrameInto(picture);
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawBackground();
+    clearToBackground();
 }
 
 // The picture over its own pixels, flat in window coordinates.
-void showPicture(const AreaPicture& picture, const std::array<GLint, 4>& viewport) {
-    const PixelRect& p = picture.pixels;
+void showPicture(const BandPicture& picture, const std::array<GLint, 4>& viewport) {
+    const PixelRect& p = picture.view.pixels;
     const float u = static_cast<float>(p.width) / static_cast<float>(picture.textureSide);
     const float v = static_cast<float>(p.height) / static_cast<float>(picture.textureSide);
     const float left = static_cast<float>(p.x - viewport[0]);
@@ -204,7 +306,7 @@ void showPicture(const AreaPicture& picture, const std::array<GLint, 4>& viewpor
 }
 
 void showPictures() {
-    const std::array<GLint, 4>& viewport = pictureView.viewport;
+    const std::array<GLint, 4>& viewport = pictures[0].view.viewport;
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -215,7 +317,7 @@ void showPictures() {
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);
     glColor3f(1, 1, 1);
-    for (const AreaPicture& picture : pictures) {
+    for (const BandPicture& picture : pictures) {
         showPicture(picture, viewport);
     }
     glPopAttrib();
@@ -229,22 +331,26 @@ void showPictures() {
 
 }  // namespace
 
-void prepareClueCache(void (*drawAreas)()) {
-    ClueView view = clueViewNow();
-    if (picturesMade && view == pictureView && sameClues(gameState.clueTable, pictureClues)) {
+void prepareClueCache(void (*drawBand)(ClueBand)) {
+    std::array<BandView, 2> now{bandViewNow(ClueBand::Rows), bandViewNow(ClueBand::Columns)};
+    std::array<bool, 2> stale{};
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const BandPicture& picture = pictures[i];
+        stale[i] = !picture.made || !(now[i] == picture.view) ||
+                   !sameClues(gameState.clueTable, linesOf(bands[i]), picture.clues);
+    }
+    if (!stale[0] && !stale[1]) {
         return;
     }
-    if (view.context != pictureView.context) {
-        pictures = {};  // the textures went with the earlier context
+    if (now[0].pixels.meets(now[1].pixels)) {
+        makeTogether(now, drawBand);
+        return;
     }
-    makePictures(drawAreas, view.viewport);
-    pictureView = std::move(view);
-    pictureClues = flatClues(gameState.clueTable);
-    picturesMade = true;
+    makeApart(stale, now, drawBand);
 }
 
 void showClueCache() {
-    if (picturesMade) {
+    if (pictures[0].made && pictures[1].made) {
         showPictures();
     }
 }

@@ -2,13 +2,19 @@
 // with many clues would otherwise spend most of its time on their numbers.
 #pragma once
 
-// Makes the picture of the clue areas with `drawAreas` when what they show changed since it was
-// made: the clues' lengths or colours, the colour mode, the board's size, the layout, the
-// viewport or the GL context. Making it clears the frame, draws the background and the areas,
-// copies their pixels into two textures, clears again and draws the background: call it first
-// in a frame, straight after the background, with the model-view matrix at the board plane.
-void prepareClueCache(void (*drawAreas)());
+// The two clue areas: the rows' band left of the grid, the columns' band above it.
+enum class ClueBand { Rows, Columns };
 
-// Shows the prepared picture over the clue areas' own pixels, exactly as drawing them would
+// Makes the picture of each band whose look changed since it was made, with `drawBand`: its
+// lines' clue lengths or colours, the colour mode, the board's size, the layout's measures that
+// place or cut it, its pixels, the viewport or the GL context. Making a band's picture draws the
+// band over what the frame holds at its pixels, copies them into a texture, then clears them
+// and draws the background there, touching no other pixel (bands whose pixels meet are drawn
+// together, and then the whole frame is cleared to the background). So call it first in a frame,
+// straight after the background, with the model-view matrix at the board plane. `drawBand` may
+// cut its drawing off with the scissor test only within the scissor box it finds.
+void prepareClueCache(void (*drawBand)(ClueBand band));
+
+// Shows the prepared pictures over the clue areas' own pixels, exactly as drawing them would
 // have left those pixels; the depth buffer is left as it was.
 void showClueCache();

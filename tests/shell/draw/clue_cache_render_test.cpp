@@ -1,0 +1,121 @@
+// The clue picture kept band by band: which band a change of the view or of the clues redraws,
+// and that a frame drawn with a band kept is the frame drawn afresh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/game_state.h"
+#include "puzzle/grid_text.h"
+#include "puzzle/puzzle_file.h"
+#include "screens/board_edits.h"
+#include "screens/board_view.h"
+#include "shell/draw/clue_cache.h"
+#include "shell/render/gl_setup.h"
+#include "tests/shell/draw/board_render_test.h"
+
+namespace {
+
+// The bands the cache asked to draw, in order.
+std::vector<ClueBand> drawnBands;
+
+void recordBand(ClueBand band) {
+    drawnBands.push_back(band);
+}
+
+class ClueCacheDraw : public BoardRenderTest {
+  protected:
+    // An 80 x 80 puzzle of stripes (every line has runs), zoomed three times about the grid's
+    // middle: both bands frozen over a grid that runs past the window on every side.
+    void SetUp() override {
+        BoardRenderTest::SetUp();
+        std::string text;
+        for (int row = 0; row < 80; ++row) {
+            for (int column = 0; column < 80; ++column) {
+                text += (row + 2 * column) % 5 < 2 ? '#' : '.';
+            }
+            text += '\n';
+        }
+        putGridOnBoard(parseGridText(text));
+        ASSERT_TRUE(writePuzzleFile("clue_cache_stripes.pzl"));
+        ASSERT_TRUE(readPuzzleFile("clue_cache_stripes.pzl"));
+        fitWholeBoard();
+        const BoardLayout l = shownLayout();
+        zoomAbout(BoardPoint{l.gridLeft + 40 * l.cellSize, l.gridTop - 40 * l.cellSize}, 3.0f);
+        const BoardLayout zoomed = shownLayout();
+        ASSERT_GT(gridVisibleLeft(zoomed), zoomed.gridLeft);
+        ASSERT_LT(gridVisibleTop(zoomed), zoomed.gridTop);
+    }
+
+    // The bands one frame's preparation redraws.
+    std::vector<ClueBand> bandsRedrawn() {
+        drawnBands.clear();
+        beginFrame();
+        prepareClueCache(recordBand);
+        return drawnBands;
+    }
+
+    // The frame as drawn with the picture as it stands, and as drawn with a new one (a new GL
+    // set-up makes every band again): they must be the same pixels.
+    void expectSameAsAfresh(const std::string& name) {
+        const Frame kept = drawnBoard(name + "_kept");
+        initGL(viewWidth, viewHeight);
+        const Frame afresh = drawnBoard(name + "_afresh");
+        int differing = 0;
+        for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+            differing += kept.pixels[i] == afresh.pixels[i] ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
+};
+
+using Bands = std::vector<ClueBand>;
+
+TEST_F(ClueCacheDraw, OnlyTheBandWhoseLookChangedIsRedrawn) {
+    EXPECT_EQ(bandsRedrawn(), (Bands{ClueBand::Rows, ClueBand::Columns}));
+    EXPECT_EQ(bandsRedrawn(), Bands{});  // nothing changed
+    selectRectangle(CellRectangle{BoardCell{30, 30}, BoardCell{45, 41}});
+    paintOrClear(CellRectangle{BoardCell{30, 30}, BoardCell{45, 41}});
+    EXPECT_EQ(bandsRedrawn(), Bands{});  // a drag and its paint change only cells
+    panBy(0.5f, 0.0f);                   // the rows stay where they were
+    EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Columns});
+    panBy(0.0f, 0.5f);  // the columns stay where they were
+    EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Rows});
+    gameState.clueTable[3].front().length += 1;  // a row's clue
+    EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Rows});
+    gameState.clueTable[80 + 3].front().length += 1;  // a column's clue
+    EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Columns});
+    gameState.clueTable[80 + 3].pop_back();  // one clue fewer
+    EXPECT_EQ(bandsRedrawn(), Bands{ClueBand::Columns});
+    panBy(0.5f, 0.5f);
+    EXPECT_EQ(bandsRedrawn(), (Bands{ClueBand::Rows, ClueBand::Columns}));
+    gameState.colorMode = !gameState.colorMode;
+    EXPECT_EQ(bandsRedrawn(), (Bands{ClueBand::Rows, ClueBand::Columns}));
+}
+
+// Bands whose pixels meet are drawn together: on the 80 x 80 board fitted, slots of 5 pixels
+// leave a gap of under a pixel between them.
+TEST_F(ClueCacheDraw, BandsThatMeetAreRedrawnTogether) {
+    fitWholeBoard();
+    bandsRedrawn();
+    gameState.clueTable[3].front().length += 1;
+    EXPECT_EQ(bandsRedrawn(), (Bands{ClueBand::Rows, ClueBand::Columns}));
+}
+
+TEST_F(ClueCacheDraw, AFrameWithABandKeptIsTheFrameDrawnAfresh) {
+    drawnBoard("zoomed");
+    panBy(0.5f, 0.0f);
+    expectSameAsAfresh("sideways");
+    panBy(0.0f, 0.5f);
+    expectSameAsAfresh("upwards");
+    gameState.clueTable[3].front().length += 1;
+    expectSameAsAfresh("row_clue");
+    gameState.clueTable[80 + 3].pop_back();
+    expectSameAsAfresh("column_clue");
+    fitWholeBoard();
+    drawnBoard("fitted");
+    gameState.clueTable[5].front().length += 1;
+    expectSameAsAfresh("fitted_row_clue");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The one process-wide record of the game, and the screen it shows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,28 @@ struct ShownHint {
     std::uint32_t shownAt = 0;  // systemTickCount() when it was given
 };
 
+// The helpers the Options page switches on and off.
+struct HelperOptions {
+    bool aids = true;          // done clues greyed, the pointer's lines tinted, the drag's size
+    bool oneLineDrag = false;  // a drag stays on the row or column it starts along
+    bool check = false;        // wrong marks crossed out as soon as made
+};
+
+// Which clue numbers the marks have settled, per line (rows, then columns) and clue in order;
+// kept up to the cells by the done clues' refresh (screens/done_clues.h).
+struct DoneClues {
+    std::vector<std::uint8_t> flags;     // 1 for a done clue, lines one after another
+    std::vector<std::size_t> lineStart;  // each line's first flag; one more at the end
+    CellGrid cells;                      // the cells the flags were worked out from
+    std::vector<std::int32_t> clues;     // and the clues: per line its count, then each
+                                         // clue's length and colour
+    bool colorMode = false;              // and the colour mode
+    std::uint64_t cellChanges = 0;       // cellChanges when they were
+    bool made = false;                   // the flags belong to the board's puzzle
+    bool shown = false;                  // the helpers were on when they were made
+    std::uint64_t version = 0;           // grows whenever a flag that shows changes
+};
+
 // Lives for the whole run. Its fields fall in groups by lifetime; each field is written
 // only by the code its comment names.
 struct GameState {
@@ -84,6 +107,7 @@ struct GameState {
     std::int32_t menuPage = 9;              // id of the last item clicked; selects the page
     std::int32_t hoverItemId = NoMenuItem;  // id of the item under the pointer
     bool puzzleReady = true;                // the board's puzzle is of the current colour mode
+    HelperOptions helpers;                  // the helpers in use; the menu's helper items
 
     // The window's size, as the last size message gave it: the window procedure.
     WindowSize window;
@@ -108,6 +132,9 @@ struct GameState {
     bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
     BoardCell keyRectangleStart{};  // the cell where that rectangle began
     ShownHint hint;                 // the latest hint; written by the hint key
+
+    // Worked out from the cells and the clues by the done clues' refresh, before drawing.
+    DoneClues doneClues;
 
     // An action key acted since the last frame was shown; the key repeat rule (key_repeats.h).
     bool keyActionAwaitsFrame = false;

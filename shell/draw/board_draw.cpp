@@ -10,10 +10,12 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_view.h"
+#include "screens/done_clues.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
+#include "shell/draw/done_clue_color.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/slot_number.h"
 #include "shell/render/font.h"
@@ -169,19 +171,21 @@ void drawUnitSquare(float s) {
 
 void drawClueAreaLines();
 
-// One slot of edge s with its top-left corner at (x, y): the number of `clue`, or blank without
-// one.
-void clueSlot(float x, float y, float s, const Clue* clue) {
+// One slot of edge s with its top-left corner at (x, y): the number of `clue` (grey when
+// `done`), or blank without one.
+void clueSlot(float x, float y, float s, const Clue* clue, bool done) {
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
     if (clue == nullptr) {
         usePaletteColor(PaletteIndex::LightGrey);
     } else if (gameState.colorMode) {
-        useColor(clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey : ScreenColor::Black);
+        useColor(done                                ? doneDigitColor(clue->color)
+                 : clue->color == PaletteIndex::Blue ? ScreenColor::DigitGrey
+                                                     : ScreenColor::Black);
         slotNumber(*clue);
         usePaletteColor(clue->color);
     } else {
-        useColor(ScreenColor::Black);
+        useColor(done ? doneDigitColor(-1) : ScreenColor::Black);
         slotNumber(*clue);
         usePaletteColor(PaletteIndex::LightGrey);
     }
@@ -195,12 +199,14 @@ template <typename SlotCorner>
 void lineClues(int line, int slots, float s, SlotCorner slotCorner) {
     const ClueList* clues = cluesOf(line);
     auto next = clues != nullptr ? clues->rbegin() : ClueList::const_reverse_iterator{};
+    std::size_t index = clues != nullptr ? clues->size() : 0;
     for (int k = slots - 1; k >= 0; --k) {
         const bool hasClue = clues != nullptr && next != clues->rend();
         const auto [x, y] = slotCorner(k);
-        clueSlot(x, y, s, hasClue ? &*next : nullptr);
+        clueSlot(x, y, s, hasClue ? &*next : nullptr, hasClue && clueDone(line, index - 1));
         if (hasClue) {
             ++next;
+            --index;
         }
     }
 }
@@ -421,6 +427,7 @@ void drawSolvedLabel() {
 }  // namespace
 
 void drawBoard() {
+    refreshDoneClues();
     prepareClueCache(drawClueAreasAndLines);
     const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();

@@ -30,12 +30,13 @@ struct ClueView {
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool colorMode = false;
+    std::uint64_t doneClues = 0;  // the done clues' version: greyed numbers
     std::vector<float> layout;
 
     bool operator==(const ClueView& other) const {
-        return std::tie(context, viewport, width, height, colorMode, layout) ==
+        return std::tie(context, viewport, width, height, colorMode, doneClues, layout) ==
                std::tie(other.context, other.viewport, other.width, other.height, other.colorMode,
-                        other.layout);
+                        other.doneClues, other.layout);
     }
 };
 
@@ -81,6 +82,7 @@ ClueView clueViewNow() {
     view.width = g.width;
     view.height = g.height;
     view.colorMode = g.colorMode;
+    view.doneClues = g.doneClues.version;
     view.layout = {l.cellSize,
                    l.areaGap,
                    static_cast<float>(l.rowClueSlots),

@@ -125,6 +125,7 @@ struct GameState {
     BoardPoint panFrom{};         // board-plane point of the middle drag's last position
     BoardPoint pointerAt{};       // board-plane point of the pointer's last position, which + and
                                   // - zoom about
+    bool pointerSeen = false;     // a pointer move has come, so pointerAt is where it is
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
     BoardCell cursor{};             // the keyboard's cell

@@ -65,6 +65,7 @@ void pickColumnClue(BoardPoint point) {
 void boardPointerMove(float x, float y) {
     const BoardPoint point{x, y};
     gameState.pointerAt = point;
+    gameState.pointerSeen = true;
     gameState.menuLabelHover = inMenuLabelZone(point);
     if (panWithPointer(x, y)) {
         return;

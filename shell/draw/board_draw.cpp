@@ -17,6 +17,7 @@
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/done_clue_color.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
@@ -434,6 +435,7 @@ void drawBoard() {
     drawGridLines(cellPixels, layout);
     drawClues();
     drawCells(cellPixels, layout);
+    drawLineHighlight(layout);
     drawColorSwatch(layout);
     if (hintHighlighted()) {
         outlineCell(gameState.hint.cell,

@@ -16,6 +16,7 @@
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/done_clue_color.h"
+#include "shell/draw/drag_counter.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
@@ -445,6 +446,7 @@ void drawBoard() {
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }
+    drawDragCounter();
     drawMenuLabel();
     if (gameState.solved) {
         drawSolvedLabel();

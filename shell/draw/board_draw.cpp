@@ -13,6 +13,7 @@
 #include "screens/done_clues.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
+#include "shell/draw/cell_outline.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/done_clue_color.h"
@@ -436,6 +437,7 @@ void drawBoard() {
     drawGridLines(cellPixels, layout);
     drawClues();
     drawCells(cellPixels, layout);
+    drawBlendingCellOutlines(layout, cellPixels);
     drawLineHighlight(layout);
     drawColorSwatch(layout);
     if (hintHighlighted()) {

@@ -74,7 +74,7 @@ struct DoneClues {
 struct GameState {
     // Built once at start-up and never changed after: the palette, the menu and the view.
     Palette palette;                  // the 16 colours; buildPalette
-    std::vector<MenuItem> menuItems;  // the nine items; buildMenu
+    std::vector<MenuItem> menuItems;  // the twelve items; buildMenu
     float cameraDepth = 0;            // z of the board plane; the board set-up
     float textDepth = 0;              // z of the menu's plane; the board set-up
 

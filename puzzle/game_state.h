@@ -69,6 +69,9 @@ struct DoneClues {
     std::uint64_t version = 0;           // grows whenever a flag that shows changes
 };
 
+// The line a drag keeps to while one-line drags are on.
+enum class DragLine : std::int32_t { Free = 0, Row = 1, Column = 2 };
+
 // Lives for the whole run. Its fields fall in groups by lifetime; each field is written
 // only by the code its comment names.
 struct GameState {
@@ -126,6 +129,7 @@ struct GameState {
     BoardPoint pointerAt{};       // board-plane point of the pointer's last position, which + and
                                   // - zoom about
     bool pointerSeen = false;     // a pointer move has come, so pointerAt is where it is
+    DragLine dragLine = DragLine::Free;  // the held drag's line; screens/one_line_drag.h
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
     BoardCell cursor{};             // the keyboard's cell

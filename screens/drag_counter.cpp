@@ -3,6 +3,7 @@
 
 #include "puzzle/game_state.h"
 #include "screens/board_area.h"
+#include "screens/one_line_drag.h"
 
 std::string dragCounterText() {
     const GameState& g = gameState;
@@ -11,8 +12,8 @@ std::string dragCounterText() {
     if (!g.helpers.aids || (!left && !right) || !g.pointerSeen || !insideGrid(g.pointerAt)) {
         return {};
     }
-    const CellRectangle r =
-        rectangleBetween(left ? g.leftPressCell : g.rightPressCell, cellUnder(g.pointerAt));
+    const BoardCell press = left ? g.leftPressCell : g.rightPressCell;
+    const CellRectangle r = rectangleBetween(press, dragLineEnd(press, cellUnder(g.pointerAt)));
     const int columns = r.last.column - r.first.column + 1;
     const int rows = r.last.row - r.first.row + 1;
     if (columns == 1 && rows == 1) {

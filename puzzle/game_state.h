@@ -69,6 +69,13 @@ struct DoneClues {
     std::uint64_t version = 0;           // grows whenever a flag that shows changes
 };
 
+// The time spent on the puzzle: it counts while the board shows it unsolved.
+struct PuzzleTimer {
+    std::uint64_t milliseconds = 0;  // counted so far
+    std::uint32_t lastTick = 0;      // systemTickCount() at the last tick
+    bool ticking = false;            // lastTick holds a tick
+};
+
 // The line a drag keeps to while one-line drags are on.
 enum class DragLine : std::int32_t { Free = 0, Row = 1, Column = 2 };
 
@@ -103,6 +110,8 @@ struct GameState {
     // The puzzle's history and its solved state: the history's functions (board_history.h).
     BoardHistory history;  // the steps before and after the board's present
     bool solved = false;   // the board agrees with its clues; refreshed after every change
+    PuzzleTimer timer;     // the puzzle's time: the timer's tick (screens/puzzle_timer.h), and
+                           // set back to none by endPuzzleChange
 
     // Kept across puzzles: the screen and the menu's page, written by the menu's actions (mode
     // also by the board's "Menu" label).

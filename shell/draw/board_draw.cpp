@@ -21,6 +21,7 @@
 #include "shell/draw/draw_color.h"
 #include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
+#include "shell/draw/solved_time.h"
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
@@ -420,11 +421,12 @@ void drawSolvedLabel() {
     glPushMatrix();
     glLoadIdentity();
     const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
-    glTranslatef(solvedLabelRight + shift.right - textWidth(solvedText), menuLabelY + shift.top,
-                 gameState.textDepth);
+    const float left = solvedLabelRight + shift.right - textWidth(solvedText);
+    glTranslatef(left, menuLabelY + shift.top, gameState.textDepth);
     usePaletteColor(PaletteIndex::Red);
     drawText("%s", solvedText);
     glPopMatrix();
+    drawSolvedTime(left, menuLabelY + shift.top);
 }
 
 }  // namespace

@@ -105,12 +105,15 @@ void refreshDoneClues() {
         for (std::int32_t line = 0; line < lineCount(); ++line) {
             refreshLine(line);
         }
+        done.cells = g.board;
         changed = true;
     } else {
-        // Only the rows and columns through a cell whose mark changed.
+        // Only the rows and columns through a cell whose mark changed; a drag's selection alone
+        // changes none, and copies nothing.
         std::vector<bool> dirty(static_cast<std::size_t>(lineCount()), false);
         for (std::size_t i = 0; i < g.board.size(); ++i) {
             if (!sameMarks(g.board[i], done.cells[i])) {
+                done.cells[i] = g.board[i];
                 const auto width = static_cast<std::size_t>(g.width);
                 dirty[i / width] = true;
                 dirty[static_cast<std::size_t>(g.height) + i % width] = true;
@@ -122,7 +125,6 @@ void refreshDoneClues() {
             }
         }
     }
-    done.cells = g.board;
     done.clues = std::move(clues);
     done.colorMode = g.colorMode;
     done.cellChanges = g.cellChanges;

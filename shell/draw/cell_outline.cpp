@@ -25,7 +25,7 @@ constexpr FloatColor outlineGrey{0.25f, 0.25f, 0.25f};
 // The outline's inset from the cell's edge, as a part of the cell: clear of the grid's lines.
 constexpr float inset = 0.1f;
 
-bool near(const Rgb& a, const Rgb& b) {
+bool looksAlike(const Rgb& a, const Rgb& b) {
     return std::abs(a.red - b.red) <= blendDistance &&
            std::abs(a.green - b.green) <= blendDistance &&
            std::abs(a.blue - b.blue) <= blendDistance;
@@ -39,7 +39,7 @@ bool colourBlendsWithBoard(std::int32_t index) {
         return false;
     }
     const Rgb rgb = paletteRgb(palette[static_cast<std::size_t>(index)]);
-    return near(rgb, unknownGrey) || near(rgb, lineBlue);
+    return looksAlike(rgb, unknownGrey) || looksAlike(rgb, lineBlue);
 }
 
 void drawBlendingCellOutlines(const BoardLayout& shown, float cellPixels) {

@@ -137,7 +137,8 @@ struct GameState {
     BoardPoint panFrom{};         // board-plane point of the middle drag's last position
     BoardPoint pointerAt{};       // board-plane point of the pointer's last position, which + and
                                   // - zoom about
-    bool pointerSeen = false;     // a pointer move has come, so pointerAt is where it is
+    bool pointerSeen = false;     // a pointer move has come since the window opened or the
+                                  // pointer last left it, so pointerAt is where it is
     DragLine dragLine = DragLine::Free;  // the held drag's line; screens/one_line_drag.h
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).

@@ -88,6 +88,10 @@ void boardPointerMove(float x, float y) {
                                      dragLineEnd(gameState.leftPressCell, cellUnder(point))));
 }
 
+void boardPointerLeft() {
+    gameState.pointerSeen = false;
+}
+
 void boardLeftPress(float x, float y) {
     const BoardPoint point{x, y};
     gameState.leftPress = point;

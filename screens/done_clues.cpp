@@ -89,7 +89,11 @@ void refreshDoneClues() {
     DoneClues& done = g.doneClues;
     if (done.shown != g.helpers.aids) {
         done.shown = g.helpers.aids;
+        done.made = false;  // worked out afresh once they are back on
         ++done.version;
+    }
+    if (!g.helpers.aids) {
+        return;  // nothing shows, so nothing is worked out
     }
     if (g.clueTable.size() < static_cast<std::size_t>(lineCount())) {
         done.made = false;

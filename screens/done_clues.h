@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Brings gameState.doneClues up to the board's cells and clues and to whether the helpers are
-// on. Only the lines whose cells changed since the last call are worked out again, and nothing
-// when cellChanges has not moved, so it may be called before every frame.
+// on. Only the lines whose cells changed since the last call are worked out again, nothing when
+// cellChanges has not moved or the helpers are off, so it may be called before every frame.
 void refreshDoneClues();
 
 // Whether the clue `index` (counted from the line's first) of `line` (rows, then columns) shows

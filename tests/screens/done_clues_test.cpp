@@ -79,6 +79,9 @@ TEST_F(DoneCluesTest, FollowThePuzzleAndTheSwitch) {
 
     gameState.helpers.aids = false;
     EXPECT_EQ(allFlags(), "- -- - - - - -");
+    mark(3, 0, CellState::Filled);  // while they are off
+    gameState.helpers.aids = true;
+    EXPECT_EQ(allFlags(), "- -- - x - - x");
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void beginPuzzleChange() {
 
 void endPuzzleChange() {
     forgetHeldCellsOfOldPuzzle();
+    gameState.timer.milliseconds = 0;
     ++gameState.cellChanges;
     gameState.solved = boardAgreesWithClues();
 }

@@ -59,8 +59,8 @@ void endBoardChange();
 // redo step; the replacement then calls endPuzzleChange.
 void beginPuzzleChange();
 
-// Refreshes gameState.solved for the puzzle now on the board and counts it in cellChanges; the
-// held cells come onto it (forgetHeldCellsOfOldPuzzle).
+// Refreshes gameState.solved for the puzzle now on the board and counts it in cellChanges, and
+// starts its time from none; the held cells come onto it (forgetHeldCellsOfOldPuzzle).
 void endPuzzleChange();
 
 // Brings back the board as it was before the latest step (a change in cellChanges); false when

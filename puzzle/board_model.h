@@ -51,5 +51,6 @@ namespace PaletteIndex {
 constexpr std::int32_t Red = 1;
 constexpr std::int32_t Blue = 3;
 constexpr std::int32_t Magenta = 4;
+constexpr std::int32_t White = 7;
 constexpr std::int32_t LightGrey = 15;
 }  // namespace PaletteIndex

@@ -1,6 +1,7 @@
 // The one process-wide record of the game, and the screen it shows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,12 +47,44 @@ struct ShownHint {
     std::uint32_t shownAt = 0;  // systemTickCount() when it was given
 };
 
+// The helpers the Options page switches on and off.
+struct HelperOptions {
+    bool aids = true;          // done clues greyed, the pointer's lines tinted, the drag's size
+    bool oneLineDrag = false;  // a drag stays on the row or column it starts along
+    bool check = false;        // wrong marks crossed out as soon as made
+};
+
+// Which clue numbers the marks have settled, per line (rows, then columns) and clue in order;
+// kept up to the cells by the done clues' refresh (screens/done_clues.h).
+struct DoneClues {
+    std::vector<std::uint8_t> flags;     // 1 for a done clue, lines one after another
+    std::vector<std::size_t> lineStart;  // each line's first flag; one more at the end
+    CellGrid cells;                      // the cells the flags were worked out from
+    std::vector<std::int32_t> clues;     // and the clues: per line its count, then each
+                                         // clue's length and colour
+    bool colorMode = false;              // and the colour mode
+    std::uint64_t cellChanges = 0;       // cellChanges when they were
+    bool made = false;                   // the flags belong to the board's puzzle
+    bool shown = false;                  // the helpers were on when they were made
+    std::uint64_t version = 0;           // grows whenever a flag that shows changes
+};
+
+// The time spent on the puzzle: it counts while the board shows it unsolved.
+struct PuzzleTimer {
+    std::uint64_t milliseconds = 0;  // counted so far
+    std::uint32_t lastTick = 0;      // systemTickCount() at the last tick
+    bool ticking = false;            // lastTick holds a tick
+};
+
+// The line a drag keeps to while one-line drags are on.
+enum class DragLine : std::int32_t { Free = 0, Row = 1, Column = 2 };
+
 // Lives for the whole run. Its fields fall in groups by lifetime; each field is written
 // only by the code its comment names.
 struct GameState {
     // Built once at start-up and never changed after: the palette, the menu and the view.
     Palette palette;                  // the 16 colours; buildPalette
-    std::vector<MenuItem> menuItems;  // the nine items; buildMenu
+    std::vector<MenuItem> menuItems;  // the twelve items; buildMenu
     float cameraDepth = 0;            // z of the board plane; the board set-up
     float textDepth = 0;              // z of the menu's plane; the board set-up
 
@@ -77,6 +110,8 @@ struct GameState {
     // The puzzle's history and its solved state: the history's functions (board_history.h).
     BoardHistory history;  // the steps before and after the board's present
     bool solved = false;   // the board agrees with its clues; refreshed after every change
+    PuzzleTimer timer;     // the puzzle's time: the timer's tick (screens/puzzle_timer.h), and
+                           // set back to none by endPuzzleChange
 
     // Kept across puzzles: the screen and the menu's page, written by the menu's actions (mode
     // also by the board's "Menu" label).
@@ -84,6 +119,7 @@ struct GameState {
     std::int32_t menuPage = 9;              // id of the last item clicked; selects the page
     std::int32_t hoverItemId = NoMenuItem;  // id of the item under the pointer
     bool puzzleReady = true;                // the board's puzzle is of the current colour mode
+    HelperOptions helpers;                  // the helpers in use; the menu's helper items
 
     // The window's size, as the last size message gave it: the window procedure.
     WindowSize window;
@@ -101,6 +137,9 @@ struct GameState {
     BoardPoint panFrom{};         // board-plane point of the middle drag's last position
     BoardPoint pointerAt{};       // board-plane point of the pointer's last position, which + and
                                   // - zoom about
+    bool pointerSeen = false;     // a pointer move has come since the window opened or the
+                                  // pointer last left it, so pointerAt is where it is
+    DragLine dragLine = DragLine::Free;  // the held drag's line; screens/one_line_drag.h
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
     BoardCell cursor{};             // the keyboard's cell
@@ -108,6 +147,9 @@ struct GameState {
     bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
     BoardCell keyRectangleStart{};  // the cell where that rectangle began
     ShownHint hint;                 // the latest hint; written by the hint key
+
+    // Worked out from the cells and the clues by the done clues' refresh, before drawing.
+    DoneClues doneClues;
 
     // An action key acted since the last frame was shown; the key repeat rule (key_repeats.h).
     bool keyActionAwaitsFrame = false;

@@ -14,6 +14,9 @@ enum class MenuItemId : std::int32_t {
     About = 9,
     BlackWhite = 10,
     Color = 11,
+    Helpers = 12,      // done clues, the highlight and the drag counter, on or off
+    OneLineDrag = 13,  // drags kept on one line, on or off
+    Check = 14,        // wrong marks crossed out, on or off
 };
 
 struct MenuItem {

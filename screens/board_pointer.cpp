@@ -9,6 +9,7 @@
 #include "screens/board_area.h"
 #include "screens/board_edits.h"
 #include "screens/board_view.h"
+#include "screens/one_line_drag.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void pickColumnClue(BoardPoint point) {
 void boardPointerMove(float x, float y) {
     const BoardPoint point{x, y};
     gameState.pointerAt = point;
+    gameState.pointerSeen = true;
     gameState.menuLabelHover = inMenuLabelZone(point);
     if (panWithPointer(x, y)) {
         return;
@@ -75,16 +77,26 @@ void boardPointerMove(float x, float y) {
         gameState.keyRectangle = false;
         clearSelection();
     }
+    if (gameState.rightPressSeen && !gameState.leftDragActive && insideGrid(gameState.rightPress) &&
+        insideGrid(point)) {
+        dragLineEnd(gameState.rightPressCell, cellUnder(point));  // settles its line
+    }
     if (!gameState.leftDragActive || !insideGrid(gameState.leftPress) || !insideGrid(point)) {
         return;
     }
-    selectRectangle(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
+    selectRectangle(rectangleBetween(gameState.leftPressCell,
+                                     dragLineEnd(gameState.leftPressCell, cellUnder(point))));
+}
+
+void boardPointerLeft() {
+    gameState.pointerSeen = false;
 }
 
 void boardLeftPress(float x, float y) {
     const BoardPoint point{x, y};
     gameState.leftPress = point;
     gameState.leftPressSeen = true;
+    startDragLine();
     if (insideGrid(point)) {
         gameState.leftPressCell = cellUnder(point);
         gameState.leftDragActive = true;
@@ -104,7 +116,8 @@ void boardLeftRelease(float x, float y) {
     const BoardPoint point{x, y};
     gameState.leftDragActive = false;
     if (gameState.leftPressSeen && insideGrid(gameState.leftPress) && insideGrid(point)) {
-        paintOrClear(rectangleBetween(gameState.leftPressCell, cellUnder(point)));
+        paintOrClear(rectangleBetween(gameState.leftPressCell,
+                                      dragLineEnd(gameState.leftPressCell, cellUnder(point))));
     }
     gameState.leftPressSeen = false;
     clearSelection();
@@ -114,6 +127,7 @@ void boardRightPress(float x, float y) {
     const BoardPoint point{x, y};
     gameState.rightPress = point;
     gameState.rightPressSeen = true;
+    startDragLine();
     if (insideGrid(point)) {
         gameState.rightPressCell = cellUnder(point);
     }
@@ -122,7 +136,8 @@ void boardRightPress(float x, float y) {
 void boardRightRelease(float x, float y) {
     const BoardPoint point{x, y};
     if (gameState.rightPressSeen && insideGrid(gameState.rightPress) && insideGrid(point)) {
-        markOrUnmark(rectangleBetween(gameState.rightPressCell, cellUnder(point)));
+        markOrUnmark(rectangleBetween(gameState.rightPressCell,
+                                      dragLineEnd(gameState.rightPressCell, cellUnder(point))));
     }
     gameState.rightPressSeen = false;
     clearSelection();

@@ -13,6 +13,9 @@ void boardLeftPress(float x, float y);
 // Filled. Only a release inside the grid after a board press inside the grid edits cells.
 void boardLeftRelease(float x, float y);
 
+// The pointer left the window: nothing is under it any more, so no line is highlighted.
+void boardPointerLeft();
+
 // Records the start of a right drag.
 void boardRightPress(float x, float y);
 

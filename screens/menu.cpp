@@ -34,6 +34,12 @@ void chooseColorMode(bool colorMode) {
     gameState.puzzleReady = false;
 }
 
+// Switches a helper on or off; the Options page stays.
+void toggle(bool& option) {
+    gameState.menuPage = optionsPage;
+    option = !option;
+}
+
 void runAction(MenuItemId id) {
     switch (id) {
         case MenuItemId::Back:
@@ -68,6 +74,15 @@ void runAction(MenuItemId id) {
         case MenuItemId::Color:
             chooseColorMode(true);
             break;
+        case MenuItemId::Helpers:
+            toggle(gameState.helpers.aids);
+            break;
+        case MenuItemId::OneLineDrag:
+            toggle(gameState.helpers.oneLineDrag);
+            break;
+        case MenuItemId::Check:
+            toggle(gameState.helpers.check);
+            break;
         case MenuItemId::Options:
         case MenuItemId::About:
             break;  // their page shows; nothing else happens
@@ -95,6 +110,10 @@ void buildMenu() {
         {"Exit", MenuItemId::Exit, -10, 0, everyPage},
         {"Black-White", MenuItemId::BlackWhite, -2, 6, optionsPage},
         {"Color", MenuItemId::Color, -2, 5, optionsPage},
+        // The helpers, in a column right of the modes, clear of where the About page writes.
+        {"Helpers", MenuItemId::Helpers, 5, 6, optionsPage},
+        {"One line", MenuItemId::OneLineDrag, 5, 5, optionsPage},
+        {"Check", MenuItemId::Check, 5, 4, optionsPage},
     };
     gameState.menuItems.clear();
     for (const Entry& entry : entries) {

@@ -4,12 +4,14 @@
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
+#include "puzzle/tick_count.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/open_url.h"
 #include "screens/player_generate.h"
+#include "screens/puzzle_timer.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
 #include "shell/puzzle_opening.h"
@@ -27,9 +29,11 @@ bool messageSinceFrame = true;
 // Whether the last frame outlined a hint's cell: the one change that comes with no message.
 bool outlineDrawn = false;
 
-// The window procedure as the platform runs it: marks the frame as due, then routes.
+// The window procedure as the platform runs it: marks the frame as due, counts the puzzle's time
+// up to the message, then routes.
 std::int32_t markingProcedure(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
     messageSinceFrame = true;
+    tickPuzzleTimer(systemTickCount());
     return windowProc(message, wParam, lParam);
 }
 

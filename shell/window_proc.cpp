@@ -202,6 +202,9 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
         case Message::MouseWheel:
             routePointer(message, wParam, lParam);
             return 0;
+        case Message::MouseLeave:
+            boardPointerLeft();
+            return 0;
         case Message::DropFile:
             openPuzzleOrSayWhy(reinterpret_cast<const char*>(wParam));
             return 0;

@@ -10,12 +10,18 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_view.h"
+#include "screens/done_clues.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
+#include "shell/draw/cell_outline.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
+#include "shell/draw/done_clue_color.h"
+#include "shell/draw/drag_counter.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
+#include "shell/draw/solved_time.h"
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
@@ -177,10 +183,16 @@ void drawUnitSquare(float s) {
     rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
-// The colour of a clue's digits: light grey on a blue slot, else black.
-void useDigitColor(const Clue& clue) {
-    const bool onBlue = gameState.colorMode && clue.color == PaletteIndex::Blue;
-    useColor(onBlue ? ScreenColor::DigitGrey : ScreenColor::Black);
+// The colour of a clue's digits: grey once the marks settle it (a grey that reads on its slot),
+// else light grey on a blue slot and black on the rest.
+void useDigitColor(const Clue& clue, bool done) {
+    if (!gameState.colorMode) {
+        useColor(done ? doneDigitColor(-1) : ScreenColor::Black);
+        return;
+    }
+    useColor(done                               ? doneDigitColor(clue.color)
+             : clue.color == PaletteIndex::Blue ? ScreenColor::DigitGrey
+                                                : ScreenColor::Black);
 }
 
 // The colour of a slot's square: the clue's own in a colour puzzle, else light grey.
@@ -189,17 +201,19 @@ void useSlotColor(const Clue* clue) {
 }
 
 // Walks the slots of one line from the grid outwards: the last clue in the slot next to the
-// grid, blank slots beyond the first clue. `visit(k, clue)` gets slot k, 0 being the outermost,
-// and its clue, or nullptr for a blank slot.
+// grid, blank slots beyond the first clue. `visit(k, clue, done)` gets slot k, 0 being the
+// outermost, its clue, or nullptr for a blank slot, and whether the marks settle that clue.
 template <typename Visit>
 void forEachSlot(int line, int slots, Visit visit) {
     const ClueList* clues = cluesOf(line);
     auto next = clues != nullptr ? clues->rbegin() : ClueList::const_reverse_iterator{};
+    std::size_t index = clues != nullptr ? clues->size() : 0;
     for (int k = slots - 1; k >= 0; --k) {
         const bool hasClue = clues != nullptr && next != clues->rend();
-        visit(k, hasClue ? &*next : nullptr);
+        visit(k, hasClue ? &*next : nullptr, hasClue && clueDone(line, index - 1));
         if (hasClue) {
             ++next;
+            --index;
         }
     }
 }
@@ -211,12 +225,12 @@ void forEachSlot(int line, int slots, Visit visit) {
 template <typename SlotCorner>
 void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slotCorner) {
     for (int i = lines.first; i <= lines.last; ++i) {
-        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue, bool done) {
             if (clue != nullptr) {
                 const auto [x, y] = slotCorner(i, k);
                 glPushMatrix();
                 glTranslatef(x, y, 0.0f);
-                useDigitColor(*clue);
+                useDigitColor(*clue, done);
                 slotNumber(*clue);
                 glPopMatrix();
             }
@@ -224,7 +238,7 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
     }
     glBegin(GL_QUADS);
     for (int i = lines.first; i <= lines.last; ++i) {
-        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue) {
+        forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue, bool) {
             const auto [x, y] = slotCorner(i, k);
             useSlotColor(clue);
             squareCorners(x, y, s);
@@ -469,22 +483,26 @@ void drawSolvedLabel() {
     glPushMatrix();
     glLoadIdentity();
     const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
-    glTranslatef(solvedLabelRight + shift.right - textWidth(solvedText), menuLabelY + shift.top,
-                 gameState.textDepth);
+    const float left = solvedLabelRight + shift.right - textWidth(solvedText);
+    glTranslatef(left, menuLabelY + shift.top, gameState.textDepth);
     usePaletteColor(PaletteIndex::Red);
     drawText("%s", solvedText);
     glPopMatrix();
+    drawSolvedTime(left, menuLabelY + shift.top);
 }
 
 }  // namespace
 
 void drawBoard() {
+    refreshDoneClues();
     prepareClueCache(drawClueBand);
     const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();
     drawGridLines(cellPixels, layout);
     drawClues();
     drawCells(cellPixels, layout);
+    drawBlendingCellOutlines(layout, cellPixels);
+    drawLineHighlight(layout);
     drawColorSwatch(layout);
     if (hintHighlighted()) {
         outlineCell(gameState.hint.cell,
@@ -494,6 +512,7 @@ void drawBoard() {
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }
+    drawDragCounter();
     drawMenuLabel();
     if (gameState.solved) {
         drawSolvedLabel();

@@ -52,13 +52,14 @@ struct BandView {
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool colorMode = false;
+    std::uint64_t doneClues = 0;  // the done clues' version: greyed numbers
     PixelRect pixels;
     std::vector<float> layout;
 
     bool operator==(const BandView& other) const {
-        return std::tie(context, viewport, width, height, colorMode, pixels, layout) ==
+        return std::tie(context, viewport, width, height, colorMode, doneClues, pixels, layout) ==
                std::tie(other.context, other.viewport, other.width, other.height, other.colorMode,
-                        other.pixels, other.layout);
+                        other.doneClues, other.pixels, other.layout);
     }
 };
 
@@ -176,6 +177,7 @@ BandView bandViewNow(ClueBand band) {
     view.width = g.width;
     view.height = g.height;
     view.colorMode = g.colorMode;
+    view.doneClues = g.doneClues.version;
     if (band == ClueBand::Rows) {
         view.pixels = pixelsOf(l.boardLeft, visibleTop, visibleLeft - l.areaGap,
                                l.gridTop - g.height * s, view.viewport);

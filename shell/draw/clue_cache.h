@@ -6,13 +6,14 @@
 enum class ClueBand { Rows, Columns };
 
 // Makes the picture of each band whose look changed since it was made, with `drawBand`: its
-// lines' clue lengths or colours, the colour mode, the board's size, the layout's measures that
-// place or cut it, its pixels, the viewport or the GL context. Making a band's picture draws the
-// band over what the frame holds at its pixels, copies them into a texture, then clears them
-// and draws the background there, touching no other pixel (bands whose pixels meet are drawn
-// together, and then the whole frame is cleared to the background). So call it first in a frame,
-// straight after the background, with the model-view matrix at the board plane. `drawBand` may
-// cut its drawing off with the scissor test only within the scissor box it finds.
+// lines' clue lengths or colours, which clues are done, the colour mode, the board's size, the
+// layout's measures that place or cut it, its pixels, the viewport or the GL context. Making a
+// band's picture draws the band over what the frame holds at its pixels, copies them into a
+// texture, then clears them and draws the background there, touching no other pixel (bands whose
+// pixels meet are drawn together, and then the whole frame is cleared to the background). So call
+// it first in a frame, straight after the background, with the model-view matrix at the board
+// plane. `drawBand` may cut its drawing off with the scissor test only within the scissor box it
+// finds.
 void prepareClueCache(void (*drawBand)(ClueBand band));
 
 // Shows the prepared pictures over the clue areas' own pixels, exactly as drawing them would

@@ -19,6 +19,12 @@ constexpr float markerX = -3.0f;
 constexpr float blackWhiteLineY = 6.0f;
 constexpr float colorLineY = 5.0f;
 
+// The same marker stands left of each helper that is on, on its item's line.
+constexpr float helperMarkerX = 4.0f;
+constexpr float helpersLineY = 6.0f;
+constexpr float oneLineDragLineY = 5.0f;
+constexpr float checkLineY = 4.0f;
+
 // The About title: nearer than the text plane, so twice as large as the items.
 constexpr float aboutDepth = -10.0f;
 constexpr float aboutTopY = 3.5f;
@@ -47,13 +53,30 @@ void drawItems() {
     }
 }
 
-void drawModeMarker() {
+void drawMarker(float x, float lineY) {
     glPushMatrix();
     textAlign = TextAlign::Left;
     usePaletteColor(PaletteIndex::Red);
-    glTranslatef(markerX, gameState.colorMode ? colorLineY : blackWhiteLineY, gameState.textDepth);
+    glTranslatef(x, lineY, gameState.textDepth);
     drawText(modeMarker);
     glPopMatrix();
+}
+
+void drawModeMarker() {
+    drawMarker(markerX, gameState.colorMode ? colorLineY : blackWhiteLineY);
+}
+
+void drawHelperMarkers() {
+    const HelperOptions& helpers = gameState.helpers;
+    if (helpers.aids) {
+        drawMarker(helperMarkerX, helpersLineY);
+    }
+    if (helpers.oneLineDrag) {
+        drawMarker(helperMarkerX, oneLineDragLineY);
+    }
+    if (helpers.check) {
+        drawMarker(helperMarkerX, checkLineY);
+    }
 }
 
 void drawAboutBlock() {
@@ -90,6 +113,7 @@ void drawMenu() {
     drawItems();
     if (gameState.menuPage == optionsPage) {
         drawModeMarker();
+        drawHelperMarkers();
     } else if (gameState.menuPage == aboutPage) {
         drawAboutBlock();
     }

@@ -26,6 +26,7 @@ enum class Message : std::uint32_t {
     MouseWheel = 0x020A,  // WM_MOUSEWHEEL: wParam's high word the signed turn (120 a notch, away
                           // from the user positive); lParam the pointer's client position
     DropFile = 0x0233,    // WM_DROPFILES: wParam points to the file's name, valid while handled
+    MouseLeave = 0x02A3,  // WM_MOUSELEAVE: the pointer left the window
 };
 
 // The virtual-key code of the Escape key.

@@ -262,6 +262,8 @@ void SdlPlatform::collectEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                     queue.push_back({Message::Close, 0, 0});
+                } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    queue.push_back({Message::MouseLeave, 0, 0});
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     queue.push_back({Message::Paint, 0, 0});
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -34,6 +34,7 @@ bool isGameMessage(UINT message) {
         case Message::RightButtonUp:
         case Message::MiddleButtonDown:
         case Message::MiddleButtonUp:
+        case Message::MouseLeave:
             return true;
         default:
             return false;
@@ -63,6 +64,11 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     // Creation sends messages before CreateWindowExA has returned the handle: keep the first.
     if (gameWindow == nullptr) {
         gameWindow = window;
+    }
+    if (window == gameWindow && message == WM_MOUSEMOVE) {
+        // The system tells of the pointer leaving only when asked, once per asking.
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+        TrackMouseEvent(&track);
     }
     if (window == gameWindow && message == WM_DROPFILES) {
         dropFirstFile(reinterpret_cast<HDROP>(wParam));

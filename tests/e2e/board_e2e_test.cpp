@@ -9,8 +9,10 @@ TEST_F(Board, FirstFrameShowsABlankTenByTenBoard) {
     const PuzzleOnScreen board = puzzle();
     ASSERT_EQ(board.rows, 10);
     ASSERT_EQ(board.columns, 10);
+    session.parkPointer();
     const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
-        return near(s.at(board.cellX(0), board.cellY(0)), unknownGrey);
+        return near(s.at(board.cellX(0), board.cellY(0)), unknownGrey) &&
+               showsNoHighlight(s, board);
     });
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
@@ -32,9 +34,10 @@ TEST_F(Board, LeftDragFillsItsRectangleInDarkGrey) {
     session.xdotool("mousemove " + std::to_string(board.cellX(1)) + " " +
                     std::to_string(board.cellY(1)) + " mousedown 1 sleep 0.1 mousemove " +
                     std::to_string(board.cellX(3)) + " " + std::to_string(board.cellY(2)) +
-                    " sleep 0.1 mouseup 1");
+                    " sleep 0.1 mouseup 1 sleep 0.05" + GameSession::parkWords());
     const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
-        return near(s.at(board.cellX(3), board.cellY(2)), filledDarkGrey);
+        return near(s.at(board.cellX(3), board.cellY(2)), filledDarkGrey) &&
+               showsNoHighlight(s, board);
     });
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -49,8 +52,9 @@ TEST_F(Board, LeftDragFillsItsRectangleInDarkGrey) {
 TEST_F(Board, RightClickMarksOneCell) {
     const PuzzleOnScreen board = puzzle();
     session.click(board.cellX(5), board.cellY(5), 3);
-    const Screenshot shot = session.waitForScreen(
-        [&](const Screenshot& s) { return near(s.at(board.cellX(5), board.cellY(5)), emptyGrey); });
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        return near(s.at(board.cellX(5), board.cellY(5)), emptyGrey) && showsNoHighlight(s, board);
+    });
     EXPECT_TRUE(near(shot.at(board.cellX(5), board.cellY(5)), emptyGrey));
     EXPECT_TRUE(near(shot.at(board.cellX(4), board.cellY(5)), unknownGrey));
     EXPECT_TRUE(near(shot.at(board.cellX(5), board.cellY(6)), unknownGrey));

@@ -41,6 +41,26 @@ int PuzzleOnScreen::lastRowSlotX() const {
     return static_cast<int>(gridLeftPixel(*this) - pixelsPerUnit(*this) * (gap + 1.0)) + 3;
 }
 
+int PuzzleOnScreen::lastColumnSlotY() const {
+    return static_cast<int>(gridTopPixel(*this) - pixelsPerUnit(*this) * (gap + 1.0)) + 3;
+}
+
+bool showsNoHighlight(const Screenshot& shot, const PuzzleOnScreen& puzzle) {
+    const int cell = static_cast<int>(pixelsPerUnit(puzzle));
+    for (int row = 0; row < puzzle.rows; ++row) {
+        if (!near(shot.at(puzzle.lastRowSlotX(), puzzle.cellY(row) - cell / 2 + 3), unknownGrey)) {
+            return false;
+        }
+    }
+    for (int column = 0; column < puzzle.columns; ++column) {
+        if (!near(shot.at(puzzle.cellX(column) - cell / 2 + 3, puzzle.lastColumnSlotY()),
+                  unknownGrey)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color) {
     std::ifstream file(path);
     PuzzleOnScreen puzzle;

@@ -26,7 +26,13 @@ struct PuzzleOnScreen {
     int cellY(int row) const;
     // A pixel near the top-left corner of the row clue slot next to the grid, clear of digits.
     int lastRowSlotX() const;
+    // The same for the column clue slot next to the grid.
+    int lastColumnSlotY() const;
 };
+
+// No row or column is highlighted: the slot next to the grid of every line of a
+// black-and-white puzzle shows its plain light grey at its corner.
+bool showsNoHighlight(const Screenshot& shot, const PuzzleOnScreen& puzzle);
 
 // Reads "generated.pzl" (pairs of numbers per clue when `color`); rows 0 when unreadable.
 PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color);

@@ -16,7 +16,8 @@ const std::string source = GRILO_XDND_SOURCE;
 Screenshot paint(GameSession& session, const PuzzleOnScreen& board, int column, int row) {
     session.click(board.cellX(column), board.cellY(row));
     return session.waitForScreen([&](const Screenshot& s) {
-        return near(s.at(board.cellX(column), board.cellY(row)), filledDarkGrey);
+        return near(s.at(board.cellX(column), board.cellY(row)), filledDarkGrey) &&
+               showsNoHighlight(s, board);
     });
 }
 
@@ -33,7 +34,8 @@ TEST_F(Drop, AGoneSourceLeavesTheGamePlayableAndDropsStillOpenTheirFile) {
     std::filesystem::copy_file(session.file("generated.pzl"), dropped);
     ASSERT_TRUE(session.runOnDisplay(source + " drop " + dropped));
     const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
-        return near(s.at(board.cellX(2), board.cellY(3)), unknownGrey);
+        return near(s.at(board.cellX(2), board.cellY(3)), unknownGrey) &&
+               showsNoHighlight(s, board);
     });
     EXPECT_TRUE(near(shot.at(board.cellX(2), board.cellY(3)), unknownGrey));
 }

@@ -175,7 +175,11 @@ bool GameSession::resizeWindow(int width, int height) {
 
 void GameSession::click(int x, int y, int button) {
     xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.05 click " +
-            std::to_string(button));
+            std::to_string(button) + " sleep 0.05" + parkWords());
+}
+
+void GameSession::parkPointer() {
+    xdotool(parkWords());
 }
 
 std::optional<int> GameSession::escapeUntilExit(milliseconds limit) {

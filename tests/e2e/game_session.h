@@ -65,8 +65,14 @@ class GameSession {
     std::string output(const std::string& command) { return run(command); }
     // The game's process id (the Linux build's), or -1 while none is found.
     pid_t gamePid();
-    // A click at a pixel (left button unless given); the caller waits for its effect.
+    // A click at a pixel (left button unless given), after which the pointer is parked; the
+    // caller waits for its effect.
     void click(int x, int y, int button = 1);
+    // Moves the pointer off the board, left of its clues at mid-height, so that no row or column
+    // under it is highlighted.
+    void parkPointer();
+    // The xdotool words that park the pointer, to end a longer xdotool command.
+    static std::string parkWords() { return " mousemove 2 300"; }
     // Holds Escape across several frames, as a person does (a shorter tap counts too).
     void pressEscape() { xdotool("keydown Escape sleep 0.3 keyup Escape"); }
     // Presses Escape until the game ends or the limit passes, and gives its exit code. A new

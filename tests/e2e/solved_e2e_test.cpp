@@ -87,7 +87,9 @@ TEST_F(Solved, SolvingByHandShowsSolvedAndUndoTakesItBack) {
     int lastRow = 0;
     int lastColumn = 0;
     paintRuns(board, lastRow, lastColumn);
-    const Screenshot solved = session.waitForScreen(showsSolved);
+    session.parkPointer();
+    const Screenshot solved = session.waitForScreen(
+        [&](const Screenshot& s) { return showsSolved(s) && showsNoHighlight(s, board); });
     ASSERT_TRUE(showsSolved(solved)) << "no \"Solved!\" after painting the picture";
     EXPECT_TRUE(near(solved.at(board.cellX(lastColumn), board.cellY(lastRow)), filledDarkGrey));
 

@@ -35,7 +35,8 @@ class WindowSize : public ::testing::TestWithParam<ScreenSize> {
     void drag(int fromX, int fromY, int toX, int toY) {
         session.xdotool("mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
                         " mousedown 1 sleep 0.1 mousemove " + std::to_string(toX) + " " +
-                        std::to_string(toY) + " sleep 0.1 mouseup 1");
+                        std::to_string(toY) + " sleep 0.1 mouseup 1 sleep 0.05" +
+                        GameSession::parkWords());
     }
 
     GameSession session;
@@ -59,7 +60,8 @@ TEST_P(WindowSize, ThePointerPaintsExactlyTheCellsClicked) {
     drag(5, board.cellY(4), board.cellX(5), GetParam().height - 5);
     session.click(board.cellX(8), board.cellY(0));
     shot = session.waitForScreen([&](const Screenshot& s) {
-        return near(s.at(board.cellX(8), board.cellY(0)), filledDarkGrey);
+        return near(s.at(board.cellX(8), board.cellY(0)), filledDarkGrey) &&
+               showsNoHighlight(s, board);
     });
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {

@@ -28,6 +28,9 @@ constexpr Pixel aboutPixel{100, 282};
 constexpr Pixel exitPixel{100, 318};
 constexpr Pixel blackWhitePixel{400, 102};
 constexpr Pixel colorPixel{400, 138};
+constexpr Pixel helpersPixel{650, 102};
+constexpr Pixel oneLineDragPixel{650, 138};
+constexpr Pixel checkPixel{650, 174};
 
 class Menu : public ::testing::Test {
   protected:
@@ -51,7 +54,9 @@ class Menu : public ::testing::Test {
     std::vector<std::string> openedUrls;
 };
 
-TEST_F(Menu, BuildsTheNineItemsInListOrder) {
+// The nine items of old where they always were, then the three helpers on the Options page,
+// in a column right of the modes' (x 5 to 9 is pixels 580 to 724).
+TEST_F(Menu, BuildsTheItemsInListOrder) {
     struct Expected {
         const char* text;
         MenuItemId id;
@@ -68,9 +73,12 @@ TEST_F(Menu, BuildsTheNineItemsInListOrder) {
         {"Exit", MenuItemId::Exit, -10, 0, 0},
         {"Black-White", MenuItemId::BlackWhite, -2, 6, 5},
         {"Color", MenuItemId::Color, -2, 5, 5},
+        {"Helpers", MenuItemId::Helpers, 5, 6, 5},
+        {"One line", MenuItemId::OneLineDrag, 5, 5, 5},
+        {"Check", MenuItemId::Check, 5, 4, 5},
     };
-    ASSERT_EQ(gameState.menuItems.size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) {
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
         const MenuItem& item = gameState.menuItems[i];
         EXPECT_EQ(item.text, expected[i].text);
         EXPECT_EQ(item.id, expected[i].id);
@@ -84,9 +92,40 @@ TEST_F(Menu, BuildsTheNineItemsInListOrder) {
 
 TEST_F(Menu, ASecondBuildReplacesTheItems) {
     buildMenu();
-    ASSERT_EQ(gameState.menuItems.size(), 9u);
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
     EXPECT_EQ(gameState.menuItems[0].text, "Back");
     EXPECT_EQ(gameState.menuItems[8].text, "Color");
+    EXPECT_EQ(gameState.menuItems[11].text, "Check");
+}
+
+// Highlight, done clues and counter start on, drag on one line and check off; each helper item
+// switches its own and leaves the Options page showing.
+TEST_F(Menu, TheHelperItemsSwitchTheirHelperOnTheOptionsPage) {
+    EXPECT_TRUE(gameState.helpers.aids);
+    EXPECT_FALSE(gameState.helpers.oneLineDrag);
+    EXPECT_FALSE(gameState.helpers.check);
+    gameState.menuPage = 5;
+    struct Case {
+        Pixel pixel;
+        bool aids, oneLineDrag, check;
+    };
+    const Case cases[] = {
+        {helpersPixel, false, false, false},   {oneLineDragPixel, false, true, false},
+        {checkPixel, false, true, true},       {helpersPixel, true, true, true},
+        {oneLineDragPixel, true, false, true}, {checkPixel, true, false, false},
+    };
+    for (const Case& c : cases) {
+        click(c.pixel);
+        EXPECT_EQ(gameState.helpers.aids, c.aids);
+        EXPECT_EQ(gameState.helpers.oneLineDrag, c.oneLineDrag);
+        EXPECT_EQ(gameState.helpers.check, c.check);
+        EXPECT_EQ(gameState.menuPage, 5);
+        EXPECT_EQ(gameState.mode, AppMode::Menu);
+        EXPECT_TRUE(gameState.puzzleReady);
+    }
+    EXPECT_EQ(hoverAt(helpersPixel.x, helpersPixel.y), 12);
+    EXPECT_EQ(hoverAt(oneLineDragPixel.x, oneLineDragPixel.y), 13);
+    EXPECT_EQ(hoverAt(checkPixel.x, checkPixel.y), 14);
 }
 
 TEST_F(Menu, HoverFindsTheItemUnderThePixel) {

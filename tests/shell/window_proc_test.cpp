@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "puzzle/board_setup.h"
+#include "screens/line_highlight.h"
 #include "screens/menu.h"
 #include "tests/shell/window_test_support.h"
 
@@ -73,6 +74,20 @@ TEST_F(WindowProc, BoardMovesUnpackBothCoordinates) {
     EXPECT_FALSE(gameState.menuLabelHover);
     send(pointer(Message::MouseMove, 83, 41));
     EXPECT_FALSE(gameState.menuLabelHover);
+}
+
+// A move over a cell highlights its lines; the pointer leaving the window takes that away.
+TEST_F(WindowProc, ThePointerLeavingTheWindowEndsTheHighlight) {
+    gameState.mode = AppMode::Playing;
+    BoardCell cell{};
+    send(pointer(Message::MouseMove, 138, 230));
+    ASSERT_TRUE(highlightedCell(cell));
+    EXPECT_EQ(cell.column, 0);
+    EXPECT_EQ(cell.row, 0);
+    send(WindowMessage{Message::MouseLeave, 0, 0});
+    EXPECT_FALSE(highlightedCell(cell));
+    send(pointer(Message::MouseMove, 138, 230));
+    EXPECT_TRUE(highlightedCell(cell));
 }
 
 // Pixels on the text plane (36 pixels per unit) and the item a pointer move there hovers.

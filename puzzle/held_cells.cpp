@@ -16,8 +16,8 @@ void keepOnBoard(BoardCell& cell) {
 
 void keepHeldCellsOnBoard() {
     GameState& g = gameState;
-    for (BoardCell* cell :
-         {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell, &g.hint.cell}) {
+    for (BoardCell* cell : {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell,
+                            &g.hint.cell, &g.lastEdit}) {
         keepOnBoard(*cell);
     }
 }
@@ -31,4 +31,6 @@ void forgetHeldCellsOfOldPuzzle() {
     g.leftPressSeen = false;
     g.rightPressSeen = false;
     g.hint.active = false;
+    g.hint.proposed = false;
+    g.hint.message.clear();
 }

@@ -15,6 +15,7 @@
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/hint_draw.h"
 #include "shell/draw/slot_number.h"
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
@@ -433,6 +434,7 @@ void drawBoard() {
                     gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
                     cellPixels, layout);
     }
+    drawHint(layout);
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }

@@ -20,6 +20,7 @@ constexpr FloatColor CursorOrange{1.0f, 0.5f, 0.0f};   // the keyboard cursor's 
 constexpr FloatColor HintGreen{0.0f, 0.8f, 0.0f};      // a hint's cell, set from the answer
 constexpr FloatColor CorrectionRed{0.9f, 0.0f, 0.0f};  // a hint's cell, a wrong mark corrected
 constexpr FloatColor HintLineTeal{0.0f, 0.55f, 0.6f};  // the line a hint reasons from
+constexpr FloatColor HintStrip{0.97f, 0.97f, 0.97f};   // under the hint's line of text
 }  // namespace ScreenColor
 
 // The palette entry as 8-bit red, green and blue; an index outside the palette draws black.

@@ -1,10 +1,13 @@
 // The hint's outlines over the board and its text under it.
 #include "shell/draw/hint_draw.h"
 
+#include <string>
+
 #include "puzzle/game_state.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
 #include "shell/draw/draw_color.h"
+#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -20,6 +23,10 @@ constexpr float cellOutlineWidth = 2.0f;
 constexpr float textLeft = -10.5f;
 constexpr float textBottom = -7.6f;
 constexpr float textScale = 0.55f;
+// The strip under the text, in the font's units: past its ends and above it by the margin, and
+// below its position by the baseline's 0.8 and the descenders.
+constexpr float stripMargin = 0.2f;
+constexpr float stripBottom = 1.1f;
 
 void outline(float left, float top, float width, float height) {
     glBegin(GL_LINE_LOOP);
@@ -53,15 +60,33 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
     }
 }
 
+// The width of a text in the font's units, as drawText lays it out.
+float textWidth(const std::string& text) {
+    float width = 0;
+    for (const char c : text) {
+        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
+    }
+    return width;
+}
+
+// The text on a pale strip of its own, so it reads over a large board as over the background.
 void drawHintText() {
+    const std::string& text = gameState.hint.message;
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
     const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
     glTranslatef(textLeft + shift.left, textBottom + shift.bottom, gameState.textDepth);
     glScalef(textScale, textScale, textScale);
+    useColor(ScreenColor::HintStrip);
+    glBegin(GL_QUADS);
+    glVertex3f(-stripMargin, stripMargin, 0.0f);
+    glVertex3f(textWidth(text) + stripMargin, stripMargin, 0.0f);
+    glVertex3f(textWidth(text) + stripMargin, -stripBottom, 0.0f);
+    glVertex3f(-stripMargin, -stripBottom, 0.0f);
+    glEnd();
     useColor(ScreenColor::Black);
-    drawText("%s", gameState.hint.message.c_str());
+    drawText("%s", text.c_str());
     glPopMatrix();
 }
 

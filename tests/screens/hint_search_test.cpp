@@ -173,3 +173,29 @@ TEST(HintSearch, AWrongMarkIsNamedFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board of independent 2 x 2 choices between blank rows and columns, 47 x 41, its blank
+// lines marked: no line or probe settles a cell, the answers share none, and the search says so
+// instead of trying each cell against every answer.
+TEST(HintSearch, ABoardOfIndependentChoicesHasNoSingleAnswer) {
+    constexpr std::int32_t width = 47;
+    constexpr std::int32_t height = 41;
+    std::string picture;
+    std::string board;
+    for (std::int32_t row = 0; row < height; ++row) {
+        for (std::int32_t column = 0; column < width; ++column) {
+            const bool inSquare = row % 3 < 2 && column % 3 < 2;
+            picture += inSquare && row % 3 == column % 3 ? '#' : '.';
+            board += inSquare ? '?' : '.';
+        }
+    }
+    const std::atomic<bool> stop{false};
+    // Time enough for a slow build: what is checked is the answer, not the time.
+    const HintStep step = findHint(questionOf(picture, board, width), 120.0, stop);
+    EXPECT_EQ(step.kind, HintKind::NoSingleAnswer);
+    EXPECT_EQ(step.text, "No hint: this puzzle has no single answer");
+}
+
+}  // namespace

@@ -359,4 +359,12 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     EXPECT_EQ(system.waits.back(), waitForever);
 }
 
+// Escape ends the game with a hint still worked out: the worker is stopped and joined, and
+// its answer is never shown.
+TEST_F(Rest, EscapeDropsAPendingHint) {
+    system.inputAfterFrame[1] = {keyDown('H'), keyUp('H'), keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_FALSE(hintPending());
+}
+
 }  // namespace

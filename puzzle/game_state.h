@@ -50,7 +50,9 @@ struct ShownHint {
     bool proposed = false;         // the cells await the next hint key
     std::int32_t line = -1;        // the line it points at, as the clue table counts; -1 none
     std::string message;           // its line of text; empty for none
-    std::uint64_t givenAt = 0;     // cellChanges when the proposal and the text were given
+    std::uint64_t givenAt = 0;     // cellChanges when the proposal and the text were given,
+                                   // or last seen to leave the marks as they were
+    bool puzzleReplaced = false;   // a puzzle came in since the hint was asked for
 };
 
 // Lives for the whole run. Its fields fall in groups by lifetime; each field is written

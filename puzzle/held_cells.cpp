@@ -33,4 +33,5 @@ void forgetHeldCellsOfOldPuzzle() {
     g.hint.active = false;
     g.hint.proposed = false;
     g.hint.message.clear();
+    g.hint.puzzleReplaced = true;
 }

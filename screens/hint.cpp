@@ -24,7 +24,8 @@ struct HintSlot {
 // when it goes, so no worker outlives the game.
 struct PendingHint {
     std::shared_ptr<HintSlot> slot;  // null while none is pending
-    std::uint64_t askedAt = 0;       // cellChanges when it was asked for
+    std::uint64_t askedAt = 0;       // cellChanges when it was asked for, or last seen unchanged
+    CellGrid askedOn;                // the marks it was asked about
     WorkerThread worker;
 
     ~PendingHint() {
@@ -49,7 +50,38 @@ BoardCell boardCellOf(std::int32_t index) {
     return BoardCell{index % gameState.width, index / gameState.width};
 }
 
+// The marks the shown text and proposal belong to.
+CellGrid& shownOn() {
+    static CellGrid board;
+    return board;
+}
+
+// Same states, and same colours where filled: what a hint reads of a board (not the selection).
+bool sameMarks(const CellGrid& a, const CellGrid& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].state != b[i].state ||
+            (a[i].state == CellState::Filled && a[i].color != b[i].color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// cellChanges also counts selections and clicks that change no mark: while the marks and the
+// puzzle are as they were, the hint's text and proposal still belong to the board.
+void followBoard() {
+    ShownHint& shown = gameState.hint;
+    if (shown.givenAt != gameState.cellChanges && !shown.message.empty() && !shown.puzzleReplaced &&
+        sameMarks(gameState.board, shownOn())) {
+        shown.givenAt = gameState.cellChanges;
+    }
+}
+
 void showText(std::string text) {
+    shownOn() = gameState.board;
     ShownHint& shown = gameState.hint;
     shown.proposed = false;
     shown.line = -1;
@@ -106,6 +138,7 @@ void showStep(HintStep step) {
 }
 
 bool proposalFresh() {
+    followBoard();
     return gameState.hint.proposed && gameState.hint.givenAt == gameState.cellChanges;
 }
 
@@ -137,6 +170,8 @@ void hintKey() {
     PendingHint& hint = pending();
     hint.slot = std::make_shared<HintSlot>();
     hint.askedAt = gameState.cellChanges;
+    hint.askedOn = gameState.board;
+    gameState.hint.puzzleReplaced = false;
     // The worker owns its copy of the question and a share of the slot: nothing it reads or
     // writes goes away while it runs.
     hint.worker.start([slot = hint.slot, question = hintQuestionOfGame()] {
@@ -151,14 +186,18 @@ bool hintPending() {
 }
 
 bool takeFinishedHint() {
+    followBoard();
     PendingHint& hint = pending();
     if (hint.slot == nullptr) {
         return false;
     }
     if (hint.askedAt != gameState.cellChanges) {
-        // Asked about another board: whatever it finds no longer fits.
-        dropPendingHint();
-        return true;
+        if (gameState.hint.puzzleReplaced || !sameMarks(gameState.board, hint.askedOn)) {
+            // Asked about another board: whatever it finds no longer fits.
+            dropPendingHint();
+            return true;
+        }
+        hint.askedAt = gameState.cellChanges;
     }
     if (!hint.slot->done.load(std::memory_order_acquire)) {
         return false;

@@ -37,8 +37,10 @@ void hintKey();
 // True while a hint is worked out.
 bool hintPending();
 
-// For the frame loop: shows a pending hint's result once it is in, or drops the pending hint
-// when the board changed since it was asked for. True when the screen may have changed.
+// For the frame loop, before each frame: keeps the shown text and proposal while the marks stay
+// as they were (through clicks and selections that change none); shows a pending hint's result
+// once it is in, or drops the pending hint when the marks or the puzzle changed since it was
+// asked for. True when the screen may have changed.
 bool takeFinishedHint();
 
 // Waits until a pending hint's worker has its result, which takeFinishedHint then takes; for
@@ -57,5 +59,6 @@ bool hintHighlighted();
 // Milliseconds until the latest hint's outline goes; 0 when none shows.
 std::uint32_t hintOutlineMillisecondsLeft();
 
-// True while the latest hint's text, and its proposed line and cells, still belong to the board.
+// True while the latest hint's text, and its proposed line and cells, still belong to the board
+// (as takeFinishedHint last found it).
 bool hintTextShown();

@@ -32,7 +32,7 @@ struct HintStep {
     // For Line, the line shown; for Probe, the line that could not be completed: rows
     // 0..height-1, then column c at height + c, as in the clue table. -1 for none.
     std::int32_t line = -1;
-    std::vector<HintCell> cells;  // what the step sets, nearest the last worked cell first
+    std::vector<HintCell> cells;  // what the step sets; a line's in the line's order
     std::string text;             // one line for the player, rows and columns counted from 1
 };
 

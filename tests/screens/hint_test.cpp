@@ -7,6 +7,7 @@
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
+#include "puzzle/held_cells.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint.h"
 
@@ -228,6 +229,35 @@ TEST(Hint, APendingHintIsDroppedWhenThePuzzleChanges) {
     finishPendingHint();
     // Column 1 has one cell to the row's two.
     EXPECT_EQ(gameState.hint.message, "Column 1: 1 cell follows from its clue and your marks");
+}
+
+// A click that changes no mark (a selection cleared, a clue picked) counts as a change of the
+// cells' picture; the proposal and a pending hint still belong to the board. A new puzzle of the
+// same size and marks does not: its pending hint is dropped.
+TEST(Hint, OnlyAChangeOfTheMarksOrThePuzzleDropsTheHint) {
+    setPuzzle(
+        "###"
+        "#.."
+        "##.",
+        "?????????", 3, false);
+    hintKey();
+    ++gameState.cellChanges;
+    finishPendingHint();
+    ASSERT_TRUE(gameState.hint.proposed);
+    ++gameState.cellChanges;
+    EXPECT_FALSE(takeFinishedHint());
+    EXPECT_TRUE(hintTextShown());
+    hintKey();
+    EXPECT_EQ(textOf(gameState.board, 3), "###\n???\n???\n");
+
+    hintKey();
+    ASSERT_TRUE(hintPending());
+    forgetHeldCellsOfOldPuzzle();
+    ++gameState.cellChanges;
+    awaitPendingHint();
+    EXPECT_TRUE(takeFinishedHint());
+    EXPECT_FALSE(hintPending());
+    EXPECT_FALSE(hintTextShown());
 }
 
 // A second press while the worker is busy starts nothing more; dropping stops the worker.

@@ -25,12 +25,12 @@ CellGrid cellsOf(const std::string& rows) {
 
 // The black-and-white picture's clues, the board showing `board`, the last edit at `near`.
 HintQuestion questionOf(const std::string& picture, const std::string& board, std::int32_t width,
-                        BoardCell near = {0, 0}) {
+                        BoardCell near = {0, 0}, bool colorMode = false) {
     const CellGrid cells = cellsOf(picture);
     const auto height = static_cast<std::int32_t>(cells.size()) / width;
     HintQuestion question;
-    question.puzzle = completePuzzleFromClues(clueTableOfPicture(cells, width, height, false),
-                                              width, height, false);
+    question.puzzle = completePuzzleFromClues(clueTableOfPicture(cells, width, height, colorMode),
+                                              width, height, colorMode);
     question.board = cellsOf(board);
     question.lastWorked = near;
     return question;
@@ -94,6 +94,16 @@ TEST(HintSearch, TheSimplestLineIsChosenThenTheNearest) {
             EXPECT_EQ(step.cells[i].value.state, CellState::Filled);
         }
     }
+}
+
+// In colour the cells that follow keep their run's colour: one cell each, column 1 is nearest.
+TEST(HintSearch, AColourLineSetsItsRunsColours) {
+    const HintStep step = hintFor(questionOf("13", "??", 2, {0, 0}, true));
+    EXPECT_EQ(step.kind, HintKind::Line);
+    EXPECT_EQ(step.text, "Column 1: 1 cell follows from its clue and your marks");
+    ASSERT_EQ(step.cells.size(), 1u);
+    EXPECT_EQ(step.cells[0].value.state, CellState::Filled);
+    EXPECT_EQ(step.cells[0].value.color, 1);
 }
 
 // A line that no placement fits (marks no answer keeps) teaches nothing: the next one is taken.

@@ -85,7 +85,8 @@ void drawHintText() {
     glVertex3f(textWidth(text) + stripMargin, -stripBottom, 0.0f);
     glVertex3f(-stripMargin, -stripBottom, 0.0f);
     glEnd();
-    useColor(ScreenColor::Black);
+    // Grey while the hint is still worked out: that text is not the answer yet.
+    useColor(hintPending() ? ScreenColor::HintPendingGrey : ScreenColor::Black);
     drawText("%s", text.c_str());
     glPopMatrix();
 }

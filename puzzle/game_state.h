@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "puzzle/board_history.h"
@@ -39,12 +40,20 @@ struct BoardCell {
     std::int32_t row;
 };
 
-// The cell the latest hint set, shown for a moment after the hint key.
+// What the latest hint shows: the cells it set, outlined for a moment after the hint key, or the
+// step it proposes, and its one line of text, both kept while the board stays as it was.
 struct ShownHint {
-    bool active = false;        // a hint was given
-    BoardCell cell{};           // the cell it set
-    bool correction = false;    // it replaced a wrong mark
-    std::uint32_t shownAt = 0;  // systemTickCount() when it was given
+    bool active = false;           // a hint set cells
+    BoardCell cell{};              // the first cell it set
+    bool correction = false;       // it replaced a wrong mark
+    std::uint32_t shownAt = 0;     // systemTickCount() when it set them
+    std::vector<BoardCell> cells;  // every cell it set, or, while proposed, those it will set
+    bool proposed = false;         // the cells await the next hint key
+    std::int32_t line = -1;        // the line it points at, as the clue table counts; -1 none
+    std::string message;           // its line of text; empty for none
+    std::uint64_t givenAt = 0;     // cellChanges when the proposal and the text were given,
+                                   // or last seen to leave the marks as they were
+    bool puzzleReplaced = false;   // a puzzle came in since the hint was asked for
 };
 
 // The helpers the Options page switches on and off.
@@ -146,7 +155,8 @@ struct GameState {
     bool cursorShown = false;       // the keyboard was used last: the cursor is drawn
     bool keyRectangle = false;      // Shift and the arrows are selecting a rectangle
     BoardCell keyRectangleStart{};  // the cell where that rectangle began
-    ShownHint hint;                 // the latest hint; written by the hint key
+    ShownHint hint;                 // the latest hint; written by the hint's functions
+    BoardCell lastEdit{};           // where the player last marked the board; the edit rules
 
     // Worked out from the cells and the clues by the done clues' refresh, before drawing.
     DoneClues doneClues;

@@ -22,8 +22,8 @@ void keepOnBoard(BoardCell& cell) {
 
 void keepHeldCellsOnBoard() {
     GameState& g = gameState;
-    for (BoardCell* cell :
-         {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell, &g.hint.cell}) {
+    for (BoardCell* cell : {&g.cursor, &g.keyRectangleStart, &g.leftPressCell, &g.rightPressCell,
+                            &g.hint.cell, &g.lastEdit}) {
         keepOnBoard(*cell);
     }
 }
@@ -37,4 +37,7 @@ void forgetHeldCellsOfOldPuzzle() {
     g.leftPressSeen = false;
     g.rightPressSeen = false;
     g.hint.active = false;
+    g.hint.proposed = false;
+    g.hint.message.clear();
+    g.hint.puzzleReplaced = true;
 }

@@ -24,6 +24,7 @@ bool allCellsAre(CellRectangle rectangle, CellState state) {
 }  // namespace
 
 void paintOrClear(CellRectangle rectangle) {
+    gameState.lastEdit = rectangle.last;
     beginBoardChange();
     if (allCellsAre(rectangle, CellState::Filled)) {
         forEachCell(rectangle, [](Cell& cell) { cell.state = CellState::Unknown; });
@@ -37,6 +38,7 @@ void paintOrClear(CellRectangle rectangle) {
 }
 
 void markOrUnmark(CellRectangle rectangle) {
+    gameState.lastEdit = rectangle.last;
     beginBoardChange();
     const CellState next =
         allCellsAre(rectangle, CellState::Empty) ? CellState::Unknown : CellState::Empty;

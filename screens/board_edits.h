@@ -3,6 +3,8 @@
 
 #include "screens/board_area.h"
 
+// Both rules keep the rectangle's last cell as the player's last edit (gameState.lastEdit).
+
 // The left rule, as one undoable step: fills the rectangle with currentColor, or clears it
 // (Unknown, colours kept) when every cell of it is Filled.
 void paintOrClear(CellRectangle rectangle);

@@ -1,92 +1,231 @@
-// Finding and setting the hint's cell with the complete solver.
+// The hint key: asking the worker thread, taking its answer back, proposing and setting a step.
 #include "screens/hint.h"
 
-#include <cstdint>
+#include <atomic>
+#include <memory>
+#include <utility>
 
 #include "puzzle/board_history.h"
 #include "puzzle/tick_count.h"
+#include "screens/worker_thread.h"
 #include "solver/complete/complete_solver.h"
 
 namespace {
 
-// Time for each solve; a hint that takes longer is not given.
-constexpr double hintSeconds = 2.0;
+// The hand-over between the worker and the window's thread: the worker writes `step`, then sets
+// `done`; the window's thread reads `step` only after it has seen `done`.
+struct HintSlot {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    HintStep step;
+};
 
-// Colours count only in colour puzzles; a black-and-white board may hold any.
-bool sameValue(const Cell& a, const Cell& b) {
-    return a.state == b.state &&
-           (a.state != CellState::Filled || !gameState.colorMode || a.color == b.color);
-}
+// The hint being worked out, touched by the window's thread only. Stops and joins its worker
+// when it goes, so no worker outlives the game.
+struct PendingHint {
+    std::shared_ptr<HintSlot> slot;  // null while none is pending
+    std::uint64_t askedAt = 0;       // cellChanges when it was asked for, or last seen unchanged
+    CellGrid askedOn;                // the marks it was asked about
+    WorkerThread worker;
 
-Hint setCell(std::size_t index, const Cell& value, bool correction) {
-    ++gameState.cellChanges;
-    Cell& cell = gameState.board[index];
-    cell.state = value.state;
-    if (value.state == CellState::Filled) {
-        cell.color = value.color;
-    }
-    const auto i = static_cast<std::int32_t>(index);
-    return Hint{true, BoardCell{i % gameState.width, i / gameState.width}, correction};
-}
-
-Hint correctFirstWrongMark(const CompletePuzzle& puzzle, const CompleteOptions& options) {
-    const CompleteAnswer free = solveComplete(puzzle, {}, options);
-    if (free.solutions.empty()) {
-        return {};
-    }
-    const CellGrid& answer = free.solutions[0];
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        const Cell& mark = gameState.board[i];
-        if (mark.state != CellState::Unknown && !sameValue(mark, answer[i])) {
-            return setCell(i, answer[i], true);
+    ~PendingHint() {
+        if (slot != nullptr) {
+            slot->stop = true;
         }
     }
-    return {};
+};
+
+PendingHint& pending() {
+    static PendingHint hint;
+    return hint;
+}
+
+// The step the board shows, set by the next hint key.
+HintStep& proposal() {
+    static HintStep step;
+    return step;
+}
+
+BoardCell boardCellOf(std::int32_t index) {
+    return BoardCell{index % gameState.width, index / gameState.width};
+}
+
+// The marks the shown text and proposal belong to.
+CellGrid& shownOn() {
+    static CellGrid board;
+    return board;
+}
+
+// Same states, and same colours where filled: what a hint reads of a board (not the selection).
+bool sameMarks(const CellGrid& a, const CellGrid& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].state != b[i].state ||
+            (a[i].state == CellState::Filled && a[i].color != b[i].color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// cellChanges also counts selections and clicks that change no mark: while the marks and the
+// puzzle are as they were, the hint's text and proposal still belong to the board.
+void followBoard() {
+    ShownHint& shown = gameState.hint;
+    if (shown.givenAt != gameState.cellChanges && !shown.message.empty() && !shown.puzzleReplaced &&
+        sameMarks(gameState.board, shownOn())) {
+        shown.givenAt = gameState.cellChanges;
+    }
+}
+
+void showText(std::string text) {
+    shownOn() = gameState.board;
+    ShownHint& shown = gameState.hint;
+    shown.proposed = false;
+    shown.line = -1;
+    shown.message = std::move(text);
+    shown.givenAt = gameState.cellChanges;
+}
+
+// Sets the step's cells as one undoable step and outlines them.
+Hint setCells(const HintStep& step) {
+    if (step.cells.empty()) {
+        return {};
+    }
+    beginBoardChange();
+    ShownHint& shown = gameState.hint;
+    shown.cells.clear();
+    for (const HintCell& set : step.cells) {
+        Cell& cell = gameState.board[static_cast<std::size_t>(set.index)];
+        cell.state = set.value.state;
+        if (set.value.state == CellState::Filled) {
+            cell.color = set.value.color;
+        }
+        shown.cells.push_back(boardCellOf(set.index));
+    }
+    ++gameState.cellChanges;
+    endBoardChange();
+    const bool correction = step.kind == HintKind::Correction;
+    shown.active = true;
+    shown.cell = shown.cells.front();
+    shown.correction = correction;
+    shown.shownAt = systemTickCount();
+    // A correction's text stays with its outline; a set step has said what it had to.
+    showText(correction ? step.text : std::string());
+    return Hint{true, shown.cell, correction};
+}
+
+// Shows what the worker found: a correction at once, a step as a proposal, or only its text.
+void showStep(HintStep step) {
+    if (step.kind == HintKind::Correction) {
+        setCells(step);
+        return;
+    }
+    showText(step.text);
+    if (step.cells.empty()) {
+        return;
+    }
+    ShownHint& shown = gameState.hint;
+    shown.proposed = true;
+    shown.line = step.line;
+    shown.cells.clear();
+    for (const HintCell& cell : step.cells) {
+        shown.cells.push_back(boardCellOf(cell.index));
+    }
+    proposal() = std::move(step);
+}
+
+bool proposalFresh() {
+    followBoard();
+    return gameState.hint.proposed && gameState.hint.givenAt == gameState.cellChanges;
 }
 
 }  // namespace
 
+HintQuestion hintQuestionOfGame() {
+    HintQuestion question;
+    question.puzzle = completePuzzleFromClues(gameState.clueTable, gameState.width,
+                                              gameState.height, gameState.colorMode);
+    question.board = gameState.board;
+    question.lastWorked = gameState.lastEdit;
+    return question;
+}
+
 Hint giveHint() {
-    const CompletePuzzle puzzle = completePuzzleFromClues(gameState.clueTable, gameState.width,
-                                                          gameState.height, gameState.colorMode);
-    CompleteOptions options;
-    options.maxSeconds = hintSeconds;
-    const CompleteAnswer answer = solveComplete(puzzle, gameState.board, options);
-    if (answer.verdict == Verdict::None) {
-        return correctFirstWrongMark(puzzle, options);
-    }
-    if (answer.solutions.empty()) {
-        return {};
-    }
-    const CellGrid& board = gameState.board;
-    for (std::size_t i = 0; i < board.size(); ++i) {
-        if (board[i].state == CellState::Unknown && answer.settled[i].state != CellState::Unknown) {
-            return setCell(i, answer.settled[i], false);
-        }
-    }
-    const CellGrid& first = answer.solutions[0];
-    for (std::size_t i = 0; i < board.size(); ++i) {
-        if (board[i].state != CellState::Unknown) {
-            continue;
-        }
-        if (answer.verdict == Verdict::Unique) {
-            return setCell(i, first[i], false);
-        }
-        if (sameValue(first[i], answer.solutions[1][i]) &&
-            answersAgreeOn(puzzle, board, static_cast<std::int32_t>(i), first[i])) {
-            return setCell(i, first[i], false);
-        }
-    }
-    return {};
+    const std::atomic<bool> stop{false};
+    const HintStep step = findHint(hintQuestionOfGame(), hintSeconds, stop);
+    return setCells(step);
 }
 
 void hintKey() {
-    beginBoardChange();
-    const Hint hint = giveHint();
-    endBoardChange();
-    if (hint.found) {
-        gameState.hint = ShownHint{true, hint.cell, hint.correction, systemTickCount()};
+    if (hintPending()) {
+        return;
     }
+    if (proposalFresh()) {
+        setCells(proposal());
+        return;
+    }
+    PendingHint& hint = pending();
+    hint.slot = std::make_shared<HintSlot>();
+    hint.askedAt = gameState.cellChanges;
+    hint.askedOn = gameState.board;
+    gameState.hint.puzzleReplaced = false;
+    // The worker owns its copy of the question and a share of the slot: nothing it reads or
+    // writes goes away while it runs.
+    hint.worker.start([slot = hint.slot, question = hintQuestionOfGame()] {
+        slot->step = findHint(question, hintSeconds, slot->stop);
+        slot->done.store(true, std::memory_order_release);
+    });
+    showText("Looking for a hint...");
+}
+
+bool hintPending() {
+    return pending().slot != nullptr;
+}
+
+bool takeFinishedHint() {
+    followBoard();
+    PendingHint& hint = pending();
+    if (hint.slot == nullptr) {
+        return false;
+    }
+    if (hint.askedAt != gameState.cellChanges) {
+        if (gameState.hint.puzzleReplaced || !sameMarks(gameState.board, hint.askedOn)) {
+            // Asked about another board: whatever it finds no longer fits.
+            dropPendingHint();
+            return true;
+        }
+        hint.askedAt = gameState.cellChanges;
+    }
+    if (!hint.slot->done.load(std::memory_order_acquire)) {
+        return false;
+    }
+    hint.worker.join();
+    HintStep step = std::move(hint.slot->step);
+    hint.slot.reset();
+    showStep(std::move(step));
+    return true;
+}
+
+void awaitPendingHint() {
+    pending().worker.join();
+}
+
+void finishPendingHint() {
+    awaitPendingHint();
+    takeFinishedHint();
+}
+
+void dropPendingHint() {
+    PendingHint& hint = pending();
+    if (hint.slot == nullptr) {
+        return;
+    }
+    hint.slot->stop = true;
+    hint.worker.join();
+    hint.slot.reset();
 }
 
 bool hintHighlighted() {
@@ -98,4 +237,8 @@ std::uint32_t hintOutlineMillisecondsLeft() {
     const ShownHint& hint = gameState.hint;
     const std::uint32_t shownFor = systemTickCount() - hint.shownAt;
     return hint.active && shownFor < hintShownMilliseconds ? hintShownMilliseconds - shownFor : 0;
+}
+
+bool hintTextShown() {
+    return !gameState.hint.message.empty() && gameState.hint.givenAt == gameState.cellChanges;
 }

@@ -55,10 +55,16 @@ bool frameDue() {
     return messageSinceFrame || hintHighlighted() != outlineDrawn;
 }
 
-// How long nothing can change without a message: until the hint's outline goes.
+// How long nothing can change without a message: until the hint's outline goes, or, while a hint
+// is worked out, until the next look for its result.
 std::int32_t restMilliseconds() {
     const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
-    return outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
+    const std::int32_t rest =
+        outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
+    if (hintPending() && (rest == waitForever || rest > hintPollMilliseconds)) {
+        return hintPollMilliseconds;
+    }
+    return rest;
 }
 
 // Draws only when the picture may have changed; in between, waits for a message or the outline's
@@ -68,6 +74,9 @@ void runFrames() {
     messageSinceFrame = true;
     outlineDrawn = false;
     while (handleWaitingMessages()) {
+        if (takeFinishedHint()) {
+            messageSinceFrame = true;
+        }
         if (!frameDue()) {
             system.waitMessage(restMilliseconds());
             continue;
@@ -115,5 +124,7 @@ std::int32_t winMain(const char* puzzleName) {
     clearBoardHistory();
     endPuzzleChange();
     runFrames();
+    // A hint still worked out is of no use now; its worker must not outlive the game.
+    dropPendingHint();
     return 1;
 }

@@ -13,6 +13,6 @@ inline constexpr const char* aboutLines[] = {
     "Open: drop a file here",       "or start grilo PUZZLE",
     "Ctrl+Z undo, Ctrl+Y redo",     "Arrows move, Space paints",
     "X: blank, Shift+arrows: area", "1-9: colours, H: a hint",
-    "Grey clues: done (Options)",
+    "H again: set what it shows",   "Grey clues: done (Options)",
 };
 inline constexpr std::size_t aboutLineCount = sizeof(aboutLines) / sizeof(aboutLines[0]);

@@ -19,6 +19,7 @@
 #include "shell/draw/done_clue_color.h"
 #include "shell/draw/drag_counter.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/hint_draw.h"
 #include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
@@ -509,6 +510,7 @@ void drawBoard() {
                     gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
                     cellPixels, layout);
     }
+    drawHint(layout);
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }

@@ -1,6 +1,7 @@
 // The complete solver: always finishes, telling a unique answer from several or none.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CompleteOptions {
     double maxSeconds = 0;  // time limit; 0 or less for none
     // When set, told each step of the search as it is taken; not owned.
     SearchTrace* trace = nullptr;
+    // When set, the search gives up as at the time limit once it holds true; not owned, and may
+    // be set from another thread.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 struct CompleteAnswer {

@@ -10,6 +10,7 @@
 #include "puzzle/game_state.h"
 #include "screens/board_keys.h"
 #include "screens/board_pointer.h"
+#include "screens/hint.h"
 #include "screens/key_repeats.h"
 #include "screens/menu.h"
 #include "shell/puzzle_opening.h"
@@ -137,6 +138,8 @@ class Session {
                 if (gameState.board.size() <= hintBoardCells && hintsLeft_ > 0) {
                     hintsLeft_ -= repeat ? 0 : 1;
                     boardKeyDown('H', KeyModifiers{false, false}, repeat);
+                    // No frame loop here to take the worker's answer: wait for it.
+                    finishPendingHint();
                 }
                 break;
             case 4:

@@ -1,5 +1,6 @@
 // The board's keys: the cursor, Space and X, Shift rectangles, colour digits, undo and redo.
 #include "screens/board_keys.h"
+#include "screens/hint.h"
 
 #include <gtest/gtest.h>
 
@@ -243,18 +244,24 @@ TEST_F(BoardKeyRepeats, HeldArrowsAndDigitsActOnEveryRepeat) {
     EXPECT_EQ(gameState.currentColor, 2);
 }
 
-// Each hint sets one cell as one step; the picture's empty middle row gives hints to spare.
+// A hint is asked for, then set, by fresh presses of H; held, H does no more than its first press.
 TEST_F(BoardKeyRepeats, HeldHGivesOneHintAndOnlyAFreshPressAnother) {
     const GridText picture = parseGridText("##..\n....\n.###\n");
     gameState.clueTable = clueTableOfPicture(picture.cells, 4, 3, false);
+    press('H');
+    finishPendingHint();
+    ASSERT_TRUE(gameState.hint.proposed);
     press('H');
     for (int frame = 0; frame < 4; ++frame) {
         repeat('H', none, 3);
         keyRepeatsFrameShown();
     }
     EXPECT_EQ(undoSteps(), 1);
+    EXPECT_FALSE(hintPending());
     press('H');
     repeat('H');
+    finishPendingHint();
+    press('H');
     EXPECT_EQ(undoSteps(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
+#include "puzzle/held_cells.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint.h"
 
@@ -154,7 +155,10 @@ TEST(Hint, NothingIsGivenWhenTheCluesHaveNoAnswerOrAllIsShown) {
     EXPECT_FALSE(giveHint().found);
 }
 
-TEST(Hint, TheKeyIsOneUndoableStepAndOutlinesItsCell) {
+// The first press proposes a line and its cells without touching the board; the second sets
+// them all as one undoable step and outlines them.
+TEST(Hint, TheKeyProposesThenSetsTheCellsAsOneUndoableStep) {
+    // Row 1's clue of 3 fills it whole: of the lines of three unknown cells, the first row.
     setPuzzle(
         "###"
         "#.."
@@ -162,12 +166,114 @@ TEST(Hint, TheKeyIsOneUndoableStepAndOutlinesItsCell) {
         "?????????", 3, false);
     clearBoardHistory();
     hintKey();
-    ASSERT_TRUE(gameState.hint.active);
+    EXPECT_TRUE(hintPending());
+    finishPendingHint();
+    EXPECT_FALSE(hintPending());
+    ASSERT_TRUE(gameState.hint.proposed);
+    EXPECT_TRUE(hintTextShown());
+    EXPECT_EQ(gameState.hint.line, 0);
+    EXPECT_EQ(gameState.hint.message, "Row 1: 3 cells follow from its clue and your marks");
+    EXPECT_EQ(textOf(gameState.board, 3), "???\n???\n???\n");
+    EXPECT_FALSE(hintHighlighted());
+
+    hintKey();
+    EXPECT_FALSE(hintPending());
+    EXPECT_EQ(textOf(gameState.board, 3), "###\n???\n???\n");
     EXPECT_TRUE(hintHighlighted());
-    const BoardCell cell = gameState.hint.cell;
-    EXPECT_NE(gameState.board[static_cast<std::size_t>(cell.row * 3 + cell.column)].state,
-              CellState::Unknown);
+    EXPECT_EQ(gameState.hint.cells.size(), 3u);
+    EXPECT_FALSE(hintTextShown());
     EXPECT_TRUE(undoBoardChange());
+    EXPECT_EQ(textOf(gameState.board, 3), "???\n???\n???\n");
+    EXPECT_FALSE(undoBoardChange());
+}
+
+// A proposal belongs to the board it was worked out on: after a mark, H asks anew.
+TEST(Hint, AMarkAfterAProposalDropsIt) {
+    setPuzzle(
+        ".#."
+        "##."
+        ".##",
+        "?????????", 3, false);
+    hintKey();
+    finishPendingHint();
+    ASSERT_TRUE(gameState.hint.proposed);
+    gameState.board[0].state = CellState::Empty;
+    ++gameState.cellChanges;
+    EXPECT_FALSE(hintTextShown());
+    hintKey();
+    EXPECT_TRUE(hintPending());
+    finishPendingHint();
+    EXPECT_EQ(textOf(gameState.board, 3), ".??\n???\n???\n");
+}
+
+// A hint asked about one board and still worked out when the board changes (a new puzzle, an
+// edit) is dropped: its result never shows, and H then asks again.
+TEST(Hint, APendingHintIsDroppedWhenThePuzzleChanges) {
+    setPuzzle(
+        ".#."
+        "##."
+        ".##",
+        "?????????", 3, false);
+    hintKey();
+    ASSERT_TRUE(hintPending());
+    setPuzzle("##", "??", 2, false);
+    ++gameState.cellChanges;
+    awaitPendingHint();
+    EXPECT_TRUE(takeFinishedHint());
+    EXPECT_FALSE(hintPending());
+    EXPECT_FALSE(gameState.hint.proposed);
+    EXPECT_FALSE(hintTextShown());
+    EXPECT_EQ(textOf(gameState.board, 2), "??\n");
+    hintKey();
+    EXPECT_TRUE(hintPending());
+    finishPendingHint();
+    // Column 1 has one cell to the row's two.
+    EXPECT_EQ(gameState.hint.message, "Column 1: 1 cell follows from its clue and your marks");
+}
+
+// A click that changes no mark (a selection cleared, a clue picked) counts as a change of the
+// cells' picture; the proposal and a pending hint still belong to the board. A new puzzle of the
+// same size and marks does not: its pending hint is dropped.
+TEST(Hint, OnlyAChangeOfTheMarksOrThePuzzleDropsTheHint) {
+    setPuzzle(
+        "###"
+        "#.."
+        "##.",
+        "?????????", 3, false);
+    hintKey();
+    ++gameState.cellChanges;
+    finishPendingHint();
+    ASSERT_TRUE(gameState.hint.proposed);
+    ++gameState.cellChanges;
+    EXPECT_FALSE(takeFinishedHint());
+    EXPECT_TRUE(hintTextShown());
+    hintKey();
+    EXPECT_EQ(textOf(gameState.board, 3), "###\n???\n???\n");
+
+    hintKey();
+    ASSERT_TRUE(hintPending());
+    forgetHeldCellsOfOldPuzzle();
+    ++gameState.cellChanges;
+    awaitPendingHint();
+    EXPECT_TRUE(takeFinishedHint());
+    EXPECT_FALSE(hintPending());
+    EXPECT_FALSE(hintTextShown());
+}
+
+// A second press while the worker is busy starts nothing more; dropping stops the worker.
+TEST(Hint, APressWhilePendingDoesNothingAndADropForgetsIt) {
+    setPuzzle(
+        ".#."
+        "##."
+        ".##",
+        "?????????", 3, false);
+    hintKey();
+    hintKey();
+    EXPECT_TRUE(hintPending());
+    dropPendingHint();
+    EXPECT_FALSE(hintPending());
+    EXPECT_FALSE(takeFinishedHint());
+    EXPECT_FALSE(gameState.hint.proposed);
     EXPECT_EQ(textOf(gameState.board, 3), "???\n???\n???\n");
 }
 

@@ -306,28 +306,65 @@ TEST_F(Rest, EachWakeWithMessagesDrawsOneFrame) {
     usePlatform(system);
 }
 
-// The outline of a hint's cell goes by itself: the loop wakes when it ends, draws it away, and
-// then waits for messages alone.
-TEST_F(Rest, TheHintsOutlineIsDrawnAwayWhenItEnds) {
+// A hint is worked out while the loop runs on: while it is pending the loop looks for it at
+// short intervals, shows it when it comes, and a second H sets its cells; their outline goes by
+// itself: the loop wakes when it ends, draws it away, and then waits for messages alone.
+TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     setTickSource([] { return 1u; });
     system.inputAfterFrame[1] = {keyDown('H'), keyUp('H')};
-    system.inputAfterWait[2] = {keyDown(VirtualKeyEscape)};
-    // A wait that returns at its timeout has let that much of the outline's time pass.
-    system.onWait = [](std::int32_t milliseconds) {
+    bool secondPress = false;
+    std::vector<std::int32_t> pendingWaits;
+    system.onWait = [&](std::int32_t milliseconds) {
+        if (hintPending()) {
+            pendingWaits.push_back(milliseconds);
+        }
+        // A wait that returns at its timeout has let that much of the outline's time pass, and
+        // the worker's time too.
         if (milliseconds != waitForever) {
             gameState.hint.shownAt -= static_cast<std::uint32_t>(milliseconds);
+        }
+        awaitPendingHint();
+        if (milliseconds == waitForever) {
+            const int wait = static_cast<int>(system.waits.size());
+            if (!secondPress && gameState.hint.proposed) {
+                secondPress = true;
+                system.inputAfterWait[wait] = {keyDown('H'), keyUp('H')};
+            } else {
+                system.inputAfterWait[wait] = {keyDown(VirtualKeyEscape)};
+            }
         }
     };
     EXPECT_EQ(winMain(), 1);
     setTickSource({});
-    ASSERT_EQ(drawnFrames.size(), 4u);
-    EXPECT_FALSE(drawnFrames[0].hintOutlined);
-    EXPECT_TRUE(drawnFrames[1].hintOutlined);
-    EXPECT_FALSE(drawnFrames[2].hintOutlined);
-    ASSERT_EQ(system.waits.size(), 2u);
-    EXPECT_GT(system.waits[0], 0);
-    EXPECT_LE(system.waits[0], static_cast<std::int32_t>(hintShownMilliseconds));
-    EXPECT_EQ(system.waits[1], waitForever);
+    EXPECT_TRUE(secondPress);
+    for (const std::int32_t wait : pendingWaits) {
+        EXPECT_GT(wait, 0);
+        EXPECT_LE(wait, hintPollMilliseconds);
+    }
+    // Outlined frames come only after the second press, and the last ones have none.
+    std::size_t firstOutlined = drawnFrames.size();
+    for (std::size_t i = 0; i < drawnFrames.size(); ++i) {
+        if (drawnFrames[i].hintOutlined && firstOutlined == drawnFrames.size()) {
+            firstOutlined = i;
+        }
+    }
+    ASSERT_LT(firstOutlined, drawnFrames.size());
+    EXPECT_GE(firstOutlined, 2u);
+    EXPECT_FALSE(drawnFrames.back().hintOutlined);
+    // After the outline: one wait until it ends, then waits for messages alone.
+    ASSERT_GE(system.waits.size(), 2u);
+    const std::int32_t outlineWait = system.waits[system.waits.size() - 2];
+    EXPECT_GT(outlineWait, 0);
+    EXPECT_LE(outlineWait, static_cast<std::int32_t>(hintShownMilliseconds));
+    EXPECT_EQ(system.waits.back(), waitForever);
+}
+
+// Escape ends the game with a hint still worked out: the worker is stopped and joined, and
+// its answer is never shown.
+TEST_F(Rest, EscapeDropsAPendingHint) {
+    system.inputAfterFrame[1] = {keyDown('H'), keyUp('H'), keyDown(VirtualKeyEscape)};
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_FALSE(hintPending());
 }
 
 }  // namespace

@@ -163,7 +163,10 @@ TEST_F(BoardPlayDraw, TheCursorOutlinesItsCell) {
 TEST_F(BoardPlayDraw, AHintOutlinesItsCellForAMoment) {
     loadStripes(10, 10);
     const Frame plain = drawnBoard("board_hint_none");
-    gameState.hint = ShownHint{true, BoardCell{6, 4}, false, systemTickCount()};
+    gameState.hint = ShownHint{};
+    gameState.hint.active = true;
+    gameState.hint.cell = BoardCell{6, 4};
+    gameState.hint.shownAt = systemTickCount();
     const Frame hinted = drawnBoard("board_hint");
     const PixelBox changed = differences(plain, hinted);
     ASSERT_GT(changed.count, 0);

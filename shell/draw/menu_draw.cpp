@@ -30,11 +30,12 @@ constexpr float aboutDepth = -10.0f;
 constexpr float aboutTopY = 3.5f;
 
 // The About lines, at 40.2 pixels a unit: from pixel x 239, clear of the items (which end
-// before pixel 230), and from pixel y 125 below the title, 36 pixels apart.
+// before pixel 230), and from pixel y 125 below the title, 32 pixels apart, so that all twelve
+// end above the credit line.
 constexpr float aboutLinesDepth = -18.0f;
 constexpr float aboutLinesLeft = -4.0f;
 constexpr float aboutLinesTopY = 4.35f;
-constexpr float aboutLineStep = 0.9f;
+constexpr float aboutLineStep = 0.8f;
 
 constexpr float creditY = -6.5f;
 

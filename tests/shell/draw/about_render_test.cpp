@@ -1,6 +1,7 @@
 // The About page's words stand clear of the menu's items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "puzzle/game_state.h"
@@ -52,6 +53,33 @@ TEST_F(AboutDraw, TheAboutWordsStandClearOfTheItems) {
     }
     EXPECT_GT(aboutPixels, 2000);
     EXPECT_EQ(overItems, 0) << "the items end at pixel " << itemBox.right;
+}
+
+// Every line of the About page ends above the credit line, with a row of light pixels between
+// them: twelve lines at the old spacing ran into it.
+TEST_F(AboutDraw, TheAboutLinesEndAboveTheCreditLine) {
+    const Frame items = drawnPage(static_cast<int>(MenuItemId::Back), "about_items_and_credit");
+    const Frame about = drawnPage(static_cast<int>(MenuItemId::About), "about_page_alone");
+    const auto dark = [](Color c) { return c.red < 80 && c.green < 80 && c.blue < 80; };
+    // Below the items (which end at pixel 336) the Back page's only letters are the credit line.
+    int creditTop = items.height;
+    for (int y = items.height - 1; y > 400; --y) {
+        for (int x = 0; x < items.width; ++x) {
+            if (dark(items.at(x, y))) {
+                creditTop = y;
+            }
+        }
+    }
+    ASSERT_LT(creditTop, items.height);
+    int lowestAboutRow = -1;
+    for (int y = 0; y < about.height; ++y) {
+        for (int x = 0; x < about.width; ++x) {
+            if (dark(about.at(x, y)) && !dark(items.at(x, y))) {
+                lowestAboutRow = std::max(lowestAboutRow, y);
+            }
+        }
+    }
+    EXPECT_LT(lowestAboutRow, creditTop - 1) << "the credit line starts at pixel " << creditTop;
 }
 
 }  // namespace

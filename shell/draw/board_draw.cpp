@@ -23,7 +23,6 @@
 #include "shell/draw/line_highlight.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
-#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -246,15 +245,6 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
         });
     }
     glEnd();
-}
-
-// The width of a text in the font's units, as drawText lays it out.
-float textWidth(const char* text) {
-    float width = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
-    }
-    return width;
 }
 
 // Whether a band is frozen over the grid, so that what scrolls under it must be cut off.

@@ -6,7 +6,6 @@
 #include "puzzle/game_state.h"
 #include "screens/drag_counter.h"
 #include "shell/draw/draw_color.h"
-#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -19,14 +18,6 @@ constexpr float boxOffsetY = 1.2f;
 constexpr float boxMargin = 0.15f;
 constexpr float boxHeight = 1.0f;
 
-float textWidth(const std::string& text) {
-    float width = 0;
-    for (const char c : text) {
-        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
-    }
-    return width;
-}
-
 }  // namespace
 
 void drawDragCounter() {
@@ -37,7 +28,7 @@ void drawDragCounter() {
     const BoardPoint at = gameState.pointerAt;
     const float left = at.x + boxOffsetX;
     const float top = at.y + boxOffsetY;
-    const float width = textWidth(text) + 2 * boxMargin;
+    const float width = textWidth(text.c_str()) + 2 * boxMargin;
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_DEPTH_TEST);
     usePaletteColor(PaletteIndex::White);

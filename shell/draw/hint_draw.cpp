@@ -7,7 +7,6 @@
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
 #include "shell/draw/draw_color.h"
-#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -60,15 +59,6 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
     }
 }
 
-// The width of a text in the font's units, as drawText lays it out.
-float textWidth(const std::string& text) {
-    float width = 0;
-    for (const char c : text) {
-        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
-    }
-    return width;
-}
-
 // The text on a pale strip of its own, so it reads over a large board as over the background.
 void drawHintText() {
     const std::string& text = gameState.hint.message;
@@ -81,8 +71,8 @@ void drawHintText() {
     useColor(ScreenColor::HintStrip);
     glBegin(GL_QUADS);
     glVertex3f(-stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text) + stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text) + stripMargin, -stripBottom, 0.0f);
+    glVertex3f(textWidth(text.c_str()) + stripMargin, stripMargin, 0.0f);
+    glVertex3f(textWidth(text.c_str()) + stripMargin, -stripBottom, 0.0f);
     glVertex3f(-stripMargin, -stripBottom, 0.0f);
     glEnd();
     // Grey while the hint is still worked out: that text is not the answer yet.

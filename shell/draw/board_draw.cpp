@@ -25,6 +25,7 @@
 #include "shell/draw/solved_time.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
+#include "shell/render/window_point.h"
 
 namespace {
 
@@ -127,18 +128,11 @@ void gridLines(float cellPixels, CellSpan columns, CellSpan rows) {
 
 // A cell's edge in window pixels, under the current matrices and viewport.
 float pixelsPerCell() {
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const WindowMapping mapping = currentWindowMapping();
     const BoardLayout l = shownLayout();
-    GLdouble x0 = 0, x1 = 0, y = 0, z = 0;
-    gluProject(l.gridLeft, l.gridTop, gridDepth, modelView, projection, viewport, &x0, &y, &z);
-    gluProject(l.gridLeft + l.cellSize, l.gridTop, gridDepth, modelView, projection, viewport, &x1,
-               &y, &z);
-    return static_cast<float>(std::fabs(x1 - x0));
+    const WindowPoint corner = windowPointOf(mapping, l.gridLeft, l.gridTop, gridDepth);
+    const WindowPoint next = windowPointOf(mapping, l.gridLeft + l.cellSize, l.gridTop, gridDepth);
+    return static_cast<float>(std::fabs(next.x - corner.x));
 }
 
 // The line's clues, walked from its end; a line the table does not hold has none.
@@ -259,15 +253,10 @@ void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
     if (!bandsFrozen(shown)) {
         return;
     }
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble x = 0, y = 0, z = 0;
-    gluProject(gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth, modelView, projection,
-               viewport, &x, &y, &z);
+    const WindowMapping mapping = currentWindowMapping();
+    const int* viewport = mapping.viewport;
+    const auto [x, y] =
+        windowPointOf(mapping, gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth);
     GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
     GLint bottom = viewport[1];
     GLint right = viewport[0] + viewport[2];

@@ -21,6 +21,7 @@
 #include "shell/draw/draw_color.h"
 #include "shell/draw/hint_draw.h"
 #include "shell/draw/line_highlight.h"
+#include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
 #include "shell/render/gl.h"
@@ -159,17 +160,6 @@ void squareCorners(float left, float top, float s) {
     glVertex3f(left + s, top, 0.0f);
     glVertex3f(left + s, top - s, 0.0f);
     glVertex3f(left, top - s, 0.0f);
-}
-
-// A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left
-// corner at (left, top).
-void rectangle(GLenum primitive, float left, float top, float width, float height, float depth) {
-    glBegin(primitive);
-    glVertex3f(left, top, depth);
-    glVertex3f(left + width, top, depth);
-    glVertex3f(left + width, top - height, depth);
-    glVertex3f(left, top - height, depth);
-    glEnd();
 }
 
 // A square of edge s in the current colour, its top-left corner at the origin.

@@ -6,6 +6,7 @@
 #include "puzzle/game_state.h"
 #include "screens/drag_counter.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -32,12 +33,7 @@ void drawDragCounter() {
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_DEPTH_TEST);
     usePaletteColor(PaletteIndex::White);
-    glBegin(GL_QUADS);
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + width, top, 0.0f);
-    glVertex3f(left + width, top - boxHeight, 0.0f);
-    glVertex3f(left, top - boxHeight, 0.0f);
-    glEnd();
+    rectangle(GL_QUADS, left, top, width, boxHeight, 0.0f);
     useColor(ScreenColor::Black);
     textAlign = TextAlign::Left;
     glPushMatrix();

@@ -7,6 +7,7 @@
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -27,25 +28,17 @@ constexpr float textScale = 0.55f;
 constexpr float stripMargin = 0.2f;
 constexpr float stripBottom = 1.1f;
 
-void outline(float left, float top, float width, float height) {
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + width, top, 0.0f);
-    glVertex3f(left + width, top - height, 0.0f);
-    glVertex3f(left, top - height, 0.0f);
-    glEnd();
-}
-
 // The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end.
 void outlineLine(std::int32_t line, const BoardLayout& layout) {
     const float s = layout.cellSize;
     if (line < gameState.height) {
         const float left = layout.boardLeft;
-        outline(left, layout.gridTop - line * s, layout.gridLeft + gameState.width * s - left, s);
+        rectangle(GL_LINE_LOOP, left, layout.gridTop - line * s,
+                  layout.gridLeft + gameState.width * s - left, s, 0.0f);
     } else {
         const float top = layout.boardTop;
-        outline(layout.gridLeft + (line - gameState.height) * s, top, s,
-                top - (layout.gridTop - gameState.height * s));
+        rectangle(GL_LINE_LOOP, layout.gridLeft + (line - gameState.height) * s, top, s,
+                  top - (layout.gridTop - gameState.height * s), 0.0f);
     }
 }
 
@@ -54,7 +47,8 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
     for (const BoardCell& cell : cells) {
         if (cell.column >= 0 && cell.column < gameState.width && cell.row >= 0 &&
             cell.row < gameState.height) {
-            outline(layout.gridLeft + cell.column * s, layout.gridTop - cell.row * s, s, s);
+            rectangle(GL_LINE_LOOP, layout.gridLeft + cell.column * s,
+                      layout.gridTop - cell.row * s, s, s, 0.0f);
         }
     }
 }

@@ -6,29 +6,7 @@
 #include <tuple>
 
 #include "solver/complete/line_solver.h"
-
-namespace {
-
-// Blank, and every colour some run has: what an unknown cell may still be.
-ValueMask valuesOfRuns(const CompletePuzzle& puzzle) {
-    ValueMask used = blankValue;
-    for (const auto& line : puzzle.lines) {
-        for (const CompleteRun& run : line) {
-            used |= colorValue(run.color);
-        }
-    }
-    return used;
-}
-
-std::int32_t mostRuns(const CompletePuzzle& puzzle) {
-    std::size_t most = 0;
-    for (const auto& line : puzzle.lines) {
-        most = std::max(most, line.size());
-    }
-    return static_cast<std::int32_t>(most);
-}
-
-}  // namespace
+#include "solver/complete/puzzle_runs.h"
 
 std::vector<ValueMask> markedValues(const CellGrid& board, const CompletePuzzle& puzzle) {
     const bool colorMode = puzzle.colorMode;

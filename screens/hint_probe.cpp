@@ -7,6 +7,7 @@
 
 #include "screens/hint_lines.h"
 #include "solver/complete/line_solver.h"
+#include "solver/complete/puzzle_runs.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ std::int32_t failingLine(const CompletePuzzle& puzzle, std::vector<ValueMask> va
 
 ProvenCell firstProvenCell(const CompletePuzzle& puzzle, const std::vector<ValueMask>& values,
                            BoardCell near, const Deadline& deadline) {
-    std::size_t mostRuns = 0;
-    for (const auto& runs : puzzle.lines) {
-        mostRuns = std::max(mostRuns, runs.size());
-    }
-    LineWork work(std::max(puzzle.width, puzzle.height), static_cast<std::int32_t>(mostRuns));
+    LineWork work(std::max(puzzle.width, puzzle.height), mostRuns(puzzle));
     std::vector<std::int32_t> order(values.size());
     std::iota(order.begin(), order.end(), 0);
     auto distance = [&](std::int32_t index) {

@@ -21,11 +21,12 @@
 #include "shell/draw/draw_color.h"
 #include "shell/draw/hint_draw.h"
 #include "shell/draw/line_highlight.h"
+#include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
-#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
+#include "shell/render/window_point.h"
 
 namespace {
 
@@ -128,18 +129,11 @@ void gridLines(float cellPixels, CellSpan columns, CellSpan rows) {
 
 // A cell's edge in window pixels, under the current matrices and viewport.
 float pixelsPerCell() {
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const WindowMapping mapping = currentWindowMapping();
     const BoardLayout l = shownLayout();
-    GLdouble x0 = 0, x1 = 0, y = 0, z = 0;
-    gluProject(l.gridLeft, l.gridTop, gridDepth, modelView, projection, viewport, &x0, &y, &z);
-    gluProject(l.gridLeft + l.cellSize, l.gridTop, gridDepth, modelView, projection, viewport, &x1,
-               &y, &z);
-    return static_cast<float>(std::fabs(x1 - x0));
+    const WindowPoint corner = windowPointOf(mapping, l.gridLeft, l.gridTop, gridDepth);
+    const WindowPoint next = windowPointOf(mapping, l.gridLeft + l.cellSize, l.gridTop, gridDepth);
+    return static_cast<float>(std::fabs(next.x - corner.x));
 }
 
 // The line's clues, walked from its end; a line the table does not hold has none.
@@ -166,17 +160,6 @@ void squareCorners(float left, float top, float s) {
     glVertex3f(left + s, top, 0.0f);
     glVertex3f(left + s, top - s, 0.0f);
     glVertex3f(left, top - s, 0.0f);
-}
-
-// A rectangle in the current colour, filled (GL_QUADS) or outlined (GL_LINE_LOOP), its top-left
-// corner at (left, top).
-void rectangle(GLenum primitive, float left, float top, float width, float height, float depth) {
-    glBegin(primitive);
-    glVertex3f(left, top, depth);
-    glVertex3f(left + width, top, depth);
-    glVertex3f(left + width, top - height, depth);
-    glVertex3f(left, top - height, depth);
-    glEnd();
 }
 
 // A square of edge s in the current colour, its top-left corner at the origin.
@@ -248,15 +231,6 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
     glEnd();
 }
 
-// The width of a text in the font's units, as drawText lays it out.
-float textWidth(const char* text) {
-    float width = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
-    }
-    return width;
-}
-
 // Whether a band is frozen over the grid, so that what scrolls under it must be cut off.
 bool bandsFrozen(const BoardLayout& shown) {
     return gridVisibleLeft(shown) > shown.gridLeft || gridVisibleTop(shown) < shown.gridTop;
@@ -269,15 +243,10 @@ void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
     if (!bandsFrozen(shown)) {
         return;
     }
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble x = 0, y = 0, z = 0;
-    gluProject(gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth, modelView, projection,
-               viewport, &x, &y, &z);
+    const WindowMapping mapping = currentWindowMapping();
+    const int* viewport = mapping.viewport;
+    const auto [x, y] =
+        windowPointOf(mapping, gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth);
     GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
     GLint bottom = viewport[1];
     GLint right = viewport[0] + viewport[2];

@@ -18,6 +18,7 @@
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
 #include "shell/render/gl_setup.h"
+#include "shell/render/window_point.h"
 
 namespace {
 
@@ -142,13 +143,9 @@ LineRange linesOf(ClueBand band) {
 // The pixels a board-plane rectangle covers at the slots' depth, under the current matrices.
 PixelRect pixelsOf(float left, float top, float right, float bottom,
                    const std::array<GLint, 4>& viewport) {
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    GLdouble x0 = 0, y0 = 0, x1 = 0, y1 = 0, z = 0;
-    gluProject(left, bottom, clueSlotDepth, modelView, projection, viewport.data(), &x0, &y0, &z);
-    gluProject(right, top, clueSlotDepth, modelView, projection, viewport.data(), &x1, &y1, &z);
+    const WindowMapping mapping = currentWindowMapping();
+    const auto [x0, y0] = windowPointOf(mapping, left, bottom, clueSlotDepth);
+    const auto [x1, y1] = windowPointOf(mapping, right, top, clueSlotDepth);
     const auto clampX = [&](double x) {
         return std::clamp(static_cast<GLint>(x), viewport[0], viewport[0] + viewport[2]);
     };

@@ -6,7 +6,7 @@
 #include "puzzle/game_state.h"
 #include "screens/drag_counter.h"
 #include "shell/draw/draw_color.h"
-#include "shell/render/font.h"
+#include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -19,14 +19,6 @@ constexpr float boxOffsetY = 1.2f;
 constexpr float boxMargin = 0.15f;
 constexpr float boxHeight = 1.0f;
 
-float textWidth(const std::string& text) {
-    float width = 0;
-    for (const char c : text) {
-        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
-    }
-    return width;
-}
-
 }  // namespace
 
 void drawDragCounter() {
@@ -37,16 +29,11 @@ void drawDragCounter() {
     const BoardPoint at = gameState.pointerAt;
     const float left = at.x + boxOffsetX;
     const float top = at.y + boxOffsetY;
-    const float width = textWidth(text) + 2 * boxMargin;
+    const float width = textWidth(text.c_str()) + 2 * boxMargin;
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_DEPTH_TEST);
     usePaletteColor(PaletteIndex::White);
-    glBegin(GL_QUADS);
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + width, top, 0.0f);
-    glVertex3f(left + width, top - boxHeight, 0.0f);
-    glVertex3f(left, top - boxHeight, 0.0f);
-    glEnd();
+    rectangle(GL_QUADS, left, top, width, boxHeight, 0.0f);
     useColor(ScreenColor::Black);
     textAlign = TextAlign::Left;
     glPushMatrix();

@@ -7,7 +7,7 @@
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
 #include "shell/draw/draw_color.h"
-#include "shell/render/font.h"
+#include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -28,25 +28,17 @@ constexpr float textScale = 0.55f;
 constexpr float stripMargin = 0.2f;
 constexpr float stripBottom = 1.1f;
 
-void outline(float left, float top, float width, float height) {
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + width, top, 0.0f);
-    glVertex3f(left + width, top - height, 0.0f);
-    glVertex3f(left, top - height, 0.0f);
-    glEnd();
-}
-
 // The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end.
 void outlineLine(std::int32_t line, const BoardLayout& layout) {
     const float s = layout.cellSize;
     if (line < gameState.height) {
         const float left = layout.boardLeft;
-        outline(left, layout.gridTop - line * s, layout.gridLeft + gameState.width * s - left, s);
+        rectangle(GL_LINE_LOOP, left, layout.gridTop - line * s,
+                  layout.gridLeft + gameState.width * s - left, s, 0.0f);
     } else {
         const float top = layout.boardTop;
-        outline(layout.gridLeft + (line - gameState.height) * s, top, s,
-                top - (layout.gridTop - gameState.height * s));
+        rectangle(GL_LINE_LOOP, layout.gridLeft + (line - gameState.height) * s, top, s,
+                  top - (layout.gridTop - gameState.height * s), 0.0f);
     }
 }
 
@@ -55,18 +47,10 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
     for (const BoardCell& cell : cells) {
         if (cell.column >= 0 && cell.column < gameState.width && cell.row >= 0 &&
             cell.row < gameState.height) {
-            outline(layout.gridLeft + cell.column * s, layout.gridTop - cell.row * s, s, s);
+            rectangle(GL_LINE_LOOP, layout.gridLeft + cell.column * s,
+                      layout.gridTop - cell.row * s, s, s, 0.0f);
         }
     }
-}
-
-// The width of a text in the font's units, as drawText lays it out.
-float textWidth(const std::string& text) {
-    float width = 0;
-    for (const char c : text) {
-        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
-    }
-    return width;
 }
 
 // The text on a pale strip of its own, so it reads over a large board as over the background.
@@ -81,8 +65,8 @@ void drawHintText() {
     useColor(ScreenColor::HintStrip);
     glBegin(GL_QUADS);
     glVertex3f(-stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text) + stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text) + stripMargin, -stripBottom, 0.0f);
+    glVertex3f(textWidth(text.c_str()) + stripMargin, stripMargin, 0.0f);
+    glVertex3f(textWidth(text.c_str()) + stripMargin, -stripBottom, 0.0f);
     glVertex3f(-stripMargin, -stripBottom, 0.0f);
     glEnd();
     // Grey while the hint is still worked out: that text is not the answer yet.

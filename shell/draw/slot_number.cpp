@@ -10,6 +10,7 @@
 #include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
+#include "shell/render/window_point.h"
 
 namespace {
 
@@ -58,15 +59,10 @@ struct SlotOnScreen {
 };
 
 SlotOnScreen slotOnScreen(float slot) {
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble left = 0, top = 0, right = 0, bottom = 0, z = 0;
-    gluProject(0, 0, 0, modelView, projection, viewport, &left, &top, &z);
-    gluProject(slot, -slot, 0, modelView, projection, viewport, &right, &bottom, &z);
+    const WindowMapping mapping = currentWindowMapping();
+    const int* viewport = mapping.viewport;
+    const auto [left, top] = windowPointOf(mapping, 0, 0, 0);
+    const auto [right, bottom] = windowPointOf(mapping, slot, -slot, 0);
     const bool inView = right >= viewport[0] && left <= viewport[0] + viewport[2] &&
                         top >= viewport[1] && bottom <= viewport[1] + viewport[3];
     return {static_cast<float>(std::fabs(right - left)), inView};

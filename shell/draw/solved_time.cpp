@@ -6,7 +6,6 @@
 #include "puzzle/game_state.h"
 #include "screens/puzzle_timer.h"
 #include "shell/draw/draw_color.h"
-#include "shell/render/font.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 
@@ -18,14 +17,6 @@ constexpr float gapBeforeSolved = 0.4f;
 // drawText's baseline lies this far below where it starts, at full size.
 constexpr float baselineDrop = 0.8f;
 
-float textWidth(const std::string& text) {
-    float width = 0;
-    for (const char c : text) {
-        width += glyphMetrics[static_cast<unsigned char>(c)].gmfCellIncX;
-    }
-    return width;
-}
-
 }  // namespace
 
 void drawSolvedTime(float solvedLeft, float solvedY) {
@@ -36,7 +27,7 @@ void drawSolvedTime(float solvedLeft, float solvedY) {
     textAlign = TextAlign::Left;
     glPushMatrix();
     glLoadIdentity();
-    const float left = solvedLeft - gapBeforeSolved - timeScale * textWidth(text);
+    const float left = solvedLeft - gapBeforeSolved - timeScale * textWidth(text.c_str());
     const float top = solvedY - baselineDrop + timeScale * baselineDrop;
     glTranslatef(left, top, gameState.textDepth);
     glScalef(timeScale, timeScale, 1.0f);

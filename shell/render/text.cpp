@@ -20,12 +20,7 @@ void drawText(const char* format, ...) {
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
 
-    const std::size_t length = std::strlen(text);
-    float width = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        width += glyphMetrics[static_cast<unsigned char>(text[i])].gmfCellIncX;
-    }
-
+    const float width = textWidth(text);
     glPushMatrix();
     if (textAlign == TextAlign::Center) {
         glTranslatef(0.5f - width / 2, -0.8f, 0.01f);
@@ -34,6 +29,14 @@ void drawText(const char* format, ...) {
     }
     drawGlyphRow(text, fontListBase);
     glPopMatrix();
+}
+
+float textWidth(const char* text) {
+    float width = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        width += glyphMetrics[static_cast<unsigned char>(*c)].gmfCellIncX;
+    }
+    return width;
 }
 
 void drawGlyphRow(const char* text, std::uint32_t listBase) {

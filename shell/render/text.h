@@ -11,6 +11,9 @@ extern TextAlign textAlign;
 // Left: starts at the position; Center: centred on x = 0.5. Baseline 0.8 below the position.
 void drawText(const char* format, ...);
 
+// The width of a text in the font's units, as drawText lays it out.
+float textWidth(const char* text);
+
 // The text's glyphs from the lists starting at `listBase` (fontListBase or flatFontListBase),
 // the pen starting at the current position on the baseline: no alignment, no lift in front of
 // the position.

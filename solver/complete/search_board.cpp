@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "solver/complete/puzzle_runs.h"
+
 namespace {
 
 // Shorter lines solve about as fast as the long-line memo looks them up: on 100-cell lines its
@@ -13,24 +15,6 @@ constexpr std::int32_t shortestRecalled = 128;
 
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
     return std::max(puzzle.width, puzzle.height);
-}
-
-std::int32_t mostRuns(const CompletePuzzle& puzzle) {
-    std::size_t most = 0;
-    for (const auto& line : puzzle.lines) {
-        most = std::max(most, line.size());
-    }
-    return static_cast<std::int32_t>(most);
-}
-
-ValueMask valuesOfRuns(const CompletePuzzle& puzzle) {
-    ValueMask used = blankValue;
-    for (const auto& line : puzzle.lines) {
-        for (const CompleteRun& run : line) {
-            used |= colorValue(run.color);
-        }
-    }
-    return used;
 }
 
 }  // namespace

@@ -9,30 +9,13 @@
 #include "puzzle/game_state.h"
 #include "screens/board_pointer.h"
 #include "screens/pixel_mapping.h"
+#include "tests/screens/pointer_board_test.h"
 
 namespace {
 
-// A 10 x 10 board with three row-clue slots and two column-clue slots. By hand:
-// boardLeft -6.575, gridLeft -3.425, boardTop 6.075, gridTop 3.925, so the grid spans
-// x from -3.425 to 6.575 and y from -6.075 to 3.925, and cell (column c, row r) has its
-// centre at (-2.925 + c, 3.425 - r).
-class BoardPointer : public ::testing::Test {
+class BoardPointer : public PointerBoardTest {
   protected:
-    void SetUp() override {
-        gameState = GameState{};
-        setupDefaultBoard();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 3;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
-        gameState.clueTable.assign(20, ClueList{clue(0, 0)});
-    }
-
     static Clue clue(int length, int color) { return Clue{length, color, 0, 9, false}; }
-    static float cellX(int column) { return -2.925f + column; }
-    static float cellY(int row) { return 3.425f - row; }
     static Cell& cell(int column, int row) { return gameState.board[row * 10 + column]; }
 
     static void setCell(int column, int row, CellState state, int color) {

@@ -5,30 +5,13 @@
 
 #include <string>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_pointer.h"
+#include "tests/screens/pointer_board_test.h"
 
 namespace {
 
-// The 10 x 10 board of the pointer tests: cell (column c, row r) has its centre at
-// (-2.925 + c, 3.425 - r).
-class DragCounter : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        gameState = GameState{};
-        setupDefaultBoard();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 3;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
-        gameState.clueTable.assign(20, ClueList{Clue{0, 0, 0, 9, false}});
-    }
-    static float cellX(int column) { return -2.925f + column; }
-    static float cellY(int row) { return 3.425f - row; }
-};
+class DragCounter : public PointerBoardTest {};
 
 struct Drag {
     int fromColumn, fromRow, toColumn, toRow;

@@ -6,31 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board_pointer.h"
 #include "screens/drag_counter.h"
+#include "tests/screens/pointer_board_test.h"
 
 namespace {
 
-// The 10 x 10 board of the pointer tests: cell (column c, row r) has its centre at
-// (-2.925 + c, 3.425 - r).
-class OneLineDrag : public ::testing::Test {
+// The pointer tests' board, with drags kept on one line.
+class OneLineDrag : public PointerBoardTest {
   protected:
     void SetUp() override {
-        gameState = GameState{};
-        setupDefaultBoard();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 3;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
-        gameState.clueTable.assign(20, ClueList{Clue{0, 0, 0, 9, false}});
+        PointerBoardTest::SetUp();
         gameState.helpers.oneLineDrag = true;
     }
-    static float cellX(int column) { return -2.925f + column; }
-    static float cellY(int row) { return 3.425f - row; }
 
     // The board's rows as text: '#' filled, '.' empty, '?' unknown.
     static std::string rowText(int row) {

@@ -51,3 +51,6 @@ PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matche
 
 // Pixels that are not the clear colour, black.
 PixelBox findLitPixels(const Frame& frame);
+
+// The pixels where two frames of one size differ.
+PixelBox differences(const Frame& one, const Frame& other);

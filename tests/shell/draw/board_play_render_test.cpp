@@ -25,23 +25,6 @@ const Color darkGrey{51, 51, 51};
 const Color lightGrey{238, 238, 238};
 const Color black{0, 0, 0};
 
-// The pixels where two frames differ.
-PixelBox differences(const Frame& one, const Frame& other) {
-    PixelBox box{one.width, one.height, -1, -1, 0};
-    for (int y = 0; y < one.height; ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            if (!(one.at(x, y) == other.at(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-                ++box.count;
-            }
-        }
-    }
-    return box;
-}
-
 class BoardPlayDraw : public BoardRenderTest {
   protected:
     // A columns x rows puzzle of stripes (every line has runs), read back from its file.

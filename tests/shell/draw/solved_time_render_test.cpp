@@ -1,31 +1,12 @@
 // The puzzle's time, small beside "Solved!" once solved.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "puzzle/game_state.h"
 #include "tests/shell/draw/board_render_test.h"
 
 namespace {
 
 using SolvedTimeDraw = BoardRenderTest;
-
-// The pixels where two frames differ.
-PixelBox differences(const Frame& one, const Frame& other) {
-    PixelBox box{one.width, one.height, -1, -1, 0};
-    for (int y = 0; y < one.height; ++y) {
-        for (int x = 0; x < one.width; ++x) {
-            if (!(one.at(x, y) == other.at(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-                ++box.count;
-            }
-        }
-    }
-    return box;
-}
 
 // "Solved!" is the red text from about pixel 640 to 785 on the line of "Menu" (pixels 0 to 40);
 // the time stands left of it on that line, smaller, and shows only once solved.

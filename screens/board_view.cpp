@@ -222,6 +222,17 @@ bool panWithPointer(float x, float y) {
     return true;
 }
 
+namespace {
+
+// The lines first to last, kept among the `count` there are (empty when none is left).
+CellSpan spanOfLines(float first, float last, std::int32_t count) {
+    return CellSpan{
+        static_cast<std::int32_t>(std::clamp(first, 0.0f, static_cast<float>(count))),
+        static_cast<std::int32_t>(std::clamp(last, -1.0f, static_cast<float>(count - 1)))};
+}
+
+}  // namespace
+
 CellSpan shownColumns(const BoardLayout& shown) {
     const PlaneBox window = visiblePlane(gameState.window, gameState.cameraDepth);
     const float s = shown.cellSize;
@@ -230,10 +241,7 @@ CellSpan shownColumns(const BoardLayout& shown) {
     }
     const float first = std::floor((gridVisibleLeft(shown) - shown.gridLeft) / s);
     const float last = std::ceil((window.right - shown.gridLeft) / s) - 1.0f;
-    return CellSpan{
-        static_cast<std::int32_t>(std::clamp(first, 0.0f, static_cast<float>(gameState.width))),
-        static_cast<std::int32_t>(
-            std::clamp(last, -1.0f, static_cast<float>(gameState.width - 1)))};
+    return spanOfLines(first, last, gameState.width);
 }
 
 CellSpan shownRows(const BoardLayout& shown) {
@@ -244,8 +252,5 @@ CellSpan shownRows(const BoardLayout& shown) {
     }
     const float first = std::floor((shown.gridTop - gridVisibleTop(shown)) / s);
     const float last = std::ceil((shown.gridTop - window.bottom) / s) - 1.0f;
-    return CellSpan{
-        static_cast<std::int32_t>(std::clamp(first, 0.0f, static_cast<float>(gameState.height))),
-        static_cast<std::int32_t>(
-            std::clamp(last, -1.0f, static_cast<float>(gameState.height - 1)))};
+    return spanOfLines(first, last, gameState.height);
 }

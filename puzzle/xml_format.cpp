@@ -10,7 +10,6 @@
 #include "puzzle/format_codecs.h"
 #include "puzzle/palette_match.h"
 #include "puzzle/puzzle_file.h"
-#include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
 #include "puzzle/xml_memory_budget.h"
 #include "puzzle/xml_text.h"
@@ -457,10 +456,6 @@ void writeClueSet(pugi::xml_node& puzzle, const PuzzleClues& clues, const char* 
 
 PuzzleClues parseXmlText(const std::string& text) {
     return XmlReader(text).read();
-}
-
-PuzzleClues readXmlPuzzle(const std::string& name) {
-    return parseXmlText(readPuzzleBytes(name));
 }
 
 std::string writeXmlPuzzle(const PuzzleClues& clues) {

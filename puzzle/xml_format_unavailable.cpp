@@ -13,10 +13,6 @@ PuzzleClues parseXmlText(const std::string&) {
     throw unavailable();
 }
 
-PuzzleClues readXmlPuzzle(const std::string&) {
-    throw unavailable();
-}
-
 std::string writeXmlPuzzle(const PuzzleClues&) {
     throw unavailable();
 }

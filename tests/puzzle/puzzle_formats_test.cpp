@@ -2,11 +2,13 @@
 // refuse with the place named, and the format table's choice by extension.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "address_space_limit.h"
 #include "puzzle/board_setup.h"
@@ -421,6 +423,60 @@ TEST(PuzzleFormatWriters, TitlesAndAuthorsStayInsideTheirPlace) {
     const PuzzleClues fromNon = parseNonText(non);
     EXPECT_EQ(fromNon.title, "Flag\x01 & 'pole' 2 <x>");
     EXPECT_EQ(fromNon.author, clues.author);
+}
+
+// True when both hold the same sizes, colour mode, runs, title and author.
+bool sameClues(const PuzzleClues& a, const PuzzleClues& b) {
+    const auto sameRun = [](const ::Run& x, const ::Run& y) {
+        return x.length == y.length && x.color == y.color;
+    };
+    const auto sameLine = [&](const RunLine& x, const RunLine& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameRun);
+    };
+    return a.width == b.width && a.height == b.height && a.colorMode == b.colorMode &&
+           a.title == b.title && a.author == b.author &&
+           std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(), sameLine);
+}
+
+// Every format reads from the file's bytes alone: read over and over on another thread, each
+// file gives its clues, while this thread keeps changing the game state's puzzle and finds
+// every change as it made it.
+TEST(PuzzleFormatTable, ReadingLeavesTheGameStateAlone) {
+    gameState = GameState{};
+    setupDefaultBoard();
+    const std::pair<const char*, const char*> files[] = {
+        {"alone.pzl", "3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n"},
+        {"alone.cpzl", "2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n"},
+        {"alone.non", houseNon},
+        {"alone.xml", colorFlagXml},
+    };
+    std::vector<PuzzleClues> expected;
+    for (const auto& [name, text] : files) {
+        writeBytes(name, text);
+        expected.push_back(readAnyPuzzle(name));
+    }
+    std::atomic<bool> done{false};
+    bool allRead = true;
+    std::thread reader([&] {
+        for (int round = 0; round < 200; ++round) {
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                allRead = sameClues(readAnyPuzzle(files[i].first), expected[i]) && allRead;
+            }
+        }
+        done = true;
+    });
+    bool changesKept = true;
+    for (std::int32_t step = 1; !done; ++step) {
+        changesKept = gameState.board[7].color == step - 1 && changesKept;
+        gameState.board[7].color = step;
+        gameState.currentColor = step % 16;
+    }
+    reader.join();
+    EXPECT_TRUE(allRead);
+    EXPECT_TRUE(changesKept);
+    EXPECT_EQ(gameState.width, 26);
+    EXPECT_EQ(gameState.height, 10);
+    EXPECT_EQ(gameState.board.size(), 260u);
 }
 
 TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {

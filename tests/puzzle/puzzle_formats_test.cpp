@@ -102,7 +102,7 @@ std::string seventeenColorsXml() {
 
 struct ReadCase {
     const char* name;
-    const char* extension;  // ".non" or ".xml"
+    const char* extension;  // ".non", ".xml", ".pzl" or ".cpzl"
     std::string text;
     bool colorMode;
     const char* clues;    // describeClues after the clues are installed; "" for a refused file
@@ -197,6 +197,16 @@ const ReadCase readCases[] = {
     {".non runs past the row's cells are still checked", ".non",
      "width 2\nheight 1\nrows\n1 1 1 1 x\ncolumns\n1\n1\n", false, "",
      "line 4: 'x' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {"pzl zero runs are none, a line of them given the placeholder", ".cpzl",
+     "1\n2\n0 0 \n\n1 3 \n0 15\n", true, "0:15/1:3/0:15", ""},
+    {"pzl unreadable sizes give no lines", ".pzl", "abc\n", false, "",
+     "the clues do not have one line per row and per column"},
+    {"pzl height alone out of range", ".pzl", "5000\n", false, "",
+     "it cannot be opened, or its sizes are out of range"},
+    {"pzl cut short", ".pzl", "3\n4\n2 1 \n0 \n", false, "",
+     "the clues do not have one line per row and per column"},
+    {"pzl colour outside the palette", ".cpzl", "1\n1\n1 16 \n\n1 0 \n", true, "",
+     "line 3: colour 16 is outside the palette (0 to 15)"},
     {"xml count too large for 32 bits", ".xml",
      "<puzzle><clues type=\"rows\"><line><count>99999999999999999999</count></line></clues>"
      "<clues type=\"columns\"><line/></clues></puzzle>",

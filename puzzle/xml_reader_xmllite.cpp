@@ -114,6 +114,8 @@ std::string problemText(HRESULT result) {
             return "Error parsing a name";
         case WC_E_ROOTELEMENT:
             return "More than one top-level element";
+        case WC_E_SYNTAX:
+            return "Error in the markup";
         case WC_E_XMLCHARACTER:
             return "A character XML does not allow";
         case SC_E_MAXELEMENTDEPTH:

@@ -25,6 +25,7 @@
 #include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
+#include "shell/draw/wrong_marks.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 #include "shell/render/window_point.h"
@@ -437,6 +438,7 @@ void drawBoard() {
     drawClues();
     drawCells(cellPixels, layout);
     drawBlendingCellOutlines(layout, cellPixels);
+    drawWrongMarks(layout, cellPixels);
     drawLineHighlight(layout);
     drawColorSwatch(layout);
     if (hintHighlighted()) {

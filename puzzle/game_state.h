@@ -60,6 +60,7 @@ struct ShownHint {
 struct HelperOptions {
     bool aids = true;          // done clues greyed, the pointer's lines tinted, the drag's size
     bool oneLineDrag = false;  // a drag stays on the row or column it starts along
+    bool check = false;        // wrong marks crossed out as soon as made
 };
 
 // Which clue numbers the marks have settled, per line (rows, then columns) and clue in order;

@@ -80,6 +80,9 @@ void runAction(MenuItemId id) {
         case MenuItemId::OneLineDrag:
             toggle(gameState.helpers.oneLineDrag);
             break;
+        case MenuItemId::Check:
+            toggle(gameState.helpers.check);
+            break;
         case MenuItemId::Options:
         case MenuItemId::About:
             break;  // their page shows; nothing else happens
@@ -110,6 +113,7 @@ void buildMenu() {
         // The helpers, in a column right of the modes, clear of where the About page writes.
         {"Helpers", MenuItemId::Helpers, 5, 6, optionsPage},
         {"One line", MenuItemId::OneLineDrag, 5, 5, optionsPage},
+        {"Check", MenuItemId::Check, 5, 4, optionsPage},
     };
     gameState.menuItems.clear();
     for (const Entry& entry : entries) {

@@ -7,6 +7,7 @@
 #include "puzzle/tick_count.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
+#include "screens/mark_check.h"
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/open_url.h"
@@ -56,12 +57,13 @@ bool frameDue() {
 }
 
 // How long nothing can change without a message: until the hint's outline goes, or, while a hint
-// is worked out, until the next look for its result.
+// or Check's answers are worked out, until the next look for the result.
 std::int32_t restMilliseconds() {
     const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
     const std::int32_t rest =
         outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
-    if (hintPending() && (rest == waitForever || rest > hintPollMilliseconds)) {
+    const bool workPending = hintPending() || markCheckPending();
+    if (workPending && (rest == waitForever || rest > hintPollMilliseconds)) {
         return hintPollMilliseconds;
     }
     return rest;
@@ -75,6 +77,9 @@ void runFrames() {
     outlineDrawn = false;
     while (handleWaitingMessages()) {
         if (takeFinishedHint()) {
+            messageSinceFrame = true;
+        }
+        if (refreshMarkCheck()) {
             messageSinceFrame = true;
         }
         if (!frameDue()) {
@@ -124,7 +129,8 @@ std::int32_t winMain(const char* puzzleName) {
     clearBoardHistory();
     endPuzzleChange();
     runFrames();
-    // A hint still worked out is of no use now; its worker must not outlive the game.
+    // A hint or answers still worked out are of no use now; no worker may outlive the game.
     dropPendingHint();
+    dropMarkCheck();
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "screens/done_clues.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
+#include "shell/draw/band_clip.h"
 #include "shell/draw/cell_outline.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/clue_cache.h"
@@ -24,6 +25,7 @@
 #include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
+#include "shell/draw/wrong_marks.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 #include "shell/render/window_point.h"
@@ -231,42 +233,6 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
     glEnd();
 }
 
-// Whether a band is frozen over the grid, so that what scrolls under it must be cut off.
-bool bandsFrozen(const BoardLayout& shown) {
-    return gridVisibleLeft(shown) > shown.gridLeft || gridVisibleTop(shown) < shown.gridTop;
-}
-
-// Cuts off drawing left of x `left` and above y `top` of the board plane, when a band is frozen,
-// within any cut already in force; each is left out when it is not a bound. Undone by unclip.
-void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop) {
-    glPushAttrib(GL_SCISSOR_BIT);
-    if (!bandsFrozen(shown)) {
-        return;
-    }
-    const WindowMapping mapping = currentWindowMapping();
-    const int* viewport = mapping.viewport;
-    const auto [x, y] =
-        windowPointOf(mapping, gridVisibleLeft(shown), gridVisibleTop(shown), gridDepth);
-    GLint left = bindLeft ? static_cast<GLint>(std::lround(x)) : viewport[0];
-    GLint bottom = viewport[1];
-    GLint right = viewport[0] + viewport[2];
-    GLint top = bindTop ? static_cast<GLint>(std::lround(y)) : viewport[1] + viewport[3];
-    if (glIsEnabled(GL_SCISSOR_TEST)) {
-        GLint box[4];
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        left = std::max(left, box[0]);
-        bottom = std::max(bottom, box[1]);
-        right = std::min(right, box[0] + box[2]);
-        top = std::min(top, box[1] + box[3]);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
-}
-
-void unclip() {
-    glPopAttrib();
-}
-
 // The blue lines of the column clues' band, beside the shown columns.
 void columnBandLines(const BoardLayout& layout) {
     clipTo(layout, true, false);
@@ -472,6 +438,7 @@ void drawBoard() {
     drawClues();
     drawCells(cellPixels, layout);
     drawBlendingCellOutlines(layout, cellPixels);
+    drawWrongMarks(layout, cellPixels);
     drawLineHighlight(layout);
     drawColorSwatch(layout);
     if (hintHighlighted()) {

@@ -6,6 +6,7 @@
 #include "puzzle/game_state.h"
 #include "screens/hint.h"
 #include "screens/pixel_mapping.h"
+#include "shell/draw/band_clip.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
@@ -28,10 +29,13 @@ constexpr float textScale = 0.55f;
 constexpr float stripMargin = 0.2f;
 constexpr float stripBottom = 1.1f;
 
-// The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end.
+// The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end;
+// a row cut off under the frozen column band, a column under the frozen row band, as their cells.
 void outlineLine(std::int32_t line, const BoardLayout& layout) {
     const float s = layout.cellSize;
-    if (line < gameState.height) {
+    const bool row = line < gameState.height;
+    clipTo(layout, !row, row);
+    if (row) {
         const float left = layout.boardLeft;
         rectangle(GL_LINE_LOOP, left, layout.gridTop - line * s,
                   layout.gridLeft + gameState.width * s - left, s, 0.0f);
@@ -40,10 +44,13 @@ void outlineLine(std::int32_t line, const BoardLayout& layout) {
         rectangle(GL_LINE_LOOP, layout.gridLeft + (line - gameState.height) * s, top, s,
                   top - (layout.gridTop - gameState.height * s), 0.0f);
     }
+    unclip();
 }
 
+// The cells' outlines, cut off under both frozen bands.
 void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout) {
     const float s = layout.cellSize;
+    clipTo(layout, true, true);
     for (const BoardCell& cell : cells) {
         if (cell.column >= 0 && cell.column < gameState.width && cell.row >= 0 &&
             cell.row < gameState.height) {
@@ -51,6 +58,7 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
                       layout.gridTop - cell.row * s, s, s, 0.0f);
         }
     }
+    unclip();
 }
 
 // The text on a pale strip of its own, so it reads over a large board as over the background.

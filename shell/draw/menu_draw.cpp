@@ -23,6 +23,7 @@ constexpr float colorLineY = 5.0f;
 constexpr float helperMarkerX = 4.0f;
 constexpr float helpersLineY = 6.0f;
 constexpr float oneLineDragLineY = 5.0f;
+constexpr float checkLineY = 4.0f;
 
 // The About title: nearer than the text plane, so twice as large as the items.
 constexpr float aboutDepth = -10.0f;
@@ -73,6 +74,9 @@ void drawHelperMarkers() {
     }
     if (helpers.oneLineDrag) {
         drawMarker(helperMarkerX, oneLineDragLineY);
+    }
+    if (helpers.check) {
+        drawMarker(helperMarkerX, checkLineY);
     }
 }
 

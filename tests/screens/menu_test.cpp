@@ -30,6 +30,7 @@ constexpr Pixel blackWhitePixel{400, 102};
 constexpr Pixel colorPixel{400, 138};
 constexpr Pixel helpersPixel{650, 102};
 constexpr Pixel oneLineDragPixel{650, 138};
+constexpr Pixel checkPixel{650, 174};
 
 class Menu : public ::testing::Test {
   protected:
@@ -74,9 +75,10 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
         {"Color", MenuItemId::Color, -2, 5, 5},
         {"Helpers", MenuItemId::Helpers, 5, 6, 5},
         {"One line", MenuItemId::OneLineDrag, 5, 5, 5},
+        {"Check", MenuItemId::Check, 5, 4, 5},
     };
-    ASSERT_EQ(gameState.menuItems.size(), 11u);
-    for (std::size_t i = 0; i < 11; ++i) {
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
         const MenuItem& item = gameState.menuItems[i];
         EXPECT_EQ(item.text, expected[i].text);
         EXPECT_EQ(item.id, expected[i].id);
@@ -90,39 +92,40 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
 
 TEST_F(Menu, ASecondBuildReplacesTheItems) {
     buildMenu();
-    ASSERT_EQ(gameState.menuItems.size(), 11u);
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
     EXPECT_EQ(gameState.menuItems[0].text, "Back");
     EXPECT_EQ(gameState.menuItems[8].text, "Color");
-    EXPECT_EQ(gameState.menuItems[10].text, "One line");
+    EXPECT_EQ(gameState.menuItems[11].text, "Check");
 }
 
-// Highlight, done clues and counter start on, drag on one line off; each helper item switches
-// its own and leaves the Options page showing; below them is no item.
+// Highlight, done clues and counter start on, drag on one line and check off; each helper item
+// switches its own and leaves the Options page showing.
 TEST_F(Menu, TheHelperItemsSwitchTheirHelperOnTheOptionsPage) {
     EXPECT_TRUE(gameState.helpers.aids);
     EXPECT_FALSE(gameState.helpers.oneLineDrag);
+    EXPECT_FALSE(gameState.helpers.check);
     gameState.menuPage = 5;
     struct Case {
         Pixel pixel;
-        bool aids, oneLineDrag;
+        bool aids, oneLineDrag, check;
     };
     const Case cases[] = {
-        {helpersPixel, false, false},
-        {oneLineDragPixel, false, true},
-        {helpersPixel, true, true},
-        {oneLineDragPixel, true, false},
+        {helpersPixel, false, false, false},   {oneLineDragPixel, false, true, false},
+        {checkPixel, false, true, true},       {helpersPixel, true, true, true},
+        {oneLineDragPixel, true, false, true}, {checkPixel, true, false, false},
     };
     for (const Case& c : cases) {
         click(c.pixel);
         EXPECT_EQ(gameState.helpers.aids, c.aids);
         EXPECT_EQ(gameState.helpers.oneLineDrag, c.oneLineDrag);
+        EXPECT_EQ(gameState.helpers.check, c.check);
         EXPECT_EQ(gameState.menuPage, 5);
         EXPECT_EQ(gameState.mode, AppMode::Menu);
         EXPECT_TRUE(gameState.puzzleReady);
     }
     EXPECT_EQ(hoverAt(helpersPixel.x, helpersPixel.y), 12);
     EXPECT_EQ(hoverAt(oneLineDragPixel.x, oneLineDragPixel.y), 13);
-    EXPECT_EQ(hoverAt(650, 174), 1000);
+    EXPECT_EQ(hoverAt(checkPixel.x, checkPixel.y), 14);
 }
 
 TEST_F(Menu, HoverFindsTheItemUnderThePixel) {

@@ -6,6 +6,7 @@
 
 #include "puzzle/tick_count.h"
 #include "screens/hint.h"
+#include "screens/mark_check.h"
 #include "shell/win_main.h"
 #include "tests/shell/window_test_support.h"
 
@@ -71,7 +72,7 @@ TEST_F(StartUp, FirstFrameShowsTheGeneratedTenByTenPuzzleWithMenuAndPalette) {
     EXPECT_EQ(first.mode, AppMode::Playing);
     EXPECT_EQ(first.width, 10);
     EXPECT_EQ(first.height, 10);
-    EXPECT_EQ(first.menuItems, 11u);
+    EXPECT_EQ(first.menuItems, 12u);
     EXPECT_EQ(first.paletteEntries, 16u);
     EXPECT_FALSE(gameState.colorMode);
 }
@@ -357,6 +358,36 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     EXPECT_GT(outlineWait, 0);
     EXPECT_LE(outlineWait, static_cast<std::int32_t>(hintShownMilliseconds));
     EXPECT_EQ(system.waits.back(), waitForever);
+}
+
+// With Check on, its answers are worked out from the first puzzle on: the loop looks for them at
+// short intervals, draws a frame once they are in (with no message), then waits for messages.
+TEST_F(Rest, CheckOnLooksForItsAnswersThenDrawsTheFrameTheyBring) {
+    dropMarkCheck();
+    gameState.helpers.check = true;
+    std::vector<std::int32_t> pendingWaits;
+    int framesWhenIn = -1;
+    system.onWait = [&](std::int32_t milliseconds) {
+        if (markCheckPending()) {
+            pendingWaits.push_back(milliseconds);
+            awaitMarkCheck();
+            framesWhenIn = system.frames;
+        } else if (milliseconds == waitForever) {
+            system.inputAfterWait[static_cast<int>(system.waits.size())] = {
+                keyDown(VirtualKeyEscape)};
+        }
+    };
+    EXPECT_EQ(winMain(), 1);
+    EXPECT_FALSE(markCheckPending());
+    ASSERT_FALSE(pendingWaits.empty());
+    for (const std::int32_t wait : pendingWaits) {
+        EXPECT_GT(wait, 0);
+        EXPECT_LE(wait, hintPollMilliseconds);
+    }
+    // The answers' frame, then Escape's.
+    EXPECT_EQ(system.frames, framesWhenIn + 2);
+    EXPECT_EQ(system.waits.back(), waitForever);
+    dropMarkCheck();
 }
 
 // Escape ends the game with a hint still worked out: the worker is stopped and joined, and

@@ -20,7 +20,7 @@ class BoardRenderTest : public RenderTest {
     void SetUp() override {
         RenderTest::SetUp();
         gameState = GameState{};
-        gameState.helpers = HelperOptions{false, false};
+        gameState.helpers = HelperOptions{false, false, false};
         setupDefaultBoard();
         buildPalette();
     }

@@ -36,12 +36,11 @@ const Area blackWhiteArea = itemArea(-2, 6);
 const Area blackWhiteMarker{-3, 6, -2, 5, textDepth};
 const Area colorMarker{-3, 5, -2, 4, textDepth};
 // The same marker one unit left of each helper that is on: "Helpers" (x 5, y 6), "One line"
-// (y 5); nothing stands below them (y 4).
+// (y 5), "Check" (y 4).
 const Area helpersMarker{4, 6, 5, 5, textDepth};
 const Area oneLineDragMarker{4, 5, 5, 4, textDepth};
-const Area belowHelpersMarker{4, 4, 5, 3, textDepth};
-const Area helpersArea{5, 6, 9, 4, textDepth};
-const Area belowHelpersArea{5, 4, 9, 3, textDepth};
+const Area checkMarker{4, 4, 5, 3, textDepth};
+const Area helpersArea{5, 6, 9, 3, textDepth};
 // The About block's lines, centred on x = 0.5 of the plane at depth -10, from y 3.5 down.
 const Area aboutArea{-3.5, 3.5, 4.5, -2.5, aboutDepth};
 // The credit line, centred on x = 0.5 of the text plane, its letters below y -6.5.
@@ -130,18 +129,18 @@ TEST_F(MenuDraw, EachHelperThatIsOnHasTheMarkerOnItsLine) {
     EXPECT_GT(countIn(frame, black, helpersArea), 100);
     EXPECT_GT(countIn(frame, red, helpersMarker), 10);
     EXPECT_EQ(countIn(frame, red, oneLineDragMarker), 0);
-    EXPECT_EQ(countIn(frame, black, belowHelpersArea), 0);
+    EXPECT_EQ(countIn(frame, red, checkMarker), 0);
 
-    gameState.helpers = HelperOptions{false, true};
+    gameState.helpers = HelperOptions{false, true, true};
     frame = drawnMenu("menu_options_helpers_switched");
     EXPECT_EQ(countIn(frame, red, helpersMarker), 0);
     EXPECT_GT(countIn(frame, red, oneLineDragMarker), 10);
-    EXPECT_EQ(countIn(frame, red, belowHelpersMarker), 0);
+    EXPECT_GT(countIn(frame, red, checkMarker), 10);
 
     gameState.menuPage = 0;
     frame = drawnMenu("menu_page_0_helpers");
     EXPECT_EQ(countIn(frame, black, helpersArea), 0);
-    EXPECT_EQ(countIn(frame, red, oneLineDragMarker), 0);
+    EXPECT_EQ(countIn(frame, red, checkMarker), 0);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The Check helper's worker, the puzzle its values belong to, and the wrong marks they find.
+#include "screens/mark_check.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "screens/answer_values.h"
+#include "screens/worker_thread.h"
+#include "solver/complete/complete_puzzle.h"
+
+namespace {
+
+// The hand-over between the worker and the window's thread: the worker writes `values`, then
+// sets `done`; the window's thread reads `values` only after it has seen `done`.
+struct CheckSlot {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    AnswerValues values;
+};
+
+// Everything the check keeps, touched by the window's thread only. Stops and joins its worker
+// when it goes, so no worker outlives the game.
+struct MarkCheck {
+    CompletePuzzle puzzle;               // the puzzle the values and the pending work are for
+    bool puzzleTaken = false;            // `puzzle` was taken from the board at all
+    std::uint64_t puzzleSeenAt = 0;      // cellChanges when the board last showed it
+    std::optional<AnswerValues> values;  // made for `puzzle`
+    std::shared_ptr<CheckSlot> slot;     // null while nothing is pending
+    std::vector<BoardCell> wrong;        // the wrong marks as last found
+    std::uint64_t wrongAt = 0;           // cellChanges they were found at
+    bool wrongMade = false;              // `wrong` follows the values and the board
+    WorkerThread worker;
+
+    ~MarkCheck() {
+        if (slot != nullptr) {
+            slot->stop = true;
+        }
+    }
+};
+
+MarkCheck& markCheck() {
+    static MarkCheck check;
+    return check;
+}
+
+bool sameRuns(const std::vector<CompleteRun>& a, const std::vector<CompleteRun>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].length != b[i].length || a[i].color != b[i].color) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool samePuzzle(const CompletePuzzle& a, const CompletePuzzle& b) {
+    if (a.width != b.width || a.height != b.height || a.colorMode != b.colorMode ||
+        a.unpaintable != b.unpaintable || a.lines.size() != b.lines.size()) {
+        return false;
+    }
+    for (std::size_t line = 0; line < a.lines.size(); ++line) {
+        if (!sameRuns(a.lines[line], b.lines[line])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void stopWork() {
+    MarkCheck& check = markCheck();
+    if (check.slot == nullptr) {
+        return;
+    }
+    check.slot->stop = true;
+    check.worker.join();
+    check.slot.reset();
+}
+
+// Follows the board's puzzle: once another puzzle is on it, what belonged to the one before goes.
+// True when the values went.
+bool followPuzzle() {
+    MarkCheck& check = markCheck();
+    if (check.puzzleTaken && check.puzzleSeenAt == gameState.cellChanges) {
+        return false;
+    }
+    check.puzzleSeenAt = gameState.cellChanges;
+    check.wrongMade = false;
+    CompletePuzzle now = completePuzzleFromClues(gameState.clueTable, gameState.width,
+                                                 gameState.height, gameState.colorMode);
+    if (check.puzzleTaken && samePuzzle(now, check.puzzle)) {
+        return false;
+    }
+    stopWork();
+    check.puzzle = std::move(now);
+    check.puzzleTaken = true;
+    const bool hadValues = check.values.has_value();
+    check.values.reset();
+    return hadValues;
+}
+
+void startWork() {
+    MarkCheck& check = markCheck();
+    check.slot = std::make_shared<CheckSlot>();
+    // The worker owns its copy of the puzzle and a share of the slot: nothing it reads or
+    // writes goes away while it runs.
+    check.worker.start([slot = check.slot, puzzle = check.puzzle] {
+        slot->values = findAnswerValues(puzzle, markCheckSeconds, slot->stop);
+        slot->done.store(true, std::memory_order_release);
+    });
+}
+
+}  // namespace
+
+bool refreshMarkCheck() {
+    MarkCheck& check = markCheck();
+    if (!gameState.helpers.check) {
+        stopWork();
+        return false;
+    }
+    bool changed = followPuzzle();
+    if (check.slot == nullptr && !check.values.has_value()) {
+        startWork();
+        return changed;  // a later call takes the values, once they are in
+    }
+    if (check.slot != nullptr && check.slot->done.load(std::memory_order_acquire)) {
+        check.worker.join();
+        check.values = std::move(check.slot->values);
+        check.slot.reset();
+        check.wrongMade = false;
+        changed = true;
+    }
+    return changed;
+}
+
+bool markCheckPending() {
+    return markCheck().slot != nullptr;
+}
+
+void awaitMarkCheck() {
+    markCheck().worker.join();
+}
+
+void dropMarkCheck() {
+    stopWork();
+    MarkCheck& check = markCheck();
+    check.puzzleTaken = false;
+    check.values.reset();
+    check.wrongMade = false;
+}
+
+const std::vector<BoardCell>& wrongMarks() {
+    MarkCheck& check = markCheck();
+    if (!gameState.helpers.check) {
+        static const std::vector<BoardCell> none;
+        return none;
+    }
+    followPuzzle();
+    if (check.wrongMade && check.wrongAt == gameState.cellChanges) {
+        return check.wrong;
+    }
+    check.wrong.clear();
+    check.wrongAt = gameState.cellChanges;
+    check.wrongMade = true;
+    if (!check.values.has_value()) {
+        return check.wrong;
+    }
+    const CellGrid& board = gameState.board;
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        if (board[i].selected != 1 && markFitsNoAnswer(*check.values, i, board[i])) {
+            const auto index = static_cast<std::int32_t>(i);
+            check.wrong.push_back(BoardCell{index % gameState.width, index / gameState.width});
+        }
+    }
+    return check.wrong;
+}

@@ -35,7 +35,8 @@ constexpr const char* e2eSeed = "1";
 // directory.
 class GameSession {
   public:
-    // The working directory gets the build's "backgr.tga", or these bytes in its place.
+    // The working directory gets the build's "backgr.tga", or these bytes in its place, and
+    // then a copy of the game too, run from there, so that it reads them.
     explicit GameSession(std::optional<std::string> background = std::nullopt);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

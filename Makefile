@@ -7,7 +7,7 @@ FUZZ := build/fuzz
 # Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
 SECONDS ?= 60
 
-.PHONY: run test deps checks release sanitize windows fuzzers fuzz
+.PHONY: run test deps checks release sanitize windows fuzzers fuzz package
 
 deps:
 	@scripts/install-deps
@@ -15,6 +15,10 @@ deps:
 release: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE) -j $(JOBS)
+
+# The .deb of the release build (CPack), in build/release: grilo_VERSION_ARCH.deb.
+package: release
+	cmake --build $(RELEASE) --target package
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON

@@ -42,6 +42,9 @@ class GameSession {
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
+    // Runs this program in place of the build's game (grilo, or grilo.exe under Wine) from the
+    // next start: an installed copy, say.
+    void useProgram(const std::string& program) { how.command.back() = program; }
     // The virtual screen's size for the next start: 800 x 600 unless set.
     void setScreen(int width, int height) { screenSize = {width, height}; }
     // Starts the game, with the puzzle file as its argument when one is given (a name in the

@@ -24,8 +24,8 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 
-# The Windows game and tool, cross-compiled: a program that needs a DLL Windows does not ship
-# fails it. No tests run here: they are the Linux builds'. The toolchain
+# The Windows game and tool, cross-compiled, and their installer (NSIS, in build/windows): a
+# program that needs a DLL Windows does not ship fails it. No tests run here: they are the Linux builds'. The toolchain
 # file counts only on the first run, so later runs are told not to warn that it went unused.
 windows: deps
 	cmake --no-warn-unused-cli -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release \

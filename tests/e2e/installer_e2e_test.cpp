@@ -19,19 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pixels of the rectangle tinted by the background picture: bluer than grey, as its pale-blue
-// cushions are, and as white (the colour without a picture) is not.
-int tintedPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Rgb8 pixel = shot.at(x, y);
-            count += pixel.blue > pixel.red + 6 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // The build's Wine prefix and the places an install touches in it. The user's folders of the
 // host point at a temporary folder meanwhile, so nothing of Wine's reaches the real home.
 class Installer : public testing::Test {

@@ -7,7 +7,7 @@ FUZZ := build/fuzz
 # Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
 SECONDS ?= 60
 
-.PHONY: run test deps checks release sanitize windows fuzzers fuzz
+.PHONY: run test deps checks release sanitize windows fuzzers fuzz package
 
 deps:
 	@scripts/install-deps
@@ -16,12 +16,16 @@ release: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# The .deb of the release build (CPack), in build/release: grilo_VERSION_ARCH.deb.
+package: release
+	cmake --build $(RELEASE) --target package
+
 sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 
-# The Windows game and tool, cross-compiled: a program that needs a DLL Windows does not ship
-# fails it. No tests run here: they are the Linux builds'. The toolchain
+# The Windows game and tool, cross-compiled, and their installer (NSIS, in build/windows): a
+# program that needs a DLL Windows does not ship fails it. No tests run here: they are the Linux builds'. The toolchain
 # file counts only on the first run, so later runs are told not to warn that it went unused.
 windows: deps
 	cmake --no-warn-unused-cli -S . -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release \

@@ -69,12 +69,12 @@ void paintRandomPicture() {
     scatter(draws, b);
 }
 
-bool generatePuzzle() {
+bool generatePuzzle(const std::string& folder) {
     paintRandomPicture();
     // Through a temporary file: a full disk keeps the old file whole, and a link planted at
     // the name is replaced, not written through.
     std::string problem;
-    const bool written = replaceFile(generatedPuzzleName(), writePuzzleFile, problem);
+    const bool written = replaceFile(folder + generatedPuzzleName(), writePuzzleFile, problem);
     // Built in memory, so a folder that cannot take the file never shows the answer.
     turnPictureIntoPuzzle();
     return written;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Rows of every generated puzzle.
 constexpr std::int32_t generatorRows = 10;
@@ -20,8 +21,9 @@ const char* generatedPuzzleName();
 // (which becomes currentColor) and a scatter of a second colour around the bars.
 void paintRandomPicture();
 
-// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() through
-// replaceFile (so the old file is replaced whole or kept) and leaves the blank board with those
-// clues (turnPictureIntoPuzzle: what the file reads back as). False when the file could not be
+// paintRandomPicture, then writes the picture's clues to generatedPuzzleName() in `folder` (a
+// path ending in its separator, or empty for the working folder) through replaceFile (so the old
+// file is replaced whole or kept) and leaves the blank board with those clues
+// (turnPictureIntoPuzzle: what the file reads back as). False when the file could not be
 // written; the board is the same puzzle all the same.
-bool generatePuzzle();
+bool generatePuzzle(const std::string& folder = {});

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "library/game_data.h"
 #include "puzzle/generator.h"
 #include "screens/notice.h"
 
 void generatePuzzleForPlayer() {
-    if (!generatePuzzle()) {
-        const std::string text = std::string("Could not write the puzzle file ") +
+    const std::string folder = gameWriteFolder();
+    if (!generatePuzzle(folder)) {
+        const std::string text = std::string("Could not write the puzzle file ") + folder +
                                  generatedPuzzleName() + ". The puzzle is played without it.";
         showNotice(text.c_str());
     }

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "grilo_version.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
 
@@ -26,7 +27,8 @@ const CliCommand commands[] = {
 constexpr int failureStatus = 2;
 
 void printUsage(std::ostream& out) {
-    out << "usage: grilo-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    out << "usage: grilo-cli COMMAND [ARGUMENTS]\n       grilo-cli --help | --version\n\n"
+           "commands:\n";
     for (const CliCommand& command : commands) {
         out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
             << '\n';
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         printUsage(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "grilo-cli " << griloVersion << '\n';
         return 0;
     }
     for (const CliCommand& command : commands) {

@@ -8,9 +8,19 @@
 
 TgaImage backgroundImage;
 
+namespace {
+
+std::string backgroundFile = "backgr.tga";
+
+}  // namespace
+
+void setBackgroundFile(const std::string& path) {
+    backgroundFile = path;
+}
+
 bool loadBackground() {
     backgroundImage.textureId = 0;
-    if (!loadTga(backgroundImage, "backgr.tga")) {
+    if (!loadTga(backgroundImage, backgroundFile.c_str())) {
         return false;
     }
     GLuint texture = 0;

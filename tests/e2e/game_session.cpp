@@ -46,11 +46,17 @@ GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch
     char pattern[] = "/tmp/grilo-e2e-XXXXXX";
     directory = mkdtemp(pattern);
     const std::string picture = directory + "/backgr.tga";
-    if (background) {
-        std::ofstream(picture, std::ios::binary) << *background;
-    } else {
+    if (!background) {
         std::filesystem::copy_file(GRILO_BACKGROUND, picture);
+        return;
     }
+    std::ofstream(picture, std::ios::binary) << *background;
+    // The game reads the picture beside its program first: a copy of the program here sees
+    // these bytes, not the build's picture.
+    const std::filesystem::path program = how.command.back();
+    const std::string copy = directory + "/" + program.filename().string();
+    std::filesystem::copy_file(program, copy);
+    how.command.back() = copy;
 }
 
 GameSession::~GameSession() {

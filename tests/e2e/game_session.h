@@ -35,12 +35,16 @@ constexpr const char* e2eSeed = "1";
 // directory.
 class GameSession {
   public:
-    // The working directory gets the build's "backgr.tga", or these bytes in its place.
+    // The working directory gets the build's "backgr.tga", or these bytes in its place, and
+    // then a copy of the game too, run from there, so that it reads them.
     explicit GameSession(std::optional<std::string> background = std::nullopt);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
+    // Runs this program in place of the build's game (grilo, or grilo.exe under Wine) from the
+    // next start: an installed copy, say.
+    void useProgram(const std::string& program) { how.command.back() = program; }
     // The virtual screen's size for the next start: 800 x 600 unless set.
     void setScreen(int width, int height) { screenSize = {width, height}; }
     // Starts the game, with the puzzle file as its argument when one is given (a name in the

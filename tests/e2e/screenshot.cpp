@@ -44,3 +44,14 @@ int darkPixels(const Screenshot& shot, int left, int top, int right, int bottom)
     }
     return count;
 }
+
+int tintedPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Rgb8 pixel = shot.at(x, y);
+            count += pixel.blue > pixel.red + 6 ? 1 : 0;
+        }
+    }
+    return count;
+}

@@ -28,3 +28,7 @@ bool near(Rgb8 actual, Rgb8 expected, int tolerance = 3);
 
 // Pixels of the rectangle [left, right) x [top, bottom) whose channels are all below 80.
 int darkPixels(const Screenshot& shot, int left, int top, int right, int bottom);
+
+// Pixels of the rectangle tinted by the game's background picture: bluer than grey, as its
+// pale-blue cushions are, and as white (the colour without a picture) is not.
+int tintedPixels(const Screenshot& shot, int left, int top, int right, int bottom);

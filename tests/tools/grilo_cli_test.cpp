@@ -158,6 +158,14 @@ TEST_F(GriloCli, UsageWithoutArguments) {
     EXPECT_EQ(help.out, bare.err);
 }
 
+// The version the project declares, printed alone: the same text on both systems.
+TEST_F(GriloCli, VersionPrintsTheProjectsVersion) {
+    const CliRun result = run("--version");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string("grilo-cli ") + GRILO_PROJECT_VERSION + "\n");
+    EXPECT_EQ(result.err, "");
+}
+
 TEST_F(GriloCli, GenerateWithASeedWritesWhatTheGameWould) {
     for (bool color : {false, true}) {
         const std::string name = color ? "generated.cpzl" : "generated.pzl";

@@ -1,0 +1,69 @@
+// The game installed from its .deb, unpacked into a temporary root: started from another
+// working folder, it finds its background under ../share/grilo, draws its board, and writes
+// its generated puzzle into the user's data folder.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/board_geometry.h"
+#include "tests/e2e/game_session.h"
+#include "tests/scoped_variable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary root holding the unpacked package, and the user's folders beside it.
+class InstalledGame : public testing::Test {
+  protected:
+    InstalledGame()
+        : root(temporaryRoot()),
+          data("XDG_DATA_HOME", (root + "/data").c_str()),
+          config("XDG_CONFIG_HOME", (root + "/config").c_str()) {}
+    ~InstalledGame() override { fs::remove_all(root); }
+
+    static std::string temporaryRoot() {
+        char pattern[] = "/tmp/grilo-installed-XXXXXX";
+        return mkdtemp(pattern);
+    }
+
+    const std::string root;
+    const ScopedVariable data;
+    const ScopedVariable config;
+};
+
+TEST_F(InstalledGame, StartsFromAnotherFolderOnItsOwnData) {
+    const std::string unpack = "dpkg-deb -x '" GRILO_DEB "' '" + root + "/tree'";
+    ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
+    GameSession session;
+    // The working folder holds nothing of the game's: the picture must come from the package.
+    fs::remove(session.file("backgr.tga"));
+    session.useProgram(root + "/tree/usr/bin/grilo");
+    ASSERT_TRUE(session.start()) << "Xvfb did not start";
+    ASSERT_TRUE(session.waitForFirstFrame())
+        << "no frame within the time limit; exit code " << session.exitCode().value_or(-1);
+
+    const PuzzleOnScreen board = readPuzzleOnScreen(root + "/data/grilo/generated.pzl", false);
+    ASSERT_EQ(board.rows, 10) << "no puzzle in the user's data folder";
+    EXPECT_FALSE(fs::exists(session.file("generated.pzl")));
+    session.parkPointer();
+    const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+        return near(s.at(board.cellX(9), board.cellY(9)), unknownGrey) &&
+               showsNoHighlight(s, board);
+    });
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            EXPECT_TRUE(near(shot.at(board.cellX(column), board.cellY(row)), unknownGrey))
+                << "cell " << column << "," << row;
+        }
+    }
+    // Below the grid, where only the background lies: its picture, not plain white.
+    EXPECT_GT(tintedPixels(shot, 0, board.cellY(9) + 40, 800, 600), 2000);
+    EXPECT_EQ(session.escapeUntilExit(milliseconds(10000)), 1);
+}
+
+}  // namespace

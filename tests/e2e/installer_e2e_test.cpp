@@ -1,0 +1,133 @@
+// The Windows installer under Wine: a silent install into a folder of the build's Wine prefix,
+// the installed game's first frame on its own data, then a silent uninstall that leaves
+// nothing of what the install added.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/board_geometry.h"
+#include "tests/e2e/game_session.h"
+#include "tests/scoped_variable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The build's Wine prefix and the places an install touches in it. The user's folders of the
+// host point at a temporary folder meanwhile, so nothing of Wine's reaches the real home.
+class Installer : public testing::Test {
+  protected:
+    Installer()
+        : build(std::getenv("GRILO_WINDOWS_BUILD") ? std::getenv("GRILO_WINDOWS_BUILD") : ""),
+          drive(build + "/wineprefix/drive_c"),
+          installed(drive + "/GriloInstallTest"),
+          shortcut(drive + "/ProgramData/Microsoft/Windows/Start Menu/Programs/The Grilo.lnk"),
+          host(temporaryFolder()),
+          data("XDG_DATA_HOME", (host + "/data").c_str()),
+          config("XDG_CONFIG_HOME", (host + "/config").c_str()) {}
+    ~Installer() override {
+        // The player's files, which an uninstaller rightly keeps: the test's own to clear.
+        for (const auto& user : fs::directory_iterator(drive + "/users")) {
+            fs::remove_all(user.path() / "AppData/Roaming/Grilo");
+        }
+        fs::remove_all(host);
+    }
+
+    static std::string temporaryFolder() {
+        char pattern[] = "/tmp/grilo-installer-XXXXXX";
+        return mkdtemp(pattern);
+    }
+
+    // Runs a Windows program of the prefix with no display (nothing here opens a window),
+    // then waits until every program of the prefix has ended: an uninstaller runs on as a copy
+    // of itself after the one started returns. True when the program exited with status 0.
+    bool runWindows(const std::string& arguments) const {
+        const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY '" GRILO_RUN_WINDOWS "' '" +
+                                build + "' " + arguments + " >/dev/null 2>&1";
+        const int status = std::system(run.c_str());
+        const std::string wait = "WINEPREFIX='" + build + "/wineprefix' wineserver --wait";
+        return std::system(wait.c_str()) == 0 && status == 0;
+    }
+
+    // Whether the prefix's registry holds the installer's uninstall entry (the server writes the
+    // registry to its file when it ends, as runWindows waits for).
+    bool uninstallEntryListed() const {
+        std::ifstream registry(build + "/wineprefix/system.reg");
+        std::stringstream text;
+        text << registry.rdbuf();
+        return text.str().find("\\\\Uninstall\\\\TheGrilo]") != std::string::npos;
+    }
+
+    const std::string build;
+    const std::string drive;
+    const std::string installed;
+    const std::string shortcut;
+    const std::string host;
+    const ScopedVariable data;
+    const ScopedVariable config;
+};
+
+TEST_F(Installer, InstallsStartsTheGameAndUninstallsWithoutATrace) {
+    ASSERT_FALSE(build.empty()) << "GRILO_WINDOWS_BUILD names no Windows build";
+    // A run stopped half-way leaves its install behind: it is not this run's to find.
+    fs::remove_all(installed);
+    fs::remove(shortcut);
+
+    ASSERT_TRUE(
+        runWindows("'" + build + "/" GRILO_INSTALLER_NAME "' /S '/D=C:\\GriloInstallTest'"));
+    for (const char* file :
+         {"bin/grilo.exe", "bin/grilo-cli.exe", "share/grilo/backgr.tga", "uninstall.exe"}) {
+        EXPECT_TRUE(fs::is_regular_file(installed + "/" + file)) << file;
+    }
+    EXPECT_TRUE(fs::is_regular_file(shortcut));
+    EXPECT_TRUE(uninstallEntryListed());
+
+    {
+        GameSession session;
+        // Nothing of the game's in the working folder: the picture must come from the install.
+        fs::remove(session.file("backgr.tga"));
+        session.useProgram("C:\\GriloInstallTest\\bin\\grilo.exe");
+        ASSERT_TRUE(session.start()) << "Xvfb did not start";
+        ASSERT_TRUE(session.waitForFirstFrame())
+            << "no frame within the time limit; exit code " << session.exitCode().value_or(-1);
+        // Installed, the generated puzzle goes to %APPDATA%\Grilo, not the working folder.
+        PuzzleOnScreen board;
+        for (const auto& user : fs::directory_iterator(drive + "/users")) {
+            const fs::path puzzle = user.path() / "AppData/Roaming/Grilo/generated.pzl";
+            if (fs::exists(puzzle)) {
+                board = readPuzzleOnScreen(puzzle.string(), false);
+            }
+        }
+        ASSERT_EQ(board.rows, 10) << "no puzzle in the user's application data";
+        EXPECT_FALSE(fs::exists(session.file("generated.pzl")));
+        session.parkPointer();
+        const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
+            return near(s.at(board.cellX(9), board.cellY(9)), unknownGrey) &&
+                   showsNoHighlight(s, board);
+        });
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                EXPECT_TRUE(near(shot.at(board.cellX(column), board.cellY(row)), unknownGrey))
+                    << "cell " << column << "," << row;
+            }
+        }
+        EXPECT_GT(tintedPixels(shot, 0, board.cellY(9) + 40, 800, 600), 2000);
+        EXPECT_EQ(session.escapeUntilExit(milliseconds(30000)), 1);
+    }
+    // The game's server ran on the session's display, which is gone now.
+    const std::string kill = "WINEPREFIX='" + build + "/wineprefix' wineserver --kill";
+    std::system(kill.c_str());
+
+    ASSERT_TRUE(runWindows("'C:\\GriloInstallTest\\uninstall.exe' /S"));
+    EXPECT_FALSE(fs::exists(installed));
+    EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_FALSE(uninstallEntryListed());
+}
+
+}  // namespace

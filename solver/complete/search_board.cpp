@@ -34,7 +34,8 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
             longestLine(puzzle)),
-      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0) {
+      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0),
+      nogoods_(cellCount()) {
     // Rows, then columns: a line count off would solve one line's runs on another's cells.
     assert(width_ >= 0 && height_ >= 0 &&
            puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
@@ -71,6 +72,9 @@ bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
     trail_.push_back({cell, values, rowStamp, columnStamp});
     if (!isSettled(values) && isSettled(narrowed)) {
         --unsettled_;
+    }
+    if (isSettled(narrowed) && nogoods_.watches(cell)) {
+        settledWatched_.push_back(cell);
     }
     values = narrowed;
     rowStamp = ++stampClock_;
@@ -166,8 +170,60 @@ bool SearchBoard::solveShortLine(std::int32_t line, std::int32_t length) {
     return solved;
 }
 
-bool SearchBoard::propagate() {
+bool SearchBoard::addNogood(const std::vector<CellLiteral>& literals) {
+    assert(!literals.empty());
+    if (literals.size() == 1) {
+        units_.push_back(literals[0]);
+        return true;
+    }
+    return nogoods_.add(literals);
+}
+
+bool SearchBoard::imposeUnits() {
+    for (const CellLiteral& unit : units_) {
+        if (!restrict(unit.cell, ~unit.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SearchBoard::propagateNogoods() {
+    while (!settledWatched_.empty()) {
+        const std::int32_t cell = settledWatched_.back();
+        settledWatched_.pop_back();
+        ruledOut_.clear();
+        if (!nogoods_.settled(cell, values_, ruledOut_)) {
+            return false;
+        }
+        for (const CellLiteral& literal : ruledOut_) {
+            if (!restrict(literal.cell, ~literal.value)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void SearchBoard::clearQueue() {
+    settledWatched_.clear();
     while (queueSize_ > 0) {
+        queued_[static_cast<std::size_t>(queue_[queueHead_])] = 0;
+        queueHead_ = (queueHead_ + 1) % queue_.size();
+        --queueSize_;
+    }
+}
+
+bool SearchBoard::propagate() {
+    while (queueSize_ > 0 || !settledWatched_.empty()) {
+        // Nogoods first: a check of a few cells, where a line solve costs a pass over the line.
+        if (!propagateNogoods()) {
+            clearQueue();
+            return false;
+        }
+        if (queueSize_ == 0) {
+            break;
+        }
         const std::int32_t line = queue_[queueHead_];
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueSize_;
@@ -178,11 +234,7 @@ bool SearchBoard::propagate() {
         const bool solved = solveLine(line);
         queued_[static_cast<std::size_t>(line)] = 0;
         if (!solved) {
-            while (queueSize_ > 0) {
-                queued_[static_cast<std::size_t>(queue_[queueHead_])] = 0;
-                queueHead_ = (queueHead_ + 1) % queue_.size();
-                --queueSize_;
-            }
+            clearQueue();
             return false;
         }
     }

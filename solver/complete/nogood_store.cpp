@@ -16,7 +16,13 @@ bool holds(const CellLiteral& literal, const std::vector<ValueMask>& values) {
 
 }  // namespace
 
-NogoodStore::NogoodStore(std::int32_t cells) : watchers_(static_cast<std::size_t>(cells)) {}
+NogoodStore::NogoodStore(std::int32_t cells)
+    : watchers_(static_cast<std::size_t>(cells)), watched_(static_cast<std::size_t>(cells), 0) {}
+
+void NogoodStore::watch(std::int32_t cell, std::uint32_t nogood) {
+    watchers_[static_cast<std::size_t>(cell)].push_back(nogood);
+    watched_[static_cast<std::size_t>(cell)] = 1;
+}
 
 bool NogoodStore::add(const std::vector<CellLiteral>& literals) {
     assert(literals.size() >= 2 && literals[0].cell != literals[1].cell);
@@ -26,8 +32,8 @@ bool NogoodStore::add(const std::vector<CellLiteral>& literals) {
     const auto id = static_cast<std::uint32_t>(nogoods_.size());
     nogoods_.push_back({literals_.size(), static_cast<std::uint32_t>(literals.size())});
     literals_.insert(literals_.end(), literals.begin(), literals.end());
-    watchers_[static_cast<std::size_t>(literals[0].cell)].push_back(id);
-    watchers_[static_cast<std::size_t>(literals[1].cell)].push_back(id);
+    watch(literals[0].cell, id);
+    watch(literals[1].cell, id);
     return true;
 }
 
@@ -56,7 +62,7 @@ bool NogoodStore::settled(std::int32_t cell, const std::vector<ValueMask>& value
         for (std::uint32_t k = 2; k < span.size && !moved; ++k) {
             if (!holds(nogood[k], values)) {
                 std::swap(nogood[1], nogood[k]);
-                watchers_[static_cast<std::size_t>(nogood[1].cell)].push_back(id);
+                watch(nogood[1].cell, id);
                 moved = true;
             }
         }
@@ -75,5 +81,6 @@ bool NogoodStore::settled(std::int32_t cell, const std::vector<ValueMask>& value
         ruledOut.push_back(nogood[0]);
     }
     watching.resize(kept);
+    watched_[static_cast<std::size_t>(cell)] = kept > 0 ? 1 : 0;
     return held;
 }

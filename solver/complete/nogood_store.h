@@ -28,10 +28,9 @@ class NogoodStore {
     // full.
     bool add(const std::vector<CellLiteral>& literals);
 
-    // True when some nogood watches the cell; cheap while there is none at all.
-    bool watches(std::int32_t cell) const {
-        return !nogoods_.empty() && !watchers_[static_cast<std::size_t>(cell)].empty();
-    }
+    // True when some nogood watches the cell. Asked of every cell that settles, so it reads a
+    // byte per cell rather than the cell's list.
+    bool watches(std::int32_t cell) const { return watched_[static_cast<std::size_t>(cell)] != 0; }
 
     // The cell has just settled on the board `values`: each nogood watching it moves its
     // watch to another literal that does not hold, or, when all its other literals hold but
@@ -51,5 +50,8 @@ class NogoodStore {
 
     std::vector<CellLiteral> literals_;
     std::vector<Span> nogoods_;
-    std::vector<std::vector<std::uint32_t>> watchers_;  // per cell: nogoods watching it
+    // Per cell: the nogoods watching it, and whether there are any.
+    void watch(std::int32_t cell, std::uint32_t nogood);
+    std::vector<std::vector<std::uint32_t>> watchers_;
+    std::vector<std::uint8_t> watched_;
 };

@@ -30,6 +30,7 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       queue_(puzzle.lines.size()),
       queued_(puzzle.lines.size(), 0),
       lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
+      lineBefore_(lineCells_.size()),
       work_(longestLine(puzzle), mostRuns(puzzle)),
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
@@ -111,11 +112,17 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
+    std::copy_n(lineCells_.begin(), length, lineBefore_.begin());
     if (!solveCells(line, length)) {
         return false;
     }
+    // Only the cells the solve narrowed go back: on a column the board's cells lie a row
+    // apart, and reading each again cost a tenth of the search on 300 x 300 boards.
     for (std::int32_t i = 0; i < length; ++i) {
-        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+        const auto at = static_cast<std::size_t>(i);
+        if (lineCells_[at] != lineBefore_[at]) {
+            restrict(first + i * step, lineCells_[at]);
+        }
     }
     return true;
 }

@@ -115,6 +115,7 @@ class SearchBoard {
     std::size_t queueHead_ = 0;
     std::size_t queueSize_ = 0;
     std::vector<ValueMask> lineCells_;
+    std::vector<ValueMask> lineBefore_;  // the cells as they were before the solve
     LineWork work_;
     LineMemo memo_;
     bool blackAndWhite_;  // every cell may only be blank or filled with colour 0

@@ -1,6 +1,7 @@
 // The complete solver's uniqueness check on seeded sets of random pictures: median and worst
 // time per puzzle, total and median nodes, the line solves and the line memo's share of them,
-// and the process's peak memory, as counters of one run over each set.
+// the nogoods the searches kept, and the process's peak memory, as counters of one run over each
+// set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -80,6 +81,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
             total.nodes += answer.stats.nodes;
             total.lineSolves += answer.stats.lineSolves;
             total.lineCacheHits += answer.stats.lineCacheHits;
+            total.nogoods += answer.stats.nogoods;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -92,6 +94,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["nodes"] = static_cast<double>(total.nodes);
     state.counters["median_nodes"] = static_cast<double>(nodes[nodes.size() / 2]);
     state.counters["line_solves"] = static_cast<double>(total.lineSolves);
+    state.counters["nogoods"] = static_cast<double>(total.nogoods);
     state.counters["cache_hit_rate"] =
         static_cast<double>(total.lineCacheHits) /
         static_cast<double>(std::max<std::int64_t>(total.lineSolves, 1));
@@ -128,6 +131,13 @@ void Random300x300Fill65(benchmark::State& state) {
     checkSet(state, puzzles, 5);
 }
 
+// The hundred boards the speed targets are set on, the twenty above among them, under 10 s
+// each; a run takes a few minutes.
+void Random300x300Fill65Hundred(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 100);
+    checkSet(state, puzzles, 10);
+}
+
 // Each family as a set of its own, under a 10 s limit per puzzle.
 void HardFamilies(benchmark::State& state) {
     static const std::vector<HardFamily> families = hardFamilies();
@@ -144,6 +154,7 @@ BENCHMARK(Random30x30Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random30x30Fill50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random100x100Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random300x300Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random300x300Fill65Hundred)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardFamilies)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -26,14 +26,25 @@
 // Restarts: a wrong early guess can lead into a huge subtree without answers while another
 // order finds one soon, so the search starts over from the root after firstRunNodes nodes,
 // each run allowed twice the nodes of the one before (so the last run always runs to its end
-// and the search stays complete), odd runs trying the highest value first. They redo the
-// refutations of earlier runs, which proof-heavy puzzles pay for; answers found again are
-// kept once. The first run's budget, measured:
+// and the search stays complete), odd runs trying the highest value first; answers found
+// again are kept once. The first run's budget, measured before the nogoods below:
 //   first run   30 x 30 nodes   300 x 300 nodes   300 x 300 boards over 5 s
 //   16          1,244           760               0 (worst 4.3 s)
 //   64          1,006           519               0 (worst 3.2 s)
 //   256         943             658               1
 //   no restart  943             645               1
+//
+// Learning: each value a guess has finished trying becomes a nogood (NogoodStore), that value
+// with the values of the guesses above that still have others to try: under those no answer
+// with it is left unfound. Propagation rules the value out wherever those hold again, in
+// probe trials, in siblings, and above all in the later runs, which go on where the run
+// before stopped instead of proving its refutations again; refuted first guesses hold from
+// each restart on. The 20 x 20 diagonal band of the hard families took 55,671 nodes (4.4 s)
+// without, 68 (10 ms) with; the 30 x 30 set 1,006 nodes without, 950 with, in the same time.
+// The first run's budget measured again with them, as nodes of the 30 x 30 set and of the
+// diagonal band family: 16: 1,012 and 51; 32: 982 and 67; 64: 950 and 99; 128: 943 and 163;
+// no restart: 943 and 22,989. 64 stays: the smaller budgets cost the 30 x 30 set and the
+// sparse family more line solves than they save on the band.
 #include "solver/complete/depth_search.h"
 
 #include <algorithm>
@@ -48,6 +59,7 @@ struct Guess {
     std::int32_t cell;    // the cell guessed
     ValueMask remaining;  // its values not tried yet
     ValueMask first;      // the value to try first, until it is tried
+    ValueMask tried;      // the value being tried, 0 before the first
 };
 
 std::vector<ValueMask> snapshot(const SearchBoard& board) {
@@ -57,10 +69,6 @@ std::vector<ValueMask> snapshot(const SearchBoard& board) {
     }
     return values;
 }
-
-// The nodes the first run may visit before the search starts over; each run may visit twice
-// as many as the one before, so the last one always runs to its end. 64: see the table above.
-constexpr std::int64_t firstRunNodes = 64;
 
 // The guessed cell's value to try first: even runs take the one whose trial settled the
 // most; odd runs the highest value, so that a run differs from the one before.
@@ -75,15 +83,33 @@ ValueMask firstValue(const Prober& prober, ValueMask values, std::int32_t run) {
     return highest;
 }
 
+// Keeps as a nogood the value the last guess has just finished trying, together with the
+// values of the guesses above it that still have values to try: under those, every answer
+// with that value has been found. A guess on its last value adds nothing, as the nogoods of
+// its other values and the guesses above it already force that value. The guess's own literal
+// and the deepest one above it go first, to be watched.
+bool learnRefuted(SearchBoard& board, const std::vector<Guess>& guesses,
+                  std::vector<CellLiteral>& nogood) {
+    const Guess& refuted = guesses.back();
+    nogood.assign(1, CellLiteral{refuted.cell, refuted.tried});
+    for (std::size_t above = guesses.size() - 1; above-- > 0;) {
+        if (guesses[above].remaining != 0) {
+            nogood.push_back({guesses[above].cell, guesses[above].tried});
+        }
+    }
+    return board.addNogood(nogood);
+}
+
 }  // namespace
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline, SearchTrace* trace) {
-    assert(maxSolutions > 0);
+                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun) {
+    assert(maxSolutions > 0 && firstRun > 0);
     SearchOutcome outcome;
     SearchStats& stats = outcome.stats;
     Prober prober(board.cellCount(), trace);
     std::vector<Guess> guesses;
+    std::vector<CellLiteral> nogood;
     const std::size_t start = board.mark();
     const auto depth = [&guesses] { return static_cast<std::int32_t>(guesses.size()); };
     const std::int32_t unsettledAtStart = board.unsettledCells();
@@ -99,7 +125,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
     // answers, while another order finds one soon.
     std::int32_t run = 0;
-    std::int64_t runNodes = firstRunNodes;
+    std::int64_t runNodes = firstRun;
     std::int64_t nodes = 0;
     bool atNode = propagated;
     while (atNode) {
@@ -113,6 +139,10 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             ++stats.restarts;
             runNodes *= 2;
             nodes = 0;
+            // What the runs before refuted at the root holds from the start.
+            if (!board.imposeUnits()) {
+                break;
+            }
         }
         ++stats.nodes;
         const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
@@ -139,12 +169,15 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
         } else if (probed == ProbeOutcome::Stable && !solved) {
             const std::int32_t cell = prober.branchCell();
             guesses.push_back({board.mark(), cell, board.values(cell),
-                               firstValue(prober, board.values(cell), run)});
+                               firstValue(prober, board.values(cell), run), 0});
         }
         atNode = false;
         while (!guesses.empty() && !atNode) {
             Guess& guess = guesses.back();
             board.undo(guess.mark);
+            if (guess.tried != 0 && learnRefuted(board, guesses, nogood)) {
+                ++stats.nogoods;
+            }
             if (guess.remaining == 0) {
                 guesses.pop_back();
                 continue;
@@ -153,6 +186,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
             const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
             guess.remaining &= ~value;
+            guess.tried = value;
             ++stats.guesses;
             const std::int32_t unsettled = board.unsettledCells();
             atNode = board.restrict(guess.cell, value) && board.propagate();

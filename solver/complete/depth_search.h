@@ -16,7 +16,13 @@ struct SearchOutcome {
     SearchStats stats;  // the work done, on the board's counts from its start
 };
 
+// The nodes the search's first run may visit before it starts over; each run may visit twice
+// as many as the one before, so the last one always runs to its end.
+constexpr std::int64_t firstRunNodes = 64;
+
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
-// step is told to `trace` when it is set.
+// step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests
+// make it small, so that tiny boards start over too).
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline, SearchTrace* trace = nullptr);
+                              const Deadline& deadline, SearchTrace* trace = nullptr,
+                              std::int64_t firstRun = firstRunNodes);

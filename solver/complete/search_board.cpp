@@ -30,11 +30,13 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
       queue_(puzzle.lines.size()),
       queued_(puzzle.lines.size(), 0),
       lineCells_(static_cast<std::size_t>(longestLine(puzzle))),
+      lineBefore_(lineCells_.size()),
       work_(longestLine(puzzle), mostRuns(puzzle)),
       memo_(longestLine(puzzle) >= shortestRecalled ? static_cast<std::int32_t>(puzzle.lines.size())
                                                     : 0,
             longestLine(puzzle)),
-      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0) {
+      blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0),
+      nogoods_(cellCount()) {
     // Rows, then columns: a line count off would solve one line's runs on another's cells.
     assert(width_ >= 0 && height_ >= 0 &&
            puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
@@ -72,6 +74,9 @@ bool SearchBoard::restrict(std::int32_t cell, ValueMask allowed) {
     if (!isSettled(values) && isSettled(narrowed)) {
         --unsettled_;
     }
+    if (isSettled(narrowed) && nogoods_.watches(cell)) {
+        settledWatched_.push_back(cell);
+    }
     values = narrowed;
     rowStamp = ++stampClock_;
     columnStamp = rowStamp;
@@ -107,11 +112,17 @@ bool SearchBoard::solveLine(std::int32_t line) {
         lineCells_[static_cast<std::size_t>(i)] =
             values_[static_cast<std::size_t>(first + i * step)];
     }
+    std::copy_n(lineCells_.begin(), length, lineBefore_.begin());
     if (!solveCells(line, length)) {
         return false;
     }
+    // Only the cells the solve narrowed go back: on a column the board's cells lie a row
+    // apart, and reading each again cost a tenth of the search on 300 x 300 boards.
     for (std::int32_t i = 0; i < length; ++i) {
-        restrict(first + i * step, lineCells_[static_cast<std::size_t>(i)]);
+        const auto at = static_cast<std::size_t>(i);
+        if (lineCells_[at] != lineBefore_[at]) {
+            restrict(first + i * step, lineCells_[at]);
+        }
     }
     return true;
 }
@@ -166,8 +177,60 @@ bool SearchBoard::solveShortLine(std::int32_t line, std::int32_t length) {
     return solved;
 }
 
-bool SearchBoard::propagate() {
+bool SearchBoard::addNogood(const std::vector<CellLiteral>& literals) {
+    assert(!literals.empty());
+    if (literals.size() == 1) {
+        units_.push_back(literals[0]);
+        return true;
+    }
+    return nogoods_.add(literals);
+}
+
+bool SearchBoard::imposeUnits() {
+    for (const CellLiteral& unit : units_) {
+        if (!restrict(unit.cell, ~unit.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SearchBoard::propagateNogoods() {
+    while (!settledWatched_.empty()) {
+        const std::int32_t cell = settledWatched_.back();
+        settledWatched_.pop_back();
+        ruledOut_.clear();
+        if (!nogoods_.settled(cell, values_, ruledOut_)) {
+            return false;
+        }
+        for (const CellLiteral& literal : ruledOut_) {
+            if (!restrict(literal.cell, ~literal.value)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void SearchBoard::clearQueue() {
+    settledWatched_.clear();
     while (queueSize_ > 0) {
+        queued_[static_cast<std::size_t>(queue_[queueHead_])] = 0;
+        queueHead_ = (queueHead_ + 1) % queue_.size();
+        --queueSize_;
+    }
+}
+
+bool SearchBoard::propagate() {
+    while (queueSize_ > 0 || !settledWatched_.empty()) {
+        // Nogoods first: a check of a few cells, where a line solve costs a pass over the line.
+        if (!propagateNogoods()) {
+            clearQueue();
+            return false;
+        }
+        if (queueSize_ == 0) {
+            break;
+        }
         const std::int32_t line = queue_[queueHead_];
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueSize_;
@@ -178,11 +241,7 @@ bool SearchBoard::propagate() {
         const bool solved = solveLine(line);
         queued_[static_cast<std::size_t>(line)] = 0;
         if (!solved) {
-            while (queueSize_ > 0) {
-                queued_[static_cast<std::size_t>(queue_[queueHead_])] = 0;
-                queueHead_ = (queueHead_ + 1) % queue_.size();
-                --queueSize_;
-            }
+            clearQueue();
             return false;
         }
     }

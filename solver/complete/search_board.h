@@ -11,6 +11,7 @@
 #include "solver/complete/complete_puzzle.h"
 #include "solver/complete/line_memo.h"
 #include "solver/complete/line_solver.h"
+#include "solver/complete/nogood_store.h"
 #include "solver/complete/short_line_memo.h"
 
 class SearchBoard {
@@ -33,9 +34,22 @@ class SearchBoard {
     // False when no value is left (the cell is then unchanged).
     bool restrict(std::int32_t cell, ValueMask allowed);
 
-    // Solves queued lines until none is left. False at the first line no placement fits; the
-    // queue is then emptied.
+    // Solves queued lines, and rules out the values the nogoods forbid, until nothing is left
+    // to do. False at the first line no placement fits or the first nogood that holds whole;
+    // the queue is then emptied.
     bool propagate();
+
+    // Keeps a nogood: these cells never all hold these values in an answer the search still
+    // has to find. One literal is kept apart, for imposeUnits(); of more, the first two are
+    // watched (see NogoodStore::add). False when there is no room left to keep it.
+    bool addNogood(const std::vector<CellLiteral>& literals);
+    // Removes the value of each one-literal nogood from its cell. False when a cell has no
+    // value left; cells are then changed in part.
+    bool imposeUnits();
+    // Nogoods kept so far, of one literal or more.
+    std::int64_t nogoods() const {
+        return nogoods_.size() + static_cast<std::int64_t>(units_.size());
+    }
 
     // Undo point: a later undo(mark) puts back every cell changed since.
     std::size_t mark() const { return trail_.size(); }
@@ -79,6 +93,10 @@ class SearchBoard {
     // The exact solve of the line's cells in lineCells_, or a remembered result of it.
     bool solveCells(std::int32_t line, std::int32_t length);
     bool solveShortLine(std::int32_t line, std::int32_t length);
+    // What the nogoods watching the cells settled since the last call rule out.
+    bool propagateNogoods();
+    // Empties the queue of lines and of settled cells after a contradiction.
+    void clearQueue();
 
     const CompletePuzzle& puzzle_;
     std::int32_t width_;
@@ -97,8 +115,13 @@ class SearchBoard {
     std::size_t queueHead_ = 0;
     std::size_t queueSize_ = 0;
     std::vector<ValueMask> lineCells_;
+    std::vector<ValueMask> lineBefore_;  // the cells as they were before the solve
     LineWork work_;
     LineMemo memo_;
     bool blackAndWhite_;  // every cell may only be blank or filled with colour 0
     ShortLineMemo shortMemo_;
+    NogoodStore nogoods_;
+    std::vector<CellLiteral> units_;
+    std::vector<std::int32_t> settledWatched_;  // cells settled that some nogood watches
+    std::vector<CellLiteral> ruledOut_;
 };

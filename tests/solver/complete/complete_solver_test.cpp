@@ -9,6 +9,7 @@
 #include "puzzle/picture_clues.h"
 #include "random_cases.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/depth_search.h"
 
 namespace {
 
@@ -125,6 +126,96 @@ TEST(CompleteSolver, TellsUniqueSeveralAndNoneAsBruteForceDoes) {
             }
         }
     }
+}
+
+// The givens' Filled and Empty cells kept on the board; false when one cannot be.
+bool putGivens(SearchBoard& board, const CellGrid& givens, bool colorMode) {
+    for (std::size_t i = 0; i < givens.size(); ++i) {
+        const Cell& given = givens[i];
+        if (given.state == CellState::Unknown) {
+            continue;
+        }
+        const ValueMask value =
+            given.state == CellState::Empty ? blankValue : colorValue(colorMode ? given.color : 0);
+        if (!board.restrict(static_cast<std::int32_t>(i), value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A search answer's masks as cells: blank Empty, colour bit c + 1 Filled with colour c.
+CellGrid cellsOfMasks(const std::vector<ValueMask>& values) {
+    CellGrid cells;
+    for (const ValueMask value : values) {
+        std::int32_t color = 0;
+        while (value > colorValue(color)) {
+            ++color;
+        }
+        cells.push_back(value == blankValue ? Cell{CellState::Empty, 0, 0}
+                                            : Cell{CellState::Filled, color, 0});
+    }
+    return cells;
+}
+
+// Runs cut short after one node, then two, four and so on: every run but the last starts over
+// from what the runs before refuted (their nogoods, at the root too), and the answers found
+// must still be brute force's, as many and each fitting.
+TEST(CompleteSolver, RunsStartingOverAfterFewNodesFindWhatBruteForceFinds) {
+    std::mt19937 random(7);
+    std::int64_t restarts = 0;
+    std::int64_t nogoods = 0;
+    for (int round = 0; round < 400 * caseScale; ++round) {
+        const RandomCase drawn = drawCase(random, round);
+        const CompletePuzzle& puzzle = drawn.puzzle;
+        const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
+        SearchBoard board(puzzle);
+        if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
+            EXPECT_EQ(expected, 0u) << "round " << round;
+            continue;
+        }
+        const SearchOutcome outcome = searchSolutions(board, 2, Deadline(0), nullptr, 1);
+        ASSERT_EQ(outcome.solutions.size(), expected) << "round " << round;
+        for (const std::vector<ValueMask>& solution : outcome.solutions) {
+            const CellGrid cells = cellsOfMasks(solution);
+            EXPECT_TRUE(
+                brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
+                    .empty())
+                << "round " << round;
+            EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode)) << "round " << round;
+        }
+        restarts += outcome.stats.restarts;
+        nogoods += outcome.stats.nogoods;
+    }
+    // The cases reach what they are for.
+    EXPECT_GT(restarts, 0);
+    EXPECT_GT(nogoods, 0);
+}
+
+// Pictures of 18 x 18 to 24 x 24, too large for brute force, where guesses go several deep
+// and nogoods reach past the first guess (on smaller ones probing leaves too little to
+// guess): the picture is an answer, so runs starting over after few nodes must find some
+// answer, and when they find only one it must be the picture.
+TEST(CompleteSolver, RunsStartingOverAfterFewNodesKeepAPicturesAnswer) {
+    std::mt19937 random(11);
+    std::int64_t nogoods = 0;
+    for (int round = 0; round < 10 * caseScale; ++round) {
+        const std::int32_t side = uniformInt(random, 18, 24);
+        const bool colorMode = round % 4 == 3;
+        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
+        const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
+        const CompletePuzzle puzzle = completePuzzleFromClues(clues, side, side, colorMode);
+        SearchBoard board(puzzle);
+        const SearchOutcome outcome = searchSolutions(board, 2, Deadline(0), nullptr, 1);
+        ASSERT_FALSE(outcome.solutions.empty()) << "round " << round;
+        if (outcome.solutions.size() == 1) {
+            const CellGrid answer = cellsOfMasks(outcome.solutions[0]);
+            EXPECT_TRUE(std::equal(answer.begin(), answer.end(), picture.begin(), sameCell))
+                << "round " << round;
+        }
+        nogoods += outcome.stats.nogoods;
+    }
+    EXPECT_GT(nogoods, 0);
 }
 
 TEST(CompleteSolver, AgreedCellsAreTheOnesEveryAnswerShares) {

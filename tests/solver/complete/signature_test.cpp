@@ -45,7 +45,7 @@ TEST(CompleteSolverSignature, TheSeededSetsTakeTheirPinnedCounts) {
         {"10 x 10 in three colours at 60 %", 10, 10, 60, 3, 50, 2, 174, 633, 9066},
         {"20 x 20 at 50 %", 20, 20, 50, 0, 30, 3, 105, 1021, 29286},
         {"30 x 30 at 65 %", 30, 30, 65, 0, 10, 4, 16, 12, 1929},
-        {"30 x 30 at 50 %", 30, 30, 50, 0, 10, 5, 376, 57112, 984122},
+        {"30 x 30 at 50 %", 30, 30, 50, 0, 10, 5, 376, 58017, 989750},
         {"140 x 12 at 60 %, rows long enough to be remembered", 140, 12, 60, 0, 10, 6, 41, 169,
          7184},
     };

@@ -14,11 +14,9 @@ std::int32_t starsOfStats(const SearchStats& stats, std::int32_t cells) {
     return stats.lineSolves > 200 ? 2 : 1;
 }
 
-Difficulty gradePuzzle(const PuzzleClues& clues, const std::atomic<bool>* stop) {
+Difficulty gradePuzzle(const PuzzleClues& clues, const CompleteOptions& options) {
     const CompletePuzzle puzzle =
         completePuzzleFromClues(clueTableOf(clues), clues.width, clues.height, clues.colorMode);
-    CompleteOptions options;
-    options.stop = stop;
     const CompleteAnswer answer = solveComplete(puzzle, {}, options);
     Difficulty difficulty;
     difficulty.verdict = answer.verdict;

@@ -21,7 +21,8 @@ TEST_F(GradeCommand, PicturesAndPuzzleFilesGetTheirStars) {
         const char* out;
     };
     const Case cases[] = {
-        {"l.txt", "stars: 1\n"},      {"probe.txt", "stars: 3\n"},
+        {"l.txt", "stars: 1\n"},       // line logic in one pass
+        {"probe.txt", "stars: 3\n"},   // one probe
         {"l.pzl", "stars: 1\n"},       // a puzzle file, by its format's extension
         {"colour.txt", "stars: 1\n"},  // a colour picture
         {"upper.TXT", "stars: 1\n"},   // the extension in any case

@@ -64,6 +64,9 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::start(const char* puzzle) {
+    // A start after the last run ended is a run of its own, in the same directory.
+    gameExit.reset();
+    exitAwaited = false;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return false;

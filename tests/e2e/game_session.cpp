@@ -28,6 +28,21 @@ std::string readDisplay(int descriptor) {
     return name;
 }
 
+// Wine gives the Windows game its prefix's %APPDATA% whatever the environment says, so the
+// game's saves and settings there are removed around each session: every game starts with
+// none, as the Linux build's do in their own directories.
+void forgetWindowsUserFolders() {
+    const char* build = std::getenv("GRILO_WINDOWS_BUILD");
+    if (build == nullptr) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path users = std::filesystem::path(build) / "wineprefix/drive_c/users";
+    for (const auto& user : std::filesystem::directory_iterator(users, error)) {
+        std::filesystem::remove_all(user.path() / "AppData/Roaming/Grilo", error);
+    }
+}
+
 }  // namespace
 
 GameLaunch gameLaunch() {
@@ -43,6 +58,7 @@ GameLaunch gameLaunch() {
 }
 
 GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch()) {
+    forgetWindowsUserFolders();
     char pattern[] = "/tmp/grilo-e2e-XXXXXX";
     directory = mkdtemp(pattern);
     const std::string picture = directory + "/backgr.tga";
@@ -67,9 +83,13 @@ GameSession::~GameSession() {
         waitpid(launcher, nullptr, 0);
     }
     std::filesystem::remove_all(directory);
+    forgetWindowsUserFolders();
 }
 
 bool GameSession::start(const char* puzzle) {
+    // A start after the last run ended is a run of its own, in the same directory.
+    gameExit.reset();
+    exitAwaited = false;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return false;
@@ -85,6 +105,10 @@ bool GameSession::start(const char* puzzle) {
             _exit(127);
         }
         setenv("GRILO_SEED", e2eSeed, 1);
+        // The game's saves and settings stay in the session's directory, apart from the real
+        // home and from every other session's.
+        setenv("XDG_DATA_HOME", (directory + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (directory + "/config").c_str(), 1);
         const std::string descriptor = std::to_string(pipeEnds[1]);
         const std::string screen =
             std::to_string(screenSize.first) + "x" + std::to_string(screenSize.second);

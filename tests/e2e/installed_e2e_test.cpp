@@ -11,19 +11,15 @@
 
 #include "tests/e2e/board_geometry.h"
 #include "tests/e2e/game_session.h"
-#include "tests/scoped_variable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary root holding the unpacked package, and the user's folders beside it.
+// A temporary root holding the unpacked package; the session gives the game its user's folders.
 class InstalledGame : public testing::Test {
   protected:
-    InstalledGame()
-        : root(temporaryRoot()),
-          data("XDG_DATA_HOME", (root + "/data").c_str()),
-          config("XDG_CONFIG_HOME", (root + "/config").c_str()) {}
+    InstalledGame() : root(temporaryRoot()) {}
     ~InstalledGame() override { fs::remove_all(root); }
 
     static std::string temporaryRoot() {
@@ -32,8 +28,6 @@ class InstalledGame : public testing::Test {
     }
 
     const std::string root;
-    const ScopedVariable data;
-    const ScopedVariable config;
 };
 
 TEST_F(InstalledGame, StartsFromAnotherFolderOnItsOwnData) {
@@ -47,7 +41,8 @@ TEST_F(InstalledGame, StartsFromAnotherFolderOnItsOwnData) {
     ASSERT_TRUE(session.waitForFirstFrame())
         << "no frame within the time limit; exit code " << session.exitCode().value_or(-1);
 
-    const PuzzleOnScreen board = readPuzzleOnScreen(root + "/data/grilo/generated.pzl", false);
+    const PuzzleOnScreen board =
+        readPuzzleOnScreen(session.file("data/grilo/generated.pzl"), false);
     ASSERT_EQ(board.rows, 10) << "no puzzle in the user's data folder";
     EXPECT_FALSE(fs::exists(session.file("generated.pzl")));
     session.parkPointer();

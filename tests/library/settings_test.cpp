@@ -90,12 +90,12 @@ TEST(Settings, TakeWindowsLineEndsAndTheLastOfTwoValues) {
 // A key this game does not know (one a later game writes) is written back as it was.
 TEST(Settings, KeepTheLinesOfOtherKeys) {
     Settings settings;
-    readSettingsText("check = on\naids = off\nsoundVolume = 7 \n", settings);
+    readSettingsText("theme = dark\naids = off\nsoundVolume = 7 \n", settings);
     ASSERT_EQ(settings.otherLines.size(), 2u);
-    EXPECT_EQ(settings.otherLines[0], "check = on");
+    EXPECT_EQ(settings.otherLines[0], "theme = dark");
     EXPECT_EQ(settings.otherLines[1], "soundVolume = 7");
     const std::string text = settingsText(settings);
-    EXPECT_NE(text.find("\ncheck = on\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ntheme = dark\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nsoundVolume = 7\n"), std::string::npos) << text;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "library/settings.h"
 #include "puzzle/tick_count.h"
 #include "screens/hint.h"
 #include "screens/mark_check.h"
@@ -374,7 +375,11 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
 // short intervals, draws a frame once they are in (with no message), then waits for messages.
 TEST_F(Rest, CheckOnLooksForItsAnswersThenDrawsTheFrameTheyBring) {
     dropMarkCheck();
-    gameState.helpers.check = true;
+    // Switched on where the game takes it from at start: the player's settings.
+    Settings settings;
+    settings.check = true;
+    std::string problem;
+    ASSERT_TRUE(storeSettings(settings, problem)) << problem;
     std::vector<std::int32_t> pendingWaits;
     int framesWhenIn = -1;
     system.onWait = [&](std::int32_t milliseconds) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -16,27 +17,27 @@
 namespace {
 
 // Each row gets one bar of at least 4 cells of colour a; the draw order is part of the puzzle.
-void paintBars(RandomDraws& draws, std::int32_t a) {
-    const std::int32_t width = gameState.width;
-    for (std::int32_t row = 0; row < gameState.height; ++row) {
+void paintBars(RandomDraws& draws, RandomPicture& picture, std::int32_t width, std::int32_t height,
+               std::int32_t a) {
+    for (std::int32_t row = 0; row < height; ++row) {
         const std::int32_t c = scaleDrawToIndex(nextDraw(draws), width);
         std::int32_t d = scaleDrawToIndex(nextDraw(draws), width);
         while (std::abs(c - d) < 3) {
             d = scaleDrawToIndex(nextDraw(draws), width);
         }
         for (std::int32_t column = std::min(c, d); column <= std::max(c, d); ++column) {
-            gameState.board[static_cast<std::size_t>(row * width + column)] =
+            picture.cells[static_cast<std::size_t>(row * width + column)] =
                 Cell{CellState::Filled, a, 0};
         }
     }
 }
 
-// width x height draws of a cell; a blank cell drawn gets the colour, a filled one keeps its own.
-void scatter(RandomDraws& draws, std::int32_t color) {
-    const std::int32_t cells = gameState.width * gameState.height;
-    for (std::int32_t i = 0; i < cells; ++i) {
+// `count` draws of a cell; a blank cell drawn gets the colour, a filled one keeps its own.
+void scatter(RandomDraws& draws, RandomPicture& picture, std::int32_t count, std::int32_t color) {
+    const std::int32_t cells = static_cast<std::int32_t>(picture.cells.size());
+    for (std::int32_t i = 0; i < count; ++i) {
         Cell& cell =
-            gameState.board[static_cast<std::size_t>(scaleDrawToIndex(nextDraw(draws), cells))];
+            picture.cells[static_cast<std::size_t>(scaleDrawToIndex(nextDraw(draws), cells))];
         if (cell.state != CellState::Filled) {
             cell.state = CellState::Filled;
             cell.color = color;
@@ -46,6 +47,27 @@ void scatter(RandomDraws& draws, std::int32_t color) {
 
 }  // namespace
 
+RandomPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
+                            std::uint32_t seed, std::int32_t scatterDraws) {
+    RandomPicture picture;
+    picture.cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                         Cell{CellState::Unknown, 0, 0});
+    RandomDraws draws = seedDraws(seed);
+    if (!colorMode) {
+        scatter(draws, picture, scatterDraws, 0);
+        return picture;
+    }
+    const std::int32_t a = scaleDrawToColor(nextDraw(draws));
+    picture.barColor = a;
+    paintBars(draws, picture, width, height, a);
+    std::int32_t b = scaleDrawToColor(nextDraw(draws));
+    while (b == a) {
+        b = scaleDrawToColor(nextDraw(draws));
+    }
+    scatter(draws, picture, scatterDraws, b);
+    return picture;
+}
+
 const char* generatedPuzzleName() {
     return gameState.colorMode ? generatedColorName : generatedBlackAndWhiteName;
 }
@@ -54,19 +76,12 @@ void paintRandomPicture() {
     gameState.width = generatorColumns;
     gameState.height = generatorRows;
     resetBoardCells();
-    RandomDraws draws = seedDraws(tickCount());
-    if (!gameState.colorMode) {
-        scatter(draws, 0);
-        return;
+    RandomPicture picture = randomPicture(gameState.width, gameState.height, gameState.colorMode,
+                                          tickCount(), gameState.width * gameState.height);
+    gameState.board = std::move(picture.cells);
+    if (gameState.colorMode) {
+        gameState.currentColor = picture.barColor;
     }
-    const std::int32_t a = scaleDrawToColor(nextDraw(draws));
-    gameState.currentColor = a;
-    paintBars(draws, a);
-    std::int32_t b = scaleDrawToColor(nextDraw(draws));
-    while (b == a) {
-        b = scaleDrawToColor(nextDraw(draws));
-    }
-    scatter(draws, b);
 }
 
 bool generatePuzzle() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "puzzle/board_model.h"
+
 // Rows of every generated puzzle.
 constexpr std::int32_t generatorRows = 10;
 // Columns of every generated puzzle.
@@ -15,9 +17,22 @@ inline constexpr char generatedColorName[] = "generated.cpzl";
 // The generated puzzle's file name for the current colorMode.
 const char* generatedPuzzleName();
 
+// A random picture and, in colour, the colour of its bars.
+struct RandomPicture {
+    CellGrid cells;             // row-major; Filled cells and Unknown ones (the blank)
+    std::int32_t barColor = 0;  // the first colour drawn; 0 in black-and-white
+};
+
+// A width x height picture drawn from a generator seeded with `seed`: `scatterDraws` draws of a
+// cell to fill, or in colour mode first one bar of a first colour per row (the width must be at
+// least 4) and then the scatter in a second colour around the bars. The same arguments give the
+// same picture on every machine. Touches no game state.
+RandomPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
+                            std::uint32_t seed, std::int32_t scatterDraws);
+
 // Makes the board a generatorRows x generatorColumns picture drawn from a generator seeded with
-// tickCount(): a scatter of filled cells, or in colour mode one bar of a first colour per row
-// (which becomes currentColor) and a scatter of a second colour around the bars.
+// tickCount(): randomPicture with one scatter draw a cell; in colour mode the bars' colour
+// becomes currentColor.
 void paintRandomPicture();
 
 // paintRandomPicture, then writes the picture's clues to generatedPuzzleName() through

@@ -2,6 +2,7 @@
 // when it comes back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Called whenever a new puzzle has been installed in the game state (an opened or dropped file,
@@ -17,3 +18,26 @@ bool continueLastPuzzle();
 
 // True when there is a last puzzle to continue, for showing "Continue".
 bool hasLastPuzzle();
+
+// How long the board must rest after a change before its save is written.
+constexpr std::uint32_t savePauseMilliseconds = 2000;
+
+// Switches the keeping of saves on or off (off at load, so that code that plays puzzles without
+// the shell writes nothing). The shell switches it on at start-up; while off, the functions
+// here do nothing and there is no last puzzle.
+void keepPuzzleSaves(bool on);
+
+// Called from the frame loop with systemTickCount(): takes in the board's changes, and writes the
+// save once savePauseMilliseconds have passed since the last one with no further change. True
+// when that showed a notice (a failed write), so a frame is due.
+bool tickPuzzleSession(std::uint32_t now);
+
+// How long the frame loop may wait before the next tick is due to write a save; -1 when none is.
+std::int32_t puzzleSaveWaitMilliseconds(std::uint32_t now);
+
+// Called after an undo or a redo brought back another whole puzzle: saves the one left, and takes
+// the time and the best time of the one back from its save, keeping the board the history gave.
+void followPuzzleThroughHistory();
+
+// Writes the puzzle's save now when it has one or was changed: at exit.
+void endPuzzleSession();

@@ -31,5 +31,9 @@ int generateCommand(const CliArguments& arguments);
 // --stats its counts after the answer, with --trace each of its steps before.
 int checkCommand(const CliArguments& arguments);
 
+// grade PUZZLE_OR_PICTURE [--stats]: the stars the library gives the puzzle (a grid-text
+// picture when its name ends in .txt), with --stats the solver's counts they come from.
+int gradeCommand(const CliArguments& arguments);
+
 // solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.
 int solveCommand(const CliArguments& arguments);

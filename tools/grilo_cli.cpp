@@ -18,6 +18,9 @@ const CliCommand commands[] = {
      convertCommand},
     {"generate", "[--color] [--seed N] [--unique]",
      "write a random puzzle to generated.pzl (generated.cpzl) here", generateCommand},
+    {"grade", "PUZZLE_OR_PICTURE [--stats]",
+     "print the stars the game's library gives the puzzle (a grid-text picture: NAME.txt)",
+     gradeCommand},
     {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
 };
 

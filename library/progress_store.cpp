@@ -1,0 +1,180 @@
+// The saves folder on disk: reading, setting aside, writing whole, and the remembered summaries.
+#include "library/progress_store.h"
+
+#include <filesystem>
+#include <map>
+#include <new>
+#include <system_error>
+
+#include "library/puzzle_key.h"
+#include "library/user_folders.h"
+#include "puzzle/file_bytes.h"
+#include "puzzle/replace_file.h"
+
+namespace {
+
+// The longest save read: the clues of the largest puzzle in our own format, its board as grid
+// text, and the lines around them.
+constexpr std::int64_t maxSaveBytes = maxPzlFileBytes + maxGridFileBytes + 4096;
+
+std::string lastFileName() {
+    const std::string folder = userDataFolder();
+    return folder.empty() ? folder : folder + "/last";
+}
+
+std::string saveNameOf(const std::string& key) {
+    const std::string folder = savesFolder();
+    return folder.empty() ? folder : folder + "/" + key;
+}
+
+// 32 lowercase hex digits, so a "last" file cannot name a path of its own.
+bool isKey(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The summaries read, by the save's file name, which holds the data folder as well.
+std::map<std::string, ProgressSummary>& summaries() {
+    static std::map<std::string, ProgressSummary> read;
+    return read;
+}
+
+ProgressSummary summaryOf(const PuzzleSave& save) {
+    ProgressSummary summary;
+    summary.played = true;
+    summary.solved = save.solved;
+    summary.bestMilliseconds = save.bestMilliseconds;
+    std::size_t decided = 0;
+    for (const Cell& cell : save.board.cells) {
+        decided += cell.state != CellState::Unknown ? 1 : 0;
+    }
+    summary.doneFraction =
+        save.board.cells.empty() ? 0.0 : static_cast<double>(decided) / save.board.cells.size();
+    return summary;
+}
+
+// Reads and checks the save without setting anything aside; false with the reason.
+bool readSave(const std::string& name, const std::string& key, PuzzleSave& save,
+              std::string& problem, bool& missing) {
+    std::string bytes;
+    const FileRead result = readFileBytes(name, bytes, maxSaveBytes);
+    missing = result == FileRead::CannotOpen;
+    if (result != FileRead::Read) {
+        problem = fileReadProblem(result, maxSaveBytes);
+        return false;
+    }
+    try {
+        save = parseSaveText(bytes);
+    } catch (const SaveFormatError& error) {
+        problem = error.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        problem = "it does not fit in memory";
+        return false;
+    }
+    if (puzzleKeyOf(save.clues) != key) {
+        problem = "its clues are not those of the puzzle it is named for";
+        return false;
+    }
+    return true;
+}
+
+bool makeFolder(const std::string& folder, std::string& problem) {
+    if (folder.empty()) {
+        problem = "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        problem = "cannot make the folder " + folder + ": " + error.message();
+        return false;
+    }
+    return true;
+}
+
+bool writeWhole(const std::string& name, const std::string& bytes, std::string& problem) {
+    if (replaceFileBytes(name, bytes, problem)) {
+        return true;
+    }
+    problem = "cannot write " + name + (problem.empty() ? "" : ": " + problem);
+    return false;
+}
+
+}  // namespace
+
+std::string savesFolder() {
+    const std::string folder = userDataFolder();
+    return folder.empty() ? folder : folder + "/saves";
+}
+
+ProgressSummary progressSummaryOf(const std::string& key) {
+    const std::string name = saveNameOf(key);
+    if (name.empty() || !isKey(key)) {
+        return {};
+    }
+    const auto known = summaries().find(name);
+    if (known != summaries().end()) {
+        return known->second;
+    }
+    PuzzleSave save;
+    std::string problem;
+    bool missing = false;
+    const ProgressSummary summary =
+        readSave(name, key, save, problem, missing) ? summaryOf(save) : ProgressSummary{};
+    summaries()[name] = summary;
+    return summary;
+}
+
+SaveLoad loadPuzzleSave(const std::string& key, PuzzleSave& save, std::string& problem) {
+    problem.clear();
+    const std::string name = saveNameOf(key);
+    if (name.empty() || !isKey(key)) {
+        return SaveLoad::Missing;
+    }
+    bool missing = false;
+    if (readSave(name, key, save, problem, missing)) {
+        return SaveLoad::Read;
+    }
+    if (missing) {
+        problem.clear();
+        return SaveLoad::Missing;
+    }
+    summaries().erase(name);
+    std::error_code error;
+    std::filesystem::rename(name, name + ".bad", error);
+    return error ? SaveLoad::Unreadable : SaveLoad::SetAside;
+}
+
+bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string& problem) {
+    const std::string folder = savesFolder();
+    if (!makeFolder(folder, problem)) {
+        return false;
+    }
+    const std::string name = saveNameOf(key);
+    // Forgotten when the write fails: the old save may have been left, or none.
+    summaries().erase(name);
+    if (!writeWhole(name, saveText(save), problem)) {
+        return false;
+    }
+    summaries()[name] = summaryOf(save);
+    return true;
+}
+
+bool storeLastPuzzle(const std::string& key, std::string& problem) {
+    if (!makeFolder(userDataFolder(), problem)) {
+        return false;
+    }
+    return writeWhole(lastFileName(), key + "\n", problem);
+}
+
+std::string lastPuzzleKey() {
+    const std::string name = lastFileName();
+    std::string bytes;
+    if (name.empty() || readFileBytes(name, bytes, 256) != FileRead::Read) {
+        return {};
+    }
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) {
+        bytes.pop_back();
+    }
+    return isKey(bytes) ? bytes : std::string();
+}

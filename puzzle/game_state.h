@@ -10,7 +10,8 @@
 #include "puzzle/board_model.h"
 #include "puzzle/menu_item.h"
 
-enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2 };
+// Library: the library page and the pages it leads to (screens/library_screens.h).
+enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2, Library = 3 };
 
 // "No item is under the pointer" in hoverItemId.
 constexpr std::int32_t NoMenuItem = 1000;

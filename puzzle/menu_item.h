@@ -16,6 +16,7 @@ enum class MenuItemId : std::int32_t {
     Color = 11,
     Helpers = 12,      // done clues, the highlight and the drag counter, on or off
     OneLineDrag = 13,  // drags kept on one line, on or off
+    Puzzles = 15,      // the library page
 };
 
 struct MenuItem {

@@ -5,12 +5,14 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
 #include "puzzle/tick_count.h"
+#include "screens/endless_maker.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/open_url.h"
 #include "screens/player_generate.h"
+#include "screens/puzzle_file_opener.h"
 #include "screens/puzzle_timer.h"
 #include "shell/draw_scene.h"
 #include "shell/platform/platform.h"
@@ -55,14 +57,21 @@ bool frameDue() {
     return messageSinceFrame || hintHighlighted() != outlineDrawn;
 }
 
+// The shorter of two rests, waitForever being the longest.
+std::int32_t shorterRest(std::int32_t rest, std::int32_t other) {
+    return rest == waitForever || rest > other ? other : rest;
+}
+
 // How long nothing can change without a message: until the hint's outline goes, or, while a hint
-// is worked out, until the next look for its result.
+// is worked out or an endless puzzle made, until the next look for its result.
 std::int32_t restMilliseconds() {
     const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
-    const std::int32_t rest =
-        outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
-    if (hintPending() && (rest == waitForever || rest > hintPollMilliseconds)) {
-        return hintPollMilliseconds;
+    std::int32_t rest = outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
+    if (hintPending()) {
+        rest = shorterRest(rest, hintPollMilliseconds);
+    }
+    if (endlessPending()) {
+        rest = shorterRest(rest, endlessPollMilliseconds);
     }
     return rest;
 }
@@ -75,6 +84,9 @@ void runFrames() {
     outlineDrawn = false;
     while (handleWaitingMessages()) {
         if (takeFinishedHint()) {
+            messageSinceFrame = true;
+        }
+        if (takeFinishedEndless()) {
             messageSinceFrame = true;
         }
         if (!frameDue()) {
@@ -100,6 +112,8 @@ std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
+    // A file chosen on the Open page is opened as a dropped one, with the same box on failure.
+    setPuzzleFileOpener([](const std::string& name) { return openPuzzleOrSayWhy(name.c_str()); });
     // What the game logic tells the player shows as a box, with no window needed.
     setNoticeShower(
         [](const char* text) { platform().messageBox(text, "The Grilo", BoxIcon::None); });
@@ -126,5 +140,6 @@ std::int32_t winMain(const char* puzzleName) {
     runFrames();
     // A hint still worked out is of no use now; its worker must not outlive the game.
     dropPendingHint();
+    dropEndlessPuzzle();
     return 1;
 }

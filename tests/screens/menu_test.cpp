@@ -53,8 +53,8 @@ class Menu : public ::testing::Test {
     std::vector<std::string> openedUrls;
 };
 
-// The nine items of old where they always were, then the three helpers on the Options page,
-// in a column right of the modes' (x 5 to 9 is pixels 580 to 724).
+// The nine items of old where they always were, then the helpers on the Options page, in a
+// column right of the modes' (x 5 to 9 is pixels 580 to 724), then "Puzzles" below "Exit".
 TEST_F(Menu, BuildsTheItemsInListOrder) {
     struct Expected {
         const char* text;
@@ -74,9 +74,10 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
         {"Color", MenuItemId::Color, -2, 5, 5},
         {"Helpers", MenuItemId::Helpers, 5, 6, 5},
         {"One line", MenuItemId::OneLineDrag, 5, 5, 5},
+        {"Puzzles", MenuItemId::Puzzles, -10, -1, 0},
     };
-    ASSERT_EQ(gameState.menuItems.size(), 11u);
-    for (std::size_t i = 0; i < 11; ++i) {
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
         const MenuItem& item = gameState.menuItems[i];
         EXPECT_EQ(item.text, expected[i].text);
         EXPECT_EQ(item.id, expected[i].id);
@@ -90,7 +91,7 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
 
 TEST_F(Menu, ASecondBuildReplacesTheItems) {
     buildMenu();
-    ASSERT_EQ(gameState.menuItems.size(), 11u);
+    ASSERT_EQ(gameState.menuItems.size(), 12u);
     EXPECT_EQ(gameState.menuItems[0].text, "Back");
     EXPECT_EQ(gameState.menuItems[8].text, "Color");
     EXPECT_EQ(gameState.menuItems[10].text, "One line");
@@ -141,7 +142,9 @@ TEST_F(Menu, HoverFindsTheItemUnderThePixel) {
         {exitPixel.x, exitPixel.y, 8},
         {colorPixel.x, colorPixel.y, 11},
         {200, 102, NoMenuItem},  // right of "Back"'s box, past x = -6
-        {100, 340, NoMenuItem},  // below "Exit"
+        {100, 336, NoMenuItem},  // y = -1, the edge between "Exit" and "Puzzles" below it
+        {100, 354, 15},          // "Puzzles"
+        {100, 376, NoMenuItem},  // below "Puzzles"
         {400, 174, NoMenuItem},  // below "Color"
     };
     for (const Case& c : cases) {

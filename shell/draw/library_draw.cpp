@@ -84,7 +84,7 @@ void drawProgress(double doneFraction, const PlaneBox& box) {
     fillBox(bar, PageColor::Paper);
     const auto done = static_cast<float>(std::max(0.0, std::min(doneFraction, 1.0)));
     fillBox(PlaneBox{bar.left, bar.top, bar.left + done * (bar.right - bar.left), bar.bottom},
-            PageColor::Done);
+            PageColor::Done, 1);
     outlineBox(bar, ScreenColor::Black, 1.0f);
     const std::string percent = std::to_string(static_cast<int>(done * 100 + 0.5)) + "%";
     drawBoxText(percent, PlaneBox{box.left, box.top, box.right, bar.top}, centreScale, true,
@@ -173,7 +173,7 @@ void drawEndless(const LibraryLayout& layout) {
     const float share =
         std::min(1.0f, static_cast<float>(endlessTries()) / static_cast<float>(maxEndlessTries));
     fillBox(PlaneBox{bar.left, bar.top, bar.left + share * (bar.right - bar.left), bar.bottom},
-            PageColor::Done);
+            PageColor::Done, 1);
     outlineBox(bar, ScreenColor::Black, 1.0f);
 }
 

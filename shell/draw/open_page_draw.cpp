@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr float titleScale = 0.6f;
 constexpr float rowScale = 0.5f;
 constexpr float rowIndent = 0.2f;
 
@@ -21,6 +22,11 @@ void drawOpenPage() {
     for (const PageButton& button : layout.buttons) {
         drawButton(button, button.id == page.hoveredButton);
     }
+    const PlaneBox plane = pagePlane();
+    drawBoxText(
+        "Open a puzzle",
+        PlaneBox{plane.right - 7.4f, plane.top - 0.3f, plane.right - 0.4f, plane.top - 1.1f},
+        titleScale, true, ScreenColor::Black);
     drawBoxText(page.folder, layout.folderLine, rowScale, false, ScreenColor::Black);
     if (!page.problem.empty()) {
         drawBoxText(page.problem, layout.problemLine, rowScale, false, ScreenColor::CorrectionRed);

@@ -11,8 +11,10 @@
 
 namespace {
 
-// Boxes stand this far behind the text plane, so the letters drawn on them are never hidden.
+// Boxes stand this far behind the text plane, so the letters drawn on them are never hidden;
+// a box of the next layer this much nearer.
 constexpr float boxBehind = 0.02f;
+constexpr float layerStep = 0.005f;
 
 // How far below drawText's position its letters' middle lies at scale 1 (capitals stand on
 // the baseline, 0.8 below it).
@@ -22,21 +24,21 @@ constexpr float buttonTextScale = 0.55f;
 
 constexpr float pi = 3.14159265f;
 
-void vertex(float x, float y) {
-    glVertex3f(x, y, gameState.textDepth - boxBehind);
+void vertex(float x, float y, int layer = 0) {
+    glVertex3f(x, y, gameState.textDepth - boxBehind + layer * layerStep);
 }
 
 }  // namespace
 
-void fillBox(const PlaneBox& box, FloatColor color) {
+void fillBox(const PlaneBox& box, FloatColor color, int layer) {
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_TEXTURE_2D);
     useColor(color);
     glBegin(GL_QUADS);
-    vertex(box.left, box.top);
-    vertex(box.right, box.top);
-    vertex(box.right, box.bottom);
-    vertex(box.left, box.bottom);
+    vertex(box.left, box.top, layer);
+    vertex(box.right, box.top, layer);
+    vertex(box.right, box.bottom, layer);
+    vertex(box.left, box.bottom, layer);
     glEnd();
     glPopAttrib();
 }

@@ -17,8 +17,9 @@ constexpr FloatColor Star{0.95f, 0.65f, 0.0f};        // a star of the difficult
 constexpr FloatColor EmptyStar{0.75f, 0.75f, 0.75f};  // the rest of the five
 }  // namespace PageColor
 
-// The box filled with the colour, just behind the text plane.
-void fillBox(const PlaneBox& box, FloatColor color);
+// The box filled with the colour, just behind the text plane; a box of a higher layer stands
+// in front of one of a lower (0 or 1).
+void fillBox(const PlaneBox& box, FloatColor color, int layer = 0);
 
 // The box's outline in the colour, lines of the given width in pixels.
 void outlineBox(const PlaneBox& box, FloatColor color, float lineWidth);

@@ -8,11 +8,9 @@ inline constexpr const char* aboutTitle = "The Grilo";
 
 // Short lines, left-aligned right of the menu's items: at most 28 characters each.
 inline constexpr const char* aboutLines[] = {
-    "Left drag: paint the cells",   "Right drag: mark cells blank",
-    "Click a clue: its colour",     "Menu: top left",
-    "Open: drop a file here",       "or start grilo PUZZLE",
-    "Ctrl+Z undo, Ctrl+Y redo",     "Arrows move, Space paints",
-    "X: blank, Shift+arrows: area", "1-9: colours, H: a hint",
-    "H again: set what it shows",   "Grey clues: done (Options)",
+    "Left drag: paint the cells", "Right drag: mark cells blank", "Click a clue: its colour",
+    "Menu, Puzzles: the library", "Open...: a file, or drop it",  "Continue: the last puzzle",
+    "Ctrl+Z undo, Ctrl+Y redo",   "Arrows move, Space paints",    "X: blank, Shift+arrows: area",
+    "1-9: colours, H: a hint",    "H again: set what it shows",   "Grey clues: done (Options)",
 };
 inline constexpr std::size_t aboutLineCount = sizeof(aboutLines) / sizeof(aboutLines[0]);

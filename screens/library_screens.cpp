@@ -6,6 +6,7 @@
 #include "screens/library_page.h"
 #include "screens/open_page.h"
 #include "screens/page_keys.h"
+#include "screens/puzzle_session.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ LibraryScreen libraryScreen() {
 }
 
 void showLibrary() {
+    // The shelf shows the puzzle just played as it is now, not as its last save had it.
+    endPuzzleSession();
     gameState.mode = AppMode::Library;
     showShelf();
 }

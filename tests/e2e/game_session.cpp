@@ -64,6 +64,9 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::start(const char* puzzle) {
+    // A session may start the game again once it has ended, in the same working directory.
+    gameExit.reset();
+    exitAwaited = false;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return false;

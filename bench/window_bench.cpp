@@ -35,6 +35,7 @@
 #include "screens/pixel_mapping.h"
 #include "shell/platform/sdl_platform.h"
 #include "shell/win_main.h"
+#include "tests/temporary_user_folders.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ class TimingPlatform final : public Platform {
     }
     void restoreDisplayMode() override { system.restoreDisplayMode(); }
     void toggleFullscreen() override { system.toggleFullscreen(); }
+    bool isFullscreen() override { return system.isFullscreen(); }
     std::int32_t sendMessage(Message message, std::uintptr_t wParam,
                              std::intptr_t lParam) override {
         return system.sendMessage(message, wParam, lParam);
@@ -308,6 +310,9 @@ class TimingPlatform final : public Platform {
     Clock::time_point restStart;
     double restCpuStart = 0;
 };
+
+// The runs' saves and settings go to a folder of their own, never the real home's.
+const TemporaryUserFolders benchUserFolders;
 
 // One whole run of the game; the figures are counters, the iteration time is the run's.
 void BM_GameStartAndBoardFrames(benchmark::State& state) {

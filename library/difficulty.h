@@ -1,7 +1,6 @@
 // How hard a puzzle is, graded 1 to 5 stars by the work the complete solver does on it.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "puzzle/puzzle_clues.h"
@@ -15,10 +14,11 @@ struct Difficulty {
     SearchStats stats;                   // the solve's counts the stars come from
 };
 
-// The stars for a solve's counts, for a puzzle of the given number of cells: 1 or 2 when line
-// logic alone solves it, 3 when it needs probing but no guess, 4 or 5 when it needs search.
-std::int32_t starsOfStats(const SearchStats& stats, std::int32_t cells);
+// The stars for a solve's counts, for a puzzle of the given number of lines (width + height):
+// 1 or 2 when line logic alone solves it (2 when it takes many passes), 3 or 4 when it needs
+// probing (4 for many probes), 5 when it needs a guess.
+std::int32_t starsOfStats(const SearchStats& stats, std::int32_t lines);
 
-// Solves the puzzle completely and grades it. With stop set (not owned), the solve gives up
-// once it holds true; the verdict is then Unknown.
-Difficulty gradePuzzle(const PuzzleClues& clues, const std::atomic<bool>* stop = nullptr);
+// Solves the puzzle completely (within the options' time limit and stop) and grades it; the
+// verdict is Unknown when the solve gave up.
+Difficulty gradePuzzle(const PuzzleClues& clues, const CompleteOptions& options = {});

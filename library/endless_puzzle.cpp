@@ -10,11 +10,16 @@
 
 namespace {
 
+// A sparse picture with many answers can keep the solver for a minute (30 x 30 at half a draw
+// a cell); such a try is given up and counted as too sparse.
+constexpr double maxSecondsPerTry = 2.0;
+
 // Scatter draws per cell of the first try: generate's own, which fills about 63 % of the cells.
 constexpr double firstDrawsPerCell = 1.0;
-// The sparsest and densest scatter tried: sparser pictures are harder, and below about 0.4
-// draws a cell (a third filled) they seldom have one answer; denser ones are all line logic.
-constexpr double fewestDrawsPerCell = 0.35;
+// The sparsest and densest scatter tried: sparser pictures are harder, but below about 0.6
+// draws a cell (45 % filled) they seldom have one answer, and from 20 x 20 up never did in our
+// runs; denser ones are all line logic.
+constexpr double fewestDrawsPerCell = 0.6;
 constexpr double mostDrawsPerCell = 2.0;
 // How much each try moves the scatter towards the wanted grade.
 constexpr double drawsStep = 1.12;
@@ -37,7 +42,10 @@ PuzzleClues makeEndlessPuzzle(std::int32_t size, std::int32_t stars, std::uint32
     for (std::int32_t k = 0; !stop.load(); ++k) {
         PuzzleClues clues =
             cluesOfRandomPicture(size, seed + static_cast<std::uint32_t>(k), drawsPerCell);
-        const Difficulty difficulty = gradePuzzle(clues, &stop);
+        CompleteOptions options;
+        options.maxSeconds = maxSecondsPerTry;
+        options.stop = &stop;
+        const Difficulty difficulty = gradePuzzle(clues, options);
         ++tries;
         if (difficulty.verdict == Verdict::Unique) {
             const std::int32_t miss = std::abs(difficulty.stars - stars);
@@ -52,7 +60,7 @@ PuzzleClues makeEndlessPuzzle(std::int32_t size, std::int32_t stars, std::uint32
         if (k + 1 >= maxEndlessTries && nearest.width > 0) {
             return nearest;
         }
-        // Several answers come of too sparse a picture, as harder grades do.
+        // Several answers (or a solve given up) come of too sparse a picture, as harder grades do.
         const bool denser = difficulty.verdict != Verdict::Unique || difficulty.stars > stars;
         drawsPerCell = std::clamp(denser ? drawsPerCell * drawsStep : drawsPerCell / drawsStep,
                                   fewestDrawsPerCell, mostDrawsPerCell);

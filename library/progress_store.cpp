@@ -86,7 +86,7 @@ bool makeFolder(const std::string& folder, std::string& problem) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        problem = "cannot make the folder " + folder + ": " + error.message();
+        problem = "cannot make its folder: " + error.message();
         return false;
     }
     return true;
@@ -96,7 +96,9 @@ bool writeWhole(const std::string& name, const std::string& bytes, std::string& 
     if (replaceFileBytes(name, bytes, problem)) {
         return true;
     }
-    problem = "cannot write " + name + (problem.empty() ? "" : ": " + problem);
+    if (problem.empty()) {
+        problem = "the file could not be written";
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "puzzle/board_history.h"
@@ -13,6 +14,7 @@
 #include "screens/board_view.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
+#include "screens/puzzle_session.h"
 
 namespace {
 
@@ -74,13 +76,17 @@ void pickNumberedColor(std::uint32_t number) {
     }
 }
 
-// Undo and redo replace the board: a rectangle the keys were stretching no longer applies.
+// Undo and redo replace the board: a rectangle the keys were stretching no longer applies. A
+// step of a whole puzzle moves the puzzle's session along with it.
 void stepHistory(bool forward) {
     dropKeyRectangle();
-    if (forward) {
-        redoBoardChange();
-    } else {
-        undoBoardChange();
+    const std::deque<HistoryStep>& steps =
+        forward ? gameState.history.redoSteps : gameState.history.undoSteps;
+    const bool wholePuzzle = !steps.empty() && steps.back().puzzle.has_value();
+    if (forward ? redoBoardChange() : undoBoardChange()) {
+        if (wholePuzzle) {
+            followPuzzleThroughHistory();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "screens/open_url.h"
 #include "screens/pixel_mapping.h"
 #include "screens/player_generate.h"
+#include "screens/puzzle_session.h"
 #include "solver/solve_board.h"
 
 namespace {
@@ -52,6 +53,7 @@ void runAction(MenuItemId id) {
             beginPuzzleChange();
             generatePuzzleForPlayer();
             endPuzzleChange();
+            beginPuzzleSession("");
             gameState.mode = AppMode::Playing;
             gameState.puzzleReady = true;
             break;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "library/progress_store.h"
 #include "library/puzzle_key.h"
@@ -29,6 +30,11 @@ struct Session {
 Session& session() {
     static Session running;
     return running;
+}
+
+TickSource& sessionClock() {
+    static TickSource clock;
+    return clock;
 }
 
 // Takes the board and its time into the session's save; a solve that came in counts.
@@ -127,10 +133,21 @@ void beginPuzzleSession(const std::string& origin) {
     if (!s.savesKept) {
         return;
     }
+    const bool again = s.open && s.key == puzzleKeyOf(cluesOfGame());
+    const PuzzleSave left = again ? s.save : PuzzleSave{};
     leavePuzzle(s);
     startSession(s, origin);
     PuzzleSave stored;
-    if (s.open && readStored(s, stored)) {
+    if (again) {
+        // The puzzle played, installed once more, starts afresh as opening it always did; its
+        // save is to hold the fresh board, and its solves stay.
+        s.save.solved = left.solved;
+        s.save.bestMilliseconds = left.bestMilliseconds;
+        if (s.save.origin.empty()) {
+            s.save.origin = left.origin;
+        }
+        s.written = true;
+    } else if (s.open && readStored(s, stored)) {
         takeStoredRecord(s, stored);
         // A notice the leaving gave outlasts the restore's change of the board.
         const std::string notice = lineNoticeText();
@@ -190,6 +207,14 @@ bool hasLastPuzzle() {
     const std::string key = lastPuzzleKey();
     std::error_code error;
     return !key.empty() && std::filesystem::is_regular_file(savesFolder() + "/" + key, error);
+}
+
+void setPuzzleSessionClock(TickSource source) {
+    sessionClock() = std::move(source);
+}
+
+std::uint32_t puzzleSessionNow() {
+    return sessionClock() ? sessionClock()() : systemTickCount();
 }
 
 bool tickPuzzleSession(std::uint32_t now) {

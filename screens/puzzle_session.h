@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "puzzle/tick_count.h"
+
 // Called whenever a new puzzle has been installed in the game state (an opened or dropped file,
 // Generate, a library puzzle, an endless puzzle): saves the puzzle being left, then restores the
 // new one's saved board and time when it has a save; the undo history then starts at the
-// restored board. origin is the puzzle's file path (library files as
-// "puzzles/COLLECTION/NAME.txt"), or "" for a generated puzzle.
+// restored board. The puzzle being played, installed once more, starts afresh instead (with a
+// blank board and no time, as opening a file always did), keeping its solves and best time.
+// origin is the puzzle's file path (library files as "puzzles/COLLECTION/NAME.txt"), or "" for
+// a generated puzzle.
 void beginPuzzleSession(const std::string& origin);
 
 // Opens the last puzzle played, as it was left, as one step of the history; false (and nothing
@@ -27,7 +31,12 @@ constexpr std::uint32_t savePauseMilliseconds = 2000;
 // here do nothing and there is no last puzzle.
 void keepPuzzleSaves(bool on);
 
-// Called from the frame loop with systemTickCount(): takes in the board's changes, and writes the
+// The clock the frame loop gives the session's ticks: systemTickCount(), or the source given
+// (a test's own time); an empty source brings systemTickCount() back.
+void setPuzzleSessionClock(TickSource source);
+std::uint32_t puzzleSessionNow();
+
+// Called from the frame loop with puzzleSessionNow(): takes in the board's changes, and writes the
 // save once savePauseMilliseconds have passed since the last one with no further change. True
 // when that showed a notice (a failed write), so a frame is due.
 bool tickPuzzleSession(std::uint32_t now);

@@ -1,14 +1,24 @@
 // The game's puzzle opening with the platform's message box for its failures.
 #include "shell/puzzle_opening.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "puzzle/open_puzzle.h"
+#include "screens/puzzle_session.h"
 #include "shell/platform/platform.h"
+
+std::string puzzleOriginOf(const char* name) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(name, error);
+    return error ? std::string(name) : path.lexically_normal().string();
+}
 
 bool openPuzzleOrSayWhy(const char* name) {
     const std::string failure = openPuzzle(name);
     if (failure.empty()) {
+        beginPuzzleSession(puzzleOriginOf(name));
         return true;
     }
     platform().messageBox(failure.c_str(), "Cannot Open The Puzzle", BoxIcon::Error);

@@ -13,16 +13,15 @@
 #include "screens/open_url.h"
 #include "screens/player_generate.h"
 #include "screens/puzzle_file_opener.h"
+#include "screens/puzzle_session.h"
 #include "screens/puzzle_timer.h"
 #include "shell/draw_scene.h"
+#include "shell/game_settings.h"
 #include "shell/platform/platform.h"
 #include "shell/puzzle_opening.h"
 #include "shell/window_proc.h"
 
 namespace {
-
-constexpr std::int32_t windowWidth = 800;
-constexpr std::int32_t windowHeight = 600;
 
 // A message was handled since the last frame: input, a size, an expose, anything. Some reach
 // the procedure straight from the system (a sent size, the wheel on Win32), so the procedure
@@ -57,23 +56,27 @@ bool frameDue() {
     return messageSinceFrame || hintHighlighted() != outlineDrawn;
 }
 
-// The shorter of two rests, waitForever being the longest.
-std::int32_t shorterRest(std::int32_t rest, std::int32_t other) {
-    return rest == waitForever || rest > other ? other : rest;
+// The shorter of two waits, either of which may be waitForever.
+std::int32_t shorterWait(std::int32_t one, std::int32_t other) {
+    if (one == waitForever) {
+        return other;
+    }
+    return other == waitForever || one < other ? one : other;
 }
 
 // How long nothing can change without a message: until the hint's outline goes, or, while a hint
-// is worked out or an endless puzzle made, until the next look for its result.
+// is worked out or an endless puzzle made, until the next look for its result, or until a save
+// is due.
 std::int32_t restMilliseconds() {
     const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
     std::int32_t rest = outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
     if (hintPending()) {
-        rest = shorterRest(rest, hintPollMilliseconds);
+        rest = shorterWait(rest, hintPollMilliseconds);
     }
     if (endlessPending()) {
-        rest = shorterRest(rest, endlessPollMilliseconds);
+        rest = shorterWait(rest, endlessPollMilliseconds);
     }
-    return rest;
+    return shorterWait(rest, puzzleSaveWaitMilliseconds(puzzleSessionNow()));
 }
 
 // Draws only when the picture may have changed; in between, waits for a message or the outline's
@@ -87,6 +90,10 @@ void runFrames() {
             messageSinceFrame = true;
         }
         if (takeFinishedEndless()) {
+            messageSinceFrame = true;
+        }
+        keepSettingsUp(system.isFullscreen());
+        if (tickPuzzleSession(puzzleSessionNow())) {
             messageSinceFrame = true;
         }
         if (!frameDue()) {
@@ -121,25 +128,38 @@ std::int32_t winMain(const char* puzzleName) {
         system.messageBox("Failed To Register The Window Class.", "Error", BoxIcon::Error);
         return 0;
     }
-    if (!system.createWindow("The Grilo - Japanese Puzzles", 0, 0, windowWidth, windowHeight)) {
+    // The settings come first: the colour mode decides the first puzzle, the window its size.
+    const Settings settings = startWithSettings();
+    const std::int32_t width = settings.windowWidth;
+    const std::int32_t height = settings.windowHeight;
+    if (!system.createWindow("The Grilo - Japanese Puzzles", 0, 0, width, height)) {
         system.messageBox("Window Creation Error.", "Error", BoxIcon::Error);
         return 0;
     }
-    system.changeDisplayMode(windowWidth, windowHeight);
+    system.changeDisplayMode(width, height);
     system.showWindow();
+    if (settings.fullscreen) {
+        system.toggleFullscreen();
+    }
     setupDefaultBoard();
     buildMenu();
     buildPalette();
     // A puzzle that opens replaces the generated one, which is then neither made nor written.
-    if (puzzleName == nullptr || !openPuzzleOrSayWhy(puzzleName)) {
+    const bool opened = puzzleName != nullptr && openPuzzleOrSayWhy(puzzleName);
+    if (!opened) {
         generatePuzzleForPlayer();
     }
     // The first puzzle is where the history starts: there is nothing before it to go back to.
     clearBoardHistory();
     endPuzzleChange();
+    // Saves are kept from the first puzzle on, whose time has just started from none.
+    keepPuzzleSaves(true);
+    beginPuzzleSession(opened ? puzzleOriginOf(puzzleName) : "");
     runFrames();
     // A hint still worked out is of no use now; its worker must not outlive the game.
     dropPendingHint();
     dropEndlessPuzzle();
+    endPuzzleSession();
+    writeSettingsAtExit();
     return 1;
 }

@@ -21,6 +21,7 @@
 #include "shell/draw/draw_color.h"
 #include "shell/draw/hint_draw.h"
 #include "shell/draw/line_highlight.h"
+#include "shell/draw/line_notice_draw.h"
 #include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
@@ -480,6 +481,7 @@ void drawBoard() {
                     cellPixels, layout);
     }
     drawHint(layout);
+    drawLineNotice();
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }

@@ -5,11 +5,10 @@
 
 #include "puzzle/game_state.h"
 #include "screens/hint.h"
-#include "screens/pixel_mapping.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/rectangle.h"
+#include "shell/draw/text_strip.h"
 #include "shell/render/gl.h"
-#include "shell/render/text.h"
 
 namespace {
 
@@ -17,16 +16,6 @@ namespace {
 // a 16-bit depth buffer cannot tell them from the squares under them.
 constexpr float lineOutlineWidth = 3.0f;
 constexpr float cellOutlineWidth = 2.0f;
-
-// The text's left end and baseline on the text plane of the 800 x 600 window, kept to the
-// bottom-left corner at any size, at a size that fits some 60 letters across.
-constexpr float textLeft = -10.5f;
-constexpr float textBottom = -7.6f;
-constexpr float textScale = 0.55f;
-// The strip under the text, in the font's units: past its ends and above it by the margin, and
-// below its position by the baseline's 0.8 and the descenders.
-constexpr float stripMargin = 0.2f;
-constexpr float stripBottom = 1.1f;
 
 // The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end.
 void outlineLine(std::int32_t line, const BoardLayout& layout) {
@@ -53,28 +42,6 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
     }
 }
 
-// The text on a pale strip of its own, so it reads over a large board as over the background.
-void drawHintText() {
-    const std::string& text = gameState.hint.message;
-    textAlign = TextAlign::Left;
-    glPushMatrix();
-    glLoadIdentity();
-    const PlaneBox shift = edgeShifts(gameState.window, gameState.textDepth);
-    glTranslatef(textLeft + shift.left, textBottom + shift.bottom, gameState.textDepth);
-    glScalef(textScale, textScale, textScale);
-    useColor(ScreenColor::HintStrip);
-    glBegin(GL_QUADS);
-    glVertex3f(-stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text.c_str()) + stripMargin, stripMargin, 0.0f);
-    glVertex3f(textWidth(text.c_str()) + stripMargin, -stripBottom, 0.0f);
-    glVertex3f(-stripMargin, -stripBottom, 0.0f);
-    glEnd();
-    // Grey while the hint is still worked out: that text is not the answer yet.
-    useColor(hintPending() ? ScreenColor::HintPendingGrey : ScreenColor::Black);
-    drawText("%s", text.c_str());
-    glPopMatrix();
-}
-
 }  // namespace
 
 void drawHint(const BoardLayout& layout) {
@@ -99,6 +66,8 @@ void drawHint(const BoardLayout& layout) {
         glPopAttrib();
     }
     if (hintTextShown()) {
-        drawHintText();
+        // Grey while the hint is still worked out: that text is not the answer yet.
+        drawTextStrip(gameState.hint.message, bottomStripTop,
+                      hintPending() ? ScreenColor::HintPendingGrey : ScreenColor::Black);
     }
 }

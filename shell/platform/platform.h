@@ -142,6 +142,8 @@ class Platform {
     // Switches between the window and a borderless window covering its whole screen, with no
     // change of the screen's mode; a Size message follows when the size changes.
     virtual void toggleFullscreen() = 0;
+    // True while the window covers its screen after toggleFullscreen.
+    virtual bool isFullscreen() = 0;
 
     // True when a message (or the quit message) is waiting; takes nothing.
     virtual bool peekMessage() = 0;

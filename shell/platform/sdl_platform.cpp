@@ -252,6 +252,10 @@ void SdlPlatform::toggleFullscreen() {
     }
 }
 
+bool SdlPlatform::isFullscreen() {
+    return fullscreen;
+}
+
 void SdlPlatform::collectEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -39,6 +39,7 @@ class SdlPlatform final : public Platform {
     void changeDisplayMode(std::int32_t width, std::int32_t height) override;
     void restoreDisplayMode() override;
     void toggleFullscreen() override;
+    bool isFullscreen() override;
     bool peekMessage() override;
     void waitMessage(std::int32_t milliseconds) override;
     bool getMessage(WindowMessage& message) override;

@@ -272,6 +272,10 @@ void Win32Platform::toggleFullscreen() {
     coversMonitor = true;
 }
 
+bool Win32Platform::isFullscreen() {
+    return coversMonitor;
+}
+
 bool Win32Platform::peekMessage() {
     MSG waiting{};
     while (PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE) != 0) {

@@ -35,6 +35,7 @@ class Win32Platform final : public Platform {
     void restoreDisplayMode() override;
     // The popup window is sized to its monitor and back to where it was.
     void toggleFullscreen() override;
+    bool isFullscreen() override;
     // Hands the system's own waiting messages (painting, activation, characters...) to their
     // handling on the way, so true means the game's next message or the quit message waits.
     bool peekMessage() override;

@@ -82,6 +82,10 @@ bool GameSession::start(const char* puzzle) {
             _exit(127);
         }
         setenv("GRILO_SEED", e2eSeed, 1);
+        // The game's saves and settings stay in the session's directory, apart from the real
+        // home and from every other session's.
+        setenv("XDG_DATA_HOME", (directory + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (directory + "/config").c_str(), 1);
         const std::string descriptor = std::to_string(pipeEnds[1]);
         const std::string screen =
             std::to_string(screenSize.first) + "x" + std::to_string(screenSize.second);

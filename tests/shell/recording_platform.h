@@ -116,7 +116,11 @@ class RecordingPlatform : public Platform {
         record("changeDisplayMode " + std::to_string(width) + " " + std::to_string(height));
     }
     void restoreDisplayMode() override { record("restoreDisplayMode"); }
-    void toggleFullscreen() override { record("toggleFullscreen"); }
+    void toggleFullscreen() override {
+        record("toggleFullscreen");
+        fullscreen = !fullscreen;
+    }
+    bool isFullscreen() override { return fullscreen; }
     bool peekMessage() override { return quitPosted || !queue.empty(); }
     void waitMessage(std::int32_t milliseconds) override {
         if (quitPosted || !queue.empty()) {
@@ -177,6 +181,7 @@ class RecordingPlatform : public Platform {
     WindowProcedure procedure = nullptr;
     std::deque<WindowMessage> queue;
     bool quitPosted = false;
+    bool fullscreen = false;  // toggled by toggleFullscreen
     char surface = 0;
     char context = 0;
 };

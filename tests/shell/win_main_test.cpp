@@ -6,6 +6,7 @@
 
 #include "puzzle/tick_count.h"
 #include "screens/hint.h"
+#include "screens/puzzle_session.h"
 #include "shell/win_main.h"
 #include "tests/shell/window_test_support.h"
 
@@ -311,6 +312,9 @@ TEST_F(Rest, EachWakeWithMessagesDrawsOneFrame) {
 // itself: the loop wakes when it ends, draws it away, and then waits for messages alone.
 TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     setTickSource([] { return 1u; });
+    // The session's time passes with the waits, as the outline's does.
+    std::uint32_t sessionNow = 5000;
+    setPuzzleSessionClock([&sessionNow] { return sessionNow; });
     system.inputAfterFrame[1] = {keyDown('H'), keyUp('H')};
     bool secondPress = false;
     std::vector<std::int32_t> pendingWaits;
@@ -322,6 +326,7 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
         // the worker's time too.
         if (milliseconds != waitForever) {
             gameState.hint.shownAt -= static_cast<std::uint32_t>(milliseconds);
+            sessionNow += static_cast<std::uint32_t>(milliseconds);
         }
         awaitPendingHint();
         if (milliseconds == waitForever) {
@@ -336,6 +341,7 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     };
     EXPECT_EQ(winMain(), 1);
     setTickSource({});
+    setPuzzleSessionClock({});
     EXPECT_TRUE(secondPress);
     for (const std::int32_t wait : pendingWaits) {
         EXPECT_GT(wait, 0);
@@ -351,11 +357,15 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
     ASSERT_LT(firstOutlined, drawnFrames.size());
     EXPECT_GE(firstOutlined, 2u);
     EXPECT_FALSE(drawnFrames.back().hintOutlined);
-    // After the outline: one wait until it ends, then waits for messages alone.
-    ASSERT_GE(system.waits.size(), 2u);
-    const std::int32_t outlineWait = system.waits[system.waits.size() - 2];
+    // After the outline: one wait until it ends, then one until the cells it set are saved (the
+    // save's pause is longer), then waits for messages alone.
+    ASSERT_GE(system.waits.size(), 3u);
+    const std::int32_t outlineWait = system.waits[system.waits.size() - 3];
     EXPECT_GT(outlineWait, 0);
     EXPECT_LE(outlineWait, static_cast<std::int32_t>(hintShownMilliseconds));
+    const std::int32_t saveWait = system.waits[system.waits.size() - 2];
+    EXPECT_GT(saveWait, 0);
+    EXPECT_EQ(outlineWait + saveWait, static_cast<std::int32_t>(savePauseMilliseconds));
     EXPECT_EQ(system.waits.back(), waitForever);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/window_proc.h"
 #include "tests/shell/fake_scene.h"
 #include "tests/shell/recording_platform.h"
+#include "tests/temporary_user_folders.h"
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -26,6 +27,8 @@ class WindowTest : public ::testing::Test {
     }
 
     RecordingPlatform system;
+    // The game reads its settings and writes its saves here.
+    TemporaryUserFolders userFolders;
 };
 
 inline WindowMessage pointer(Message message, int pixelX, int pixelY) {

@@ -18,8 +18,10 @@ bool openOrNotice(const std::string& name) {
     const std::string failure = openPuzzle(name);
     if (!failure.empty()) {
         showNotice(failure.c_str());
+        return false;
     }
-    return failure.empty();
+    beginPuzzleSession(name);
+    return true;
 }
 
 }  // namespace
@@ -30,9 +32,5 @@ void setPuzzleFileOpener(PuzzleFileOpener opener) {
 
 bool openPuzzleFileAndPlay(const std::string& name) {
     const PuzzleFileOpener& opener = installedOpener();
-    if (!(opener ? opener(name) : openOrNotice(name))) {
-        return false;
-    }
-    beginPuzzleSession(name);
-    return true;
+    return opener ? opener(name) : openOrNotice(name);
 }

@@ -24,6 +24,14 @@ void backToMenu() {
     gameState.hoverItemId = NoMenuItem;
 }
 
+void follow(OpenRequest request) {
+    if (request == OpenRequest::Library) {
+        showShelf();
+    } else if (request == OpenRequest::Menu) {
+        backToMenu();
+    }
+}
+
 void follow(LibraryRequest request) {
     switch (request) {
         case LibraryRequest::Back:
@@ -67,8 +75,8 @@ void libraryPointerMove(int pixelX, int pixelY) {
 void libraryLeftPress(int pixelX, int pixelY) {
     if (shown == LibraryScreen::Shelf) {
         follow(libraryPageClick(pixelX, pixelY));
-    } else if (!openPageClick(pixelX, pixelY)) {
-        showShelf();
+    } else {
+        follow(openPageClick(pixelX, pixelY));
     }
 }
 
@@ -86,7 +94,7 @@ void libraryKeyDown(std::uint32_t virtualKey, bool repeat) {
     }
     if (shown == LibraryScreen::Shelf) {
         follow(libraryPageKey(virtualKey));
-    } else if (!openPageKey(virtualKey)) {
-        showShelf();
+    } else {
+        follow(openPageKey(virtualKey));
     }
 }

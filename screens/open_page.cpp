@@ -86,12 +86,15 @@ OpenPageLayout openPageLayout() {
     const float right = plane.right - margin;
     const float buttonsTop = plane.top - buttonsDown;
     OpenPageLayout layout;
-    layout.buttons.push_back(
-        PageButton{static_cast<std::int32_t>(OpenButton::Back), "Back",
-                   PlaneBox{left, buttonsTop, left + 2.2f, buttonsTop - buttonHeight}});
-    layout.buttons.push_back(
-        PageButton{static_cast<std::int32_t>(OpenButton::Up), "Up",
-                   PlaneBox{left + 2.5f, buttonsTop, left + 4.3f, buttonsTop - buttonHeight}});
+    const auto button = [&layout, buttonsTop](OpenButton id, const char* text, float from,
+                                              float width) {
+        layout.buttons.push_back(
+            PageButton{static_cast<std::int32_t>(id), text,
+                       PlaneBox{from, buttonsTop, from + width, buttonsTop - buttonHeight}});
+    };
+    button(OpenButton::Menu, "Menu", left, 2.2f);
+    button(OpenButton::Back, "Back", left + 2.5f, 2.2f);
+    button(OpenButton::Up, "Up", left + 5.0f, 1.8f);
     layout.folderLine =
         PlaneBox{left, plane.top - folderLineDown, right, plane.top - folderLineDown - rowHeight};
     layout.problemLine =
@@ -138,17 +141,19 @@ void openPagePointerMove(int pixelX, int pixelY) {
     page.hovered = entryAt(point);
 }
 
-bool openPageClick(int pixelX, int pixelY) {
+OpenRequest openPageClick(int pixelX, int pixelY) {
     const BoardPoint point = pagePoint(pixelX, pixelY);
     switch (static_cast<OpenButton>(buttonAt(openPageLayout().buttons, point))) {
+        case OpenButton::Menu:
+            return OpenRequest::Menu;
         case OpenButton::Back:
-            return false;
+            return OpenRequest::Library;
         case OpenButton::Up:
             goUp();
-            return true;
+            return OpenRequest::Stay;
     }
     openEntry(entryAt(point));
-    return true;
+    return OpenRequest::Stay;
 }
 
 void openPageWheel(std::int32_t delta) {
@@ -156,11 +161,11 @@ void openPageWheel(std::int32_t delta) {
     scrollTo(openPage().firstShown - delta * rowsPerNotch / notch);
 }
 
-bool openPageKey(std::uint32_t virtualKey) {
+OpenRequest openPageKey(std::uint32_t virtualKey) {
     OpenPageState& page = openPage();
     switch (virtualKey) {
         case PageKey::Escape:
-            return false;
+            return OpenRequest::Library;
         case PageKey::Up:
             select(page.selected - 1);
             break;
@@ -182,5 +187,5 @@ bool openPageKey(std::uint32_t virtualKey) {
         default:
             break;
     }
-    return true;
+    return OpenRequest::Stay;
 }

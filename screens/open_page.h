@@ -9,8 +9,12 @@
 #include "screens/folder_listing.h"
 #include "screens/page_geometry.h"
 
-// The page's buttons, as PageButton ids.
-enum class OpenButton : std::int32_t { Back = 0, Up = 1 };
+// The page's buttons, as PageButton ids: "Menu" in the corner where the board's "Menu" label
+// stands, "Back" to the library page, "Up" to the folder above.
+enum class OpenButton : std::int32_t { Menu = 0, Back = 1, Up = 2 };
+
+// Where a click or a key asks the library's screens to go.
+enum class OpenRequest : std::int32_t { Stay, Library, Menu };
 
 // What the page shows; written by the page's functions only.
 struct OpenPageState {
@@ -28,7 +32,7 @@ OpenPageState& openPage();
 
 // Where the page puts things at the window's present size.
 struct OpenPageLayout {
-    std::vector<PageButton> buttons;  // "Back" and "Up"
+    std::vector<PageButton> buttons;  // "Menu", "Back" and "Up"
     PlaneBox folderLine;              // the folder's path
     PlaneBox problemLine;             // the problem, when there is one
     std::vector<PlaneBox> rows;       // the list's rows from the top; row r shows entry
@@ -47,13 +51,12 @@ void browseFolder(const std::string& folder);
 // The pointer at a pixel: the entry or button under it is hovered.
 void openPagePointerMove(int pixelX, int pixelY);
 
-// A click: an entry opens (a folder is listed, a file is opened), a button acts. False when
-// "Back" was clicked, so the library shows again.
-bool openPageClick(int pixelX, int pixelY);
+// A click: an entry opens (a folder is listed, a file is opened), a button acts.
+OpenRequest openPageClick(int pixelX, int pixelY);
 
 // The wheel scrolls the list three rows a notch (a positive turn, away from the player, up).
 void openPageWheel(std::int32_t delta);
 
 // Up and Down move the selection, Page Up and Page Down by a page, Return opens it, Backspace
-// lists the folder above. False for Escape, so the library shows again.
-bool openPageKey(std::uint32_t virtualKey);
+// lists the folder above, Escape asks for the library page.
+OpenRequest openPageKey(std::uint32_t virtualKey);

@@ -304,4 +304,17 @@ TEST_F(LibraryPage, OpenLeadsToTheOpenPageAndEscapeBackToTheShelf) {
     EXPECT_EQ(gameState.mode, AppMode::Menu);
 }
 
+// The top-left corner leads to the menu from either page, as the board's "Menu" label does.
+TEST_F(LibraryPage, TheTopLeftCornerLeadsToTheMenuFromEitherPage) {
+    for (bool openPageFirst : {false, true}) {
+        showLibrary();
+        if (openPageFirst) {
+            libraryLeftPress(290, 25);
+            ASSERT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+        }
+        libraryLeftPress(40, 20);
+        EXPECT_EQ(gameState.mode, AppMode::Menu) << openPageFirst;
+    }
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(OpenPage, ReturnEntersAFolderAndBackspaceReturnsToIt) {
     showOpenPage();
     EXPECT_EQ(openPage().folder, folder.path());
     EXPECT_EQ(selectedName(), "alpha");
-    EXPECT_TRUE(openPageKey(PageKey::Down));
+    EXPECT_EQ(openPageKey(PageKey::Down), OpenRequest::Stay);
     EXPECT_EQ(selectedName(), "beta");
     openPageKey(PageKey::Return);
     EXPECT_EQ(openPage().folder, folder.path() + "/beta");
@@ -145,23 +145,27 @@ TEST_F(OpenPage, TheInstalledOpenerIsGivenTheFilesPath) {
 }
 
 // Pixels of the 800 x 600 window (36 a unit, the plane's top 8.33 units above pixel 300): the
-// list's first row spans units 5.53 down to 4.83, pixels 101 to 126; "Back" spans pixels x 15
-// to 94 and y 11 to 40.
-TEST_F(OpenPage, AClickOnARowOpensItAndOnBackLeavesThePage) {
+// list's first row spans units 5.53 down to 4.83, pixels 101 to 126; the buttons span y 11 to
+// 40, "Menu" x 15 to 94 (where the board's "Menu" label is), "Back" 105 to 184, "Up" 195 to 259.
+TEST_F(OpenPage, AClickOnARowOpensItAndTheButtonsAct) {
     folder.write("inner/small.non", twoByTwo);
     showOpenPage();
-    EXPECT_TRUE(openPageClick(300, 113));
+    EXPECT_EQ(openPageClick(300, 113), OpenRequest::Stay);
     EXPECT_EQ(openPage().folder, folder.path() + "/inner");
-    EXPECT_TRUE(openPageClick(300, 113));
+    EXPECT_EQ(openPageClick(225, 25), OpenRequest::Stay);
+    EXPECT_EQ(openPage().folder, folder.path());
+    EXPECT_EQ(openPageClick(50, 25), OpenRequest::Menu);
+    EXPECT_EQ(openPageClick(150, 25), OpenRequest::Library);
+    EXPECT_EQ(openPageClick(300, 113), OpenRequest::Stay);
+    EXPECT_EQ(openPageClick(300, 113), OpenRequest::Stay);
     EXPECT_EQ(gameState.mode, AppMode::Playing);
     EXPECT_EQ(gameState.width, 2);
-    EXPECT_FALSE(openPageClick(50, 25));
 }
 
-TEST_F(OpenPage, EscapeLeavesThePageAndOtherKeysStayOnIt) {
+TEST_F(OpenPage, EscapeAsksForTheLibraryAndOtherKeysStayOnThePage) {
     showOpenPage();
-    EXPECT_FALSE(openPageKey(PageKey::Escape));
-    EXPECT_TRUE(openPageKey('Q'));
+    EXPECT_EQ(openPageKey(PageKey::Escape), OpenRequest::Library);
+    EXPECT_EQ(openPageKey('Q'), OpenRequest::Stay);
 }
 
 // A list longer than the page: the selection stays on the list and in sight, the wheel stops

@@ -217,7 +217,7 @@ LibraryLayout libraryLayout() {
     LibraryLayout layout;
     const float first = plane.top - firstRowDown;
     layout.buttons.push_back(button(LibraryButton::Back, "Back", left, 2.2f, first));
-    if (hasLastPuzzle()) {
+    if (libraryPage().continueShown) {
         layout.buttons.push_back(
             button(LibraryButton::Continue, "Continue", left + 2.5f, 3.4f, first));
     }
@@ -277,6 +277,8 @@ void showLibraryPage() {
     page.problem.clear();
     page.hovered = -1;
     page.hoveredButton = -1;
+    // Asked once: nothing is saved while the page shows.
+    page.continueShown = hasLastPuzzle();
     try {
         for (const LibraryEntry& entry : readPuzzleIndexFile(folder)) {
             page.shelf.push_back(readShelfPuzzle(folder, entry));

@@ -39,6 +39,7 @@ constexpr std::int32_t endlessSizeStep = 5;
 struct LibraryPageState {
     std::vector<ShelfPuzzle> shelf;   // by collection (in the index's order), then by size
     std::string problem;              // why the index could not be read; empty when it was
+    bool continueShown = false;       // there was a last puzzle when the page last showed
     std::int32_t selected = 0;        // the puzzle the keys act on
     bool selectionShown = false;      // the keys were used last: the selection is outlined
     std::int32_t hovered = -1;        // the puzzle under the pointer, or -1
@@ -59,7 +60,7 @@ struct ShelfHeading {
 
 // Where the page puts things at the window's present size, the shelf's as scrolled.
 struct LibraryLayout {
-    std::vector<PageButton> buttons;  // "Continue" only while there is a last puzzle
+    std::vector<PageButton> buttons;  // "Continue" only when there was a last puzzle
     PlaneBox endlessLabel;            // "Endless:"
     PlaneBox sizeBox;                 // the endless size, between its buttons
     PlaneBox starsBox;                // the endless stars, between theirs

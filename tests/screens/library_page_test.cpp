@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_clues.h"
@@ -15,6 +16,7 @@
 #include "screens/menu.h"
 #include "screens/notice.h"
 #include "screens/page_keys.h"
+#include "screens/puzzle_session.h"
 #include "tests/screens/page_test_folder.h"
 
 namespace {
@@ -50,6 +52,7 @@ class LibraryPage : public ::testing::Test {
         setNoticeShower([this](const char* text) { notices.emplace_back(text); });
     }
     void TearDown() override {
+        keepPuzzleSaves(false);
         dropEndlessPuzzle();
         setNoticeShower(nullptr);
     }
@@ -302,6 +305,34 @@ TEST_F(LibraryPage, OpenLeadsToTheOpenPageAndEscapeBackToTheShelf) {
     EXPECT_EQ(gameState.mode, AppMode::Library);
     libraryKeyDown(PageKey::Escape, false);
     EXPECT_EQ(gameState.mode, AppMode::Menu);
+}
+
+// With saves kept: a puzzle played and left shows its progress on the shelf, and "Continue"
+// (pixels x 105 to 227 on the first row) brings it back as it was left.
+TEST_F(LibraryPage, APlayedPuzzleShowsItsProgressAndContinueBringsItBack) {
+    writeLibrary();
+    keepPuzzleSaves(true);
+    showLibrary();
+    EXPECT_FALSE(libraryPage().continueShown);
+    libraryPageKey(PageKey::Down);
+    libraryPageKey(PageKey::Return);  // Cat
+    beginBoardChange();
+    gameState.board[0].state = CellState::Filled;
+    endBoardChange();
+    showLibrary();
+    libraryPageKey(PageKey::Right);
+    libraryPageKey(PageKey::Return);  // Ant, which leaves Cat's save behind
+    showLibrary();
+    ASSERT_TRUE(libraryPage().continueShown);
+    const ShelfPuzzle& played = libraryPage().shelf[2];
+    EXPECT_TRUE(played.progress.played);
+    EXPECT_FALSE(played.progress.solved);
+    EXPECT_NEAR(played.progress.doneFraction, 1.0 / 25, 1e-9);
+    EXPECT_FALSE(libraryPage().shelf[3].progress.played);
+    libraryPageClick(166, 25);
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    EXPECT_EQ(gameState.board[0].state, CellState::Filled);
+    EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
 }
 
 // The top-left corner leads to the menu from either page, as the board's "Menu" label does.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "library/endless_puzzle.h"
 #include "library/puzzle_key.h"

@@ -1,33 +1,80 @@
-// Making endless puzzles: random pictures, kept when they have one answer of the wanted grade.
+// Making endless puzzles: random pictures, mended until they have one answer, kept when their
+// grade is the one wanted.
 #include "library/endless_puzzle.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "library/difficulty.h"
 #include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
+#include "puzzle/random_draws.h"
+#include "solver/complete/complete_solver.h"
 
 namespace {
 
-// A sparse picture with many answers can keep the solver for a minute (30 x 30 at half a draw
-// a cell); such a try is given up and counted as too sparse.
-constexpr double maxSecondsPerTry = 2.0;
+// The time one try may take, its mends' solves together: a sparse picture with many answers
+// can keep the solver for a minute (30 x 30 at half a draw a cell). A try that runs out is
+// counted as too sparse.
+constexpr double maxSecondsPerTry = 3.0;
 
 // Scatter draws per cell of the first try: generate's own, which fills about 63 % of the cells.
 constexpr double firstDrawsPerCell = 1.0;
-// The sparsest and densest scatter tried: sparser pictures are harder, but below about 0.6
-// draws a cell (45 % filled) they seldom have one answer, and from 20 x 20 up never did in our
-// runs; denser ones are all line logic.
-constexpr double fewestDrawsPerCell = 0.6;
-constexpr double mostDrawsPerCell = 2.0;
+// The sparsest and densest scatter tried. Mended, 20 x 20 pictures graded mostly 5 stars at
+// half a draw a cell, 2 to 4 stars at 0.7; generate's own density gives 1 or 2 stars up to
+// 20 x 20 and 4 stars from 30 x 30 up. Below 0.45 even 30 x 30 pictures ran out of time.
+constexpr double fewestDrawsPerCell = 0.45;
+constexpr double mostDrawsPerCell = 3.0;
 // How much each try moves the scatter towards the wanted grade.
-constexpr double drawsStep = 1.12;
+constexpr double drawsStep = 1.15;
 
-PuzzleClues cluesOfRandomPicture(std::int32_t size, std::uint32_t seed, double drawsPerCell) {
+// What one try came to: a puzzle with one answer and its grade, or none (width 0).
+struct TryResult {
+    PuzzleClues clues;
+    std::int32_t stars = 0;
+};
+
+// One try: the picture generate paints for the seed, at the density. While the solver finds
+// two answers, one cell where they differ (drawn with the seed) is flipped in the picture,
+// which stays an answer of its new clues while the other is ruled out; at most 4 flips a line.
+TryResult mendedTry(std::int32_t size, std::uint32_t seed, double drawsPerCell,
+                    const std::atomic<bool>& stop) {
+    const auto start = std::chrono::steady_clock::now();
     const std::int32_t draws = static_cast<std::int32_t>(drawsPerCell * size * size);
-    const RandomPicture picture = randomPicture(size, size, false, seed, draws);
-    return cluesOfPicture(size, size, pictureIndices(picture.cells, false), false);
+    CellGrid picture = randomPicture(size, size, false, seed, draws).cells;
+    RandomDraws flips = seedDraws(seed);
+    for (std::int32_t mend = 0; mend <= 4 * size; ++mend) {
+        PuzzleClues clues = cluesOfPicture(size, size, pictureIndices(picture, false), false);
+        const double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        CompleteOptions options;
+        options.maxSeconds = maxSecondsPerTry - spent;
+        options.stop = &stop;
+        if (options.maxSeconds <= 0) {
+            return {};
+        }
+        const CompleteAnswer answer = solveComplete(
+            completePuzzleFromClues(clueTableOf(clues), size, size, false), {}, options);
+        if (answer.verdict == Verdict::Unique) {
+            return {std::move(clues), starsOfStats(answer.stats, 2 * size)};
+        }
+        if (answer.verdict != Verdict::Several) {
+            return {};
+        }
+        std::vector<std::size_t> differing;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            if (answer.solutions[0][i].state != answer.solutions[1][i].state) {
+                differing.push_back(i);
+            }
+        }
+        const std::int32_t count = static_cast<std::int32_t>(differing.size());
+        Cell& cell =
+            picture[differing[static_cast<std::size_t>(scaleDrawToIndex(nextDraw(flips), count))]];
+        cell.state = cell.state == CellState::Filled ? CellState::Unknown : CellState::Filled;
+    }
+    return {};
 }
 
 }  // namespace
@@ -40,18 +87,14 @@ PuzzleClues makeEndlessPuzzle(std::int32_t size, std::int32_t stars, std::uint32
     PuzzleClues nearest;
     std::int32_t nearestMiss = 5;
     for (std::int32_t k = 0; !stop.load(); ++k) {
-        PuzzleClues clues =
-            cluesOfRandomPicture(size, seed + static_cast<std::uint32_t>(k), drawsPerCell);
-        CompleteOptions options;
-        options.maxSeconds = maxSecondsPerTry;
-        options.stop = &stop;
-        const Difficulty difficulty = gradePuzzle(clues, options);
+        TryResult result =
+            mendedTry(size, seed + static_cast<std::uint32_t>(k), drawsPerCell, stop);
         ++tries;
-        if (difficulty.verdict == Verdict::Unique) {
-            const std::int32_t miss = std::abs(difficulty.stars - stars);
+        if (result.clues.width > 0) {
+            const std::int32_t miss = std::abs(result.stars - stars);
             if (miss < nearestMiss) {
                 nearestMiss = miss;
-                nearest = std::move(clues);
+                nearest = std::move(result.clues);
             }
             if (miss == 0) {
                 return nearest;
@@ -60,8 +103,8 @@ PuzzleClues makeEndlessPuzzle(std::int32_t size, std::int32_t stars, std::uint32
         if (k + 1 >= maxEndlessTries && nearest.width > 0) {
             return nearest;
         }
-        // Several answers (or a solve given up) come of too sparse a picture, as harder grades do.
-        const bool denser = difficulty.verdict != Verdict::Unique || difficulty.stars > stars;
+        // A try that found nothing in time was too sparse, as one graded too hard was.
+        const bool denser = result.clues.width == 0 || result.stars > stars;
         drawsPerCell = std::clamp(denser ? drawsPerCell * drawsStep : drawsPerCell / drawsStep,
                                   fewestDrawsPerCell, mostDrawsPerCell);
     }

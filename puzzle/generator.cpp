@@ -17,7 +17,7 @@
 namespace {
 
 // Each row gets one bar of at least 4 cells of colour a; the draw order is part of the puzzle.
-void paintBars(RandomDraws& draws, RandomPicture& picture, std::int32_t width, std::int32_t height,
+void paintBars(RandomDraws& draws, PaintedPicture& picture, std::int32_t width, std::int32_t height,
                std::int32_t a) {
     for (std::int32_t row = 0; row < height; ++row) {
         const std::int32_t c = scaleDrawToIndex(nextDraw(draws), width);
@@ -33,7 +33,7 @@ void paintBars(RandomDraws& draws, RandomPicture& picture, std::int32_t width, s
 }
 
 // `count` draws of a cell; a blank cell drawn gets the colour, a filled one keeps its own.
-void scatter(RandomDraws& draws, RandomPicture& picture, std::int32_t count, std::int32_t color) {
+void scatter(RandomDraws& draws, PaintedPicture& picture, std::int32_t count, std::int32_t color) {
     const std::int32_t cells = static_cast<std::int32_t>(picture.cells.size());
     for (std::int32_t i = 0; i < count; ++i) {
         Cell& cell =
@@ -47,9 +47,9 @@ void scatter(RandomDraws& draws, RandomPicture& picture, std::int32_t count, std
 
 }  // namespace
 
-RandomPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
-                            std::uint32_t seed, std::int32_t scatterDraws) {
-    RandomPicture picture;
+PaintedPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
+                             std::uint32_t seed, std::int32_t scatterDraws) {
+    PaintedPicture picture;
     picture.cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                          Cell{CellState::Unknown, 0, 0});
     RandomDraws draws = seedDraws(seed);
@@ -76,8 +76,8 @@ void paintRandomPicture() {
     gameState.width = generatorColumns;
     gameState.height = generatorRows;
     resetBoardCells();
-    RandomPicture picture = randomPicture(gameState.width, gameState.height, gameState.colorMode,
-                                          tickCount(), gameState.width * gameState.height);
+    PaintedPicture picture = randomPicture(gameState.width, gameState.height, gameState.colorMode,
+                                           tickCount(), gameState.width * gameState.height);
     gameState.board = std::move(picture.cells);
     if (gameState.colorMode) {
         gameState.currentColor = picture.barColor;

@@ -18,7 +18,7 @@ inline constexpr char generatedColorName[] = "generated.cpzl";
 const char* generatedPuzzleName();
 
 // A random picture and, in colour, the colour of its bars.
-struct RandomPicture {
+struct PaintedPicture {
     CellGrid cells;             // row-major; Filled cells and Unknown ones (the blank)
     std::int32_t barColor = 0;  // the first colour drawn; 0 in black-and-white
 };
@@ -27,8 +27,8 @@ struct RandomPicture {
 // cell to fill, or in colour mode first one bar of a first colour per row (the width must be at
 // least 4) and then the scatter in a second colour around the bars. The same arguments give the
 // same picture on every machine. Touches no game state.
-RandomPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
-                            std::uint32_t seed, std::int32_t scatterDraws);
+PaintedPicture randomPicture(std::int32_t width, std::int32_t height, bool colorMode,
+                             std::uint32_t seed, std::int32_t scatterDraws);
 
 // Makes the board a generatorRows x generatorColumns picture drawn from a generator seeded with
 // tickCount(): randomPicture with one scatter draw a cell; in colour mode the bars' colour

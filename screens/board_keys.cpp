@@ -85,7 +85,7 @@ void stepHistory(bool forward) {
     const bool wholePuzzle = !steps.empty() && steps.back().puzzle.has_value();
     if (forward ? redoBoardChange() : undoBoardChange()) {
         if (wholePuzzle) {
-            followPuzzleThroughHistory();
+            followPuzzleThroughHistory(forward);
         }
     }
 }

@@ -2,6 +2,7 @@
 // pause, on leaving and at exit, and read back when the puzzle comes again.
 #include "screens/puzzle_session.h"
 
+#include <deque>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -61,7 +62,46 @@ bool writeSave(Session& s) {
     return true;
 }
 
-void leavePuzzle(Session& s) {
+// True when the snapshot holds the puzzle of these clues.
+bool holdsPuzzle(const PuzzleSnapshot& snapshot, const PuzzleClues& clues) {
+    if (snapshot.width != clues.width || snapshot.height != clues.height ||
+        snapshot.colorMode != clues.colorMode || snapshot.clueTable.size() != clues.lines.size() ||
+        snapshot.board.size() != static_cast<std::size_t>(clues.width) * clues.height) {
+        return false;
+    }
+    for (std::size_t i = 0; i < clues.lines.size(); ++i) {
+        std::size_t at = 0;
+        for (const Clue& clue : snapshot.clueTable[i]) {
+            if (clue.length == 0) {
+                continue;
+            }
+            const RunLine& line = clues.lines[i];
+            if (at == line.size() || line[at].length != clue.length ||
+                (clues.colorMode && line[at].color != clue.color)) {
+                return false;
+            }
+            ++at;
+        }
+        if (at != clues.lines[i].size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Saves the puzzle being left when it has a save or was changed. The history's step of the
+// whole puzzle, when it holds this one, has its board as it was left, later than the last tick
+// saw it when the player marked it in the same round of messages.
+void leavePuzzle(Session& s, const std::deque<HistoryStep>& steps) {
+    if (s.open && !steps.empty() && steps.back().puzzle.has_value() &&
+        holdsPuzzle(*steps.back().puzzle, s.save.clues)) {
+        const CellGrid& left = steps.back().puzzle->board;
+        for (std::size_t i = 0; i < left.size() && !s.written; ++i) {
+            const Cell& seen = s.save.board.cells[i];
+            s.written = left[i].state != seen.state || left[i].color != seen.color;
+        }
+        s.save.board.cells = left;
+    }
     if (s.open && s.written) {
         writeSave(s);
     }
@@ -135,7 +175,7 @@ void beginPuzzleSession(const std::string& origin) {
     }
     const bool again = s.open && s.key == puzzleKeyOf(cluesOfGame());
     const PuzzleSave left = again ? s.save : PuzzleSave{};
-    leavePuzzle(s);
+    leavePuzzle(s, gameState.history.undoSteps);
     startSession(s, origin);
     PuzzleSave stored;
     if (again) {
@@ -163,12 +203,13 @@ void beginPuzzleSession(const std::string& origin) {
     markSeen(s);
 }
 
-void followPuzzleThroughHistory() {
+void followPuzzleThroughHistory(bool redone) {
     Session& s = session();
     if (!s.savesKept) {
         return;
     }
-    leavePuzzle(s);
+    const BoardHistory& history = gameState.history;
+    leavePuzzle(s, redone ? history.undoSteps : history.redoSteps);
     startSession(s, "");
     PuzzleSave stored;
     if (s.open && readStored(s, stored)) {

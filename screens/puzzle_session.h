@@ -44,9 +44,10 @@ bool tickPuzzleSession(std::uint32_t now);
 // How long the frame loop may wait before the next tick is due to write a save; -1 when none is.
 std::int32_t puzzleSaveWaitMilliseconds(std::uint32_t now);
 
-// Called after an undo or a redo brought back another whole puzzle: saves the one left, and takes
-// the time and the best time of the one back from its save, keeping the board the history gave.
-void followPuzzleThroughHistory();
+// Called after an undo (redone false) or a redo brought back another whole puzzle: saves the one
+// left, and takes the time and the best time of the one back from its save, keeping the board
+// the history gave.
+void followPuzzleThroughHistory(bool redone);
 
 // Writes the puzzle's save now when it has one or was changed: at exit.
 void endPuzzleSession();

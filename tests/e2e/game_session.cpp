@@ -64,7 +64,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::start(const char* puzzle) {
-    // A session may start the game again once it has ended, in the same working directory.
+    // A start after the last run ended is a run of its own, in the same directory.
     gameExit.reset();
     exitAwaited = false;
     int pipeEnds[2];

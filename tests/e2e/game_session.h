@@ -44,8 +44,8 @@ class GameSession {
     // The virtual screen's size for the next start: 800 x 600 unless set.
     void setScreen(int width, int height) { screenSize = {width, height}; }
     // Starts the game, with the puzzle file as its argument when one is given (a name in the
-    // working directory, say); false when Xvfb did not come up. Once the game has ended it may be
-    // started again, in the same working directory.
+    // working directory, say); false when Xvfb did not come up. After the game has ended, it
+    // starts it again in the same directory, whose files the last run left.
     bool start(const char* puzzle = nullptr);
     // Sets the game's window to this size at the screen's top-left corner, as a window manager
     // would; true when xdotool found the window.

@@ -16,8 +16,9 @@ TEST(EndlessPuzzle, ASeededRunHasOneAnswerOfTheSizeAndStars) {
         std::int32_t stars;
         std::uint32_t seed;
     };
-    // Stars a random picture of the size earns within the tries (3 needs sparser pictures).
-    const Case cases[] = {{5, 1, 0}, {10, 1, 7}, {8, 3, 1}, {16, 2, 4}};
+    // Stars pictures of the size reach within the tries: the first try's density gives 1 star,
+    // sparser pictures the higher grades.
+    const Case cases[] = {{5, 1, 0}, {10, 1, 7}, {8, 3, 1}, {16, 2, 4}, {10, 4, 12345}};
     for (const Case& c : cases) {
         const std::atomic<bool> stop{false};
         std::atomic<std::int32_t> tries{0};
@@ -78,7 +79,8 @@ TEST(EndlessPuzzle, StopEndsItWithNoPuzzle) {
         }
         stop = true;
     });
-    const PuzzleClues clues = makeEndlessPuzzle(20, 5, 0, stop, running);
+    // No 10 x 10 picture needed a guess in our runs: all 200 tries would run (half a second).
+    const PuzzleClues clues = makeEndlessPuzzle(10, 5, 0, stop, running);
     stopper.join();
     EXPECT_EQ(clues.width, 0);
     EXPECT_LT(running.load(), maxEndlessTries);

@@ -191,4 +191,55 @@ TEST_F(Generator, PaintedPictureIsOnTheBoardBeforeTheReadBack) {
     EXPECT_LT(filled, 100);
 }
 
+TEST_F(Generator, RandomPicturesOfAnySizeLeaveTheGameAlone) {
+    gameState.colorMode = true;
+    gameState.currentColor = 9;
+    const std::int32_t width = gameState.width;
+    const std::uint64_t cellChanges = gameState.cellChanges;
+    // 5 draws over 21 cells: at most 5 cells, at least 1.
+    const PaintedPicture sparse = randomPicture(7, 3, false, 5, 5);
+    ASSERT_EQ(sparse.cells.size(), 21u);
+    const auto filled = std::count_if(sparse.cells.begin(), sparse.cells.end(), [](const Cell& c) {
+        return c.state == CellState::Filled && c.color == 0;
+    });
+    EXPECT_GE(filled, 1);
+    EXPECT_LE(filled, 5);
+    EXPECT_EQ(sparse.barColor, 0);
+    const PaintedPicture none = randomPicture(4, 6, false, 5, 0);
+    EXPECT_TRUE(std::all_of(none.cells.begin(), none.cells.end(),
+                            [](const Cell& c) { return c.state == CellState::Unknown; }));
+    // A colour picture of 40 columns: each of its 2 rows holds a bar of 4 or more cells.
+    const PaintedPicture bars = randomPicture(40, 2, true, 8, 0);
+    EXPECT_GE(bars.barColor, 1);
+    for (std::size_t row = 0; row < 2; ++row) {
+        const auto begin = bars.cells.begin() + static_cast<std::ptrdiff_t>(row * 40);
+        EXPECT_GE(std::count_if(begin, begin + 40,
+                                [&](const Cell& c) {
+                                    return c.state == CellState::Filled && c.color == bars.barColor;
+                                }),
+                  4)
+            << "row " << row;
+    }
+    // The game's own puzzle is untouched.
+    EXPECT_EQ(gameState.width, width);
+    EXPECT_EQ(gameState.cellChanges, cellChanges);
+    EXPECT_EQ(gameState.currentColor, 9);
+    EXPECT_TRUE(gameState.colorMode);
+}
+
+TEST_F(Generator, ThePaintedPuzzleIsTheRandomPictureOfItsSeed) {
+    for (const bool colorMode : {false, true}) {
+        gameState.colorMode = colorMode;
+        useSeed(31);
+        paintRandomPicture();
+        const PaintedPicture picture =
+            randomPicture(generatorColumns, generatorRows, colorMode, 31, 100);
+        ASSERT_EQ(gameState.board.size(), picture.cells.size());
+        for (std::size_t i = 0; i < picture.cells.size(); ++i) {
+            EXPECT_EQ(gameState.board[i].state, picture.cells[i].state) << i;
+            EXPECT_EQ(gameState.board[i].color, picture.cells[i].color) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,213 @@
+// The saves folder: saves read back, summaries follow the writes, and every failure leaves the
+// old save whole.
+#include "library/progress_store.h"
+
+#include <sys/mount.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "library/puzzle_key.h"
+#include "test_files.h"
+#include "tests/file_size_limit.h"
+#include "tests/temporary_user_folders.h"
+
+namespace {
+
+// A 3 x 2 puzzle, "##." over "#.#", with the board given.
+PuzzleSave hookSave(const char* board) {
+    PuzzleSave save;
+    save.origin = "hook.non";
+    save.clues.width = 3;
+    save.clues.height = 2;
+    save.clues.lines = {{{2, 0}}, {{1, 0}, {1, 0}}, {{2, 0}}, {{1, 0}}, {{1, 0}}};
+    save.board = parseGridText(board);
+    return save;
+}
+
+// A 1 x 1 puzzle of one filled cell.
+PuzzleSave dotSave() {
+    PuzzleSave save;
+    save.clues.width = 1;
+    save.clues.height = 1;
+    save.clues.lines = {{{1, 0}}, {{1, 0}}};
+    save.board = parseGridText("?\n");
+    return save;
+}
+
+class ProgressStore : public ::testing::Test {
+  protected:
+    std::string saveName(const std::string& key) const {
+        return folders.dataFolder() + "/saves/" + key;
+    }
+    // Stores the save under its own key; the key.
+    std::string store(const PuzzleSave& save) {
+        const std::string key = puzzleKeyOf(save.clues);
+        std::string problem;
+        EXPECT_TRUE(storePuzzleSave(key, save, problem)) << problem;
+        return key;
+    }
+
+    TemporaryUserFolders folders;
+};
+
+TEST_F(ProgressStore, ASaveReadsBackWithItsSummary) {
+    const std::string key = store(hookSave("##?\n#..\n"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(saveName(key)));
+    PuzzleSave read;
+    std::string problem;
+    ASSERT_EQ(loadPuzzleSave(key, read, problem), SaveLoad::Read) << problem;
+    EXPECT_EQ(read.origin, "hook.non");
+    EXPECT_EQ(read.board.cells[2].state, CellState::Unknown);
+    // Five of the six cells are decided.
+    const ProgressSummary summary = progressSummaryOf(key);
+    EXPECT_TRUE(summary.played);
+    EXPECT_FALSE(summary.solved);
+    EXPECT_DOUBLE_EQ(summary.doneFraction, 5.0 / 6.0);
+}
+
+TEST_F(ProgressStore, APuzzleWithoutASaveIsUnplayed) {
+    const std::string key = puzzleKeyOf(dotSave().clues);
+    PuzzleSave read;
+    std::string problem;
+    EXPECT_EQ(loadPuzzleSave(key, read, problem), SaveLoad::Missing);
+    EXPECT_EQ(problem, "");
+    const ProgressSummary summary = progressSummaryOf(key);
+    EXPECT_FALSE(summary.played);
+    EXPECT_EQ(summary.doneFraction, 0.0);
+    EXPECT_FALSE(progressSummaryOf("../settings").played) << "not a key";
+}
+
+// The summaries are remembered, and a write by the game replaces what was remembered.
+TEST_F(ProgressStore, ASummaryFollowsTheGamesWrites) {
+    EXPECT_FALSE(progressSummaryOf(puzzleKeyOf(hookSave("???\n???\n").clues)).played);
+    PuzzleSave solved = hookSave("##.\n#.#\n");
+    solved.solved = true;
+    solved.bestMilliseconds = 61000;
+    const std::string key = store(solved);
+    const ProgressSummary summary = progressSummaryOf(key);
+    EXPECT_TRUE(summary.played);
+    EXPECT_TRUE(summary.solved);
+    EXPECT_EQ(summary.bestMilliseconds, 61000u);
+    EXPECT_DOUBLE_EQ(summary.doneFraction, 1.0);
+}
+
+TEST_F(ProgressStore, TheLastPuzzleIsRemembered) {
+    EXPECT_EQ(lastPuzzleKey(), "");
+    const std::string key = puzzleKeyOf(dotSave().clues);
+    std::string problem;
+    ASSERT_TRUE(storeLastPuzzle(key, problem)) << problem;
+    EXPECT_EQ(lastPuzzleKey(), key);
+    // A "last" file that holds no key names nothing, not a path.
+    writeBytes(folders.dataFolder() + "/last", "../../etc/passwd\n");
+    EXPECT_EQ(lastPuzzleKey(), "");
+}
+
+// A save that does not read is set aside as .bad, and the other puzzles' saves stay.
+TEST_F(ProgressStore, ACorruptSaveIsSetAside) {
+    const std::string other = store(dotSave());
+    const std::string otherBytes = readBytes(saveName(other));
+    const std::string key = store(hookSave("##?\n#..\n"));
+    EXPECT_TRUE(progressSummaryOf(key).played);
+    const std::string corrupt = "grilo save 1\norigin\ntime twelve\n";
+    writeBytes(saveName(key), corrupt);
+    PuzzleSave read;
+    std::string problem;
+    EXPECT_EQ(loadPuzzleSave(key, read, problem), SaveLoad::SetAside);
+    EXPECT_NE(problem.find("line 3"), std::string::npos) << problem;
+    EXPECT_FALSE(std::filesystem::exists(saveName(key)));
+    EXPECT_EQ(readBytes(saveName(key) + ".bad"), corrupt);
+    EXPECT_FALSE(progressSummaryOf(key).played);
+    EXPECT_EQ(readBytes(saveName(other)), otherBytes);
+    EXPECT_EQ(loadPuzzleSave(other, read, problem), SaveLoad::Read);
+}
+
+// A save under another puzzle's key (copied by hand, say) is not taken for that puzzle.
+TEST_F(ProgressStore, ASaveOfOtherCluesIsSetAside) {
+    const std::string dotKey = store(dotSave());
+    const std::string hookKey = puzzleKeyOf(hookSave("???\n???\n").clues);
+    std::filesystem::copy_file(saveName(dotKey), saveName(hookKey));
+    PuzzleSave read;
+    std::string problem;
+    EXPECT_EQ(loadPuzzleSave(hookKey, read, problem), SaveLoad::SetAside);
+    EXPECT_TRUE(std::filesystem::exists(saveName(hookKey) + ".bad"));
+    EXPECT_EQ(loadPuzzleSave(dotKey, read, problem), SaveLoad::Read);
+}
+
+// A full disk: the writer cannot finish the new save, and the old one stays as it was.
+TEST_F(ProgressStore, AFullDiskKeepsTheOldSave) {
+    const std::string key = store(hookSave("##?\n#..\n"));
+    const std::string old = readBytes(saveName(key));
+    PuzzleSave longer = hookSave("##.\n#.#\n");
+    longer.origin = std::string(4096, 'x');
+    std::string problem;
+    {
+        const FileSizeLimit limit(old.size() + 100);
+        EXPECT_FALSE(storePuzzleSave(key, longer, problem));
+    }
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(readBytes(saveName(key)), old);
+    EXPECT_FALSE(std::filesystem::exists(saveName(key) + ".grilo-tmp"));
+    EXPECT_DOUBLE_EQ(progressSummaryOf(key).doneFraction, 5.0 / 6.0);
+}
+
+// Unmounts on the way out, before the folders are removed.
+class ReadOnlyBind {
+  public:
+    explicit ReadOnlyBind(const std::string& folder) : folder_(folder) {
+        if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            problem_ = std::strerror(errno);
+            return;
+        }
+        bound_ = true;
+        if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+            0) {
+            problem_ = std::strerror(errno);
+        }
+    }
+    ReadOnlyBind(const ReadOnlyBind&) = delete;
+    ReadOnlyBind& operator=(const ReadOnlyBind&) = delete;
+    ~ReadOnlyBind() {
+        if (bound_) {
+            umount(folder_.c_str());
+        }
+    }
+    // Empty once the folder is read-only; else why it is not.
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string folder_;
+    std::string problem_;
+    bool bound_ = false;
+};
+
+// Root writes through permissions, so the folder is made read-only by a read-only bind of
+// itself, where the system lets the test mount.
+TEST_F(ProgressStore, AReadOnlyFolderKeepsTheOldSave) {
+    const std::string key = store(hookSave("##?\n#..\n"));
+    const std::string old = readBytes(saveName(key));
+    const ReadOnlyBind readOnly(folders.dataFolder() + "/saves");
+    if (!readOnly.problem().empty()) {
+        GTEST_SKIP() << "cannot bind the saves folder read-only here: " << readOnly.problem();
+    }
+    std::string problem;
+    EXPECT_FALSE(storePuzzleSave(key, hookSave("##.\n#.#\n"), problem));
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(readBytes(saveName(key)), old);
+}
+
+// A file where the saves folder should be: no folder can be made, and the write says why.
+TEST_F(ProgressStore, AFileInPlaceOfTheFolderFailsTheWrite) {
+    std::filesystem::create_directories(folders.dataFolder());
+    writeBytes(folders.dataFolder() + "/saves", "not a folder");
+    std::string problem;
+    EXPECT_FALSE(storePuzzleSave(puzzleKeyOf(dotSave().clues), dotSave(), problem));
+    EXPECT_NE(problem.find("folder"), std::string::npos) << problem;
+    EXPECT_EQ(readBytes(folders.dataFolder() + "/saves"), "not a folder");
+}
+
+}  // namespace

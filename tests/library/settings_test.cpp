@@ -1,0 +1,124 @@
+// The settings file: how it reads to a person, that each bad value is passed over alone, and
+// where it is kept.
+#include "library/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_files.h"
+#include "tests/temporary_user_folders.h"
+
+namespace {
+
+const char* const defaultText =
+    "# The Grilo's settings, one \"key = value\" a line.\n"
+    "mode = black-white\n"
+    "aids = on\n"
+    "oneLineDrag = off\n"
+    "windowWidth = 800\n"
+    "windowHeight = 600\n"
+    "fullscreen = off\n";
+
+TEST(Settings, AreWrittenAsAPersonReadsThem) {
+    EXPECT_EQ(settingsText(Settings{}), defaultText);
+    Settings changed;
+    changed.colorMode = true;
+    changed.aids = false;
+    changed.oneLineDrag = true;
+    changed.windowWidth = 1024;
+    changed.windowHeight = 700;
+    changed.fullscreen = true;
+    Settings read;
+    readSettingsText(settingsText(changed), read);
+    EXPECT_TRUE(read.colorMode);
+    EXPECT_FALSE(read.aids);
+    EXPECT_TRUE(read.oneLineDrag);
+    EXPECT_EQ(read.windowWidth, 1024);
+    EXPECT_EQ(read.windowHeight, 700);
+    EXPECT_TRUE(read.fullscreen);
+    EXPECT_TRUE(read.otherLines.empty());
+}
+
+// Each line stands alone: a bad value leaves its setting as it was and the next line is read.
+TEST(Settings, ABadValueIsPassedOverAlone) {
+    struct Line {
+        const char* text;
+        bool colorMode;
+        bool aids;
+        std::int32_t windowWidth;
+    };
+    const Line lines[] = {
+        {"mode = color", true, true, 800},
+        {"  mode=color  ", true, true, 800},
+        {"mode = colour", false, true, 800},
+        {"aids = off", false, false, 800},
+        {"aids = no", false, true, 800},
+        {"aids = OFF", false, true, 800},
+        {"aids =", false, true, 800},
+        {"windowWidth = 1280", false, true, 1280},
+        {"windowWidth = 200", false, true, 200},
+        {"windowWidth = 199", false, true, 800},
+        {"windowWidth = 16385", false, true, 800},
+        {"windowWidth = 1280px", false, true, 800},
+        {"windowWidth = -1280", false, true, 800},
+        {"windowWidth = 99999999999", false, true, 800},
+        {"# aids = off", false, true, 800},
+        {"aids off", false, true, 800},
+    };
+    for (const Line& line : lines) {
+        Settings settings;
+        readSettingsText(std::string(line.text) + "\nfullscreen = on\n", settings);
+        EXPECT_EQ(settings.colorMode, line.colorMode) << line.text;
+        EXPECT_EQ(settings.aids, line.aids) << line.text;
+        EXPECT_EQ(settings.windowWidth, line.windowWidth) << line.text;
+        EXPECT_TRUE(settings.fullscreen) << "the line after " << line.text;
+    }
+}
+
+TEST(Settings, TakeWindowsLineEndsAndTheLastOfTwoValues) {
+    Settings settings;
+    readSettingsText("\r\naids = off\r\n\r\naids = on\r\nwindowHeight = 480\r\n", settings);
+    EXPECT_TRUE(settings.aids);
+    EXPECT_EQ(settings.windowHeight, 480);
+}
+
+// A key this game does not know (one a later game writes) is written back as it was.
+TEST(Settings, KeepTheLinesOfOtherKeys) {
+    Settings settings;
+    readSettingsText("check = on\naids = off\nsoundVolume = 7 \n", settings);
+    ASSERT_EQ(settings.otherLines.size(), 2u);
+    EXPECT_EQ(settings.otherLines[0], "check = on");
+    EXPECT_EQ(settings.otherLines[1], "soundVolume = 7");
+    const std::string text = settingsText(settings);
+    EXPECT_NE(text.find("\ncheck = on\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nsoundVolume = 7\n"), std::string::npos) << text;
+}
+
+TEST(Settings, LiveInTheConfigurationFolder) {
+    const TemporaryUserFolders folders;
+    EXPECT_EQ(settingsFileName(), folders.configFolder() + "/settings");
+    EXPECT_EQ(settingsText(loadSettings()), defaultText) << "no file: the defaults";
+    Settings changed;
+    changed.oneLineDrag = true;
+    std::string problem;
+    ASSERT_TRUE(storeSettings(changed, problem)) << problem;
+    EXPECT_TRUE(loadSettings().oneLineDrag);
+    EXPECT_EQ(readBytes(folders.configFolder() + "/settings"), settingsText(changed));
+}
+
+TEST(Settings, AFailedWriteKeepsTheOldFile) {
+    const TemporaryUserFolders folders;
+    std::string problem;
+    ASSERT_TRUE(storeSettings(Settings{}, problem));
+    // A folder in the temporary file's place, which root cannot write through either.
+    std::filesystem::create_directories(folders.configFolder() + "/settings.grilo-tmp/full");
+    Settings changed;
+    changed.aids = false;
+    EXPECT_FALSE(storeSettings(changed, problem));
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(readBytes(folders.configFolder() + "/settings"), defaultText);
+}
+
+}  // namespace

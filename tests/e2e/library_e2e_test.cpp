@@ -1,8 +1,6 @@
 // The library as a player meets it: a puzzle opened from it and painted, the game quit and
 // started again, "Continue" bringing the cells back, and the solved puzzle's picture on its
 // thumbnail.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -52,14 +50,12 @@ bool showsSolved(const Screenshot& shot) {
 
 class LibraryGame : public ::testing::Test {
   protected:
-    // The game's working directory gets a library of one puzzle; its saves and settings go to
-    // folders of that directory.
+    // The game's working directory (where the session keeps its saves and settings too) gets a
+    // library of one puzzle.
     void SetUp() override {
         std::filesystem::create_directories(session.file("puzzles/symbols"));
         writeBytes(session.file("puzzles/index.txt"), "symbols/plus.txt\tPlus\t5x5\t1\n");
         writeBytes(session.file("puzzles/symbols/plus.txt"), plusPicture);
-        setenv("XDG_DATA_HOME", session.file("data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", session.file("config").c_str(), 1);
     }
 
     void TearDown() override {

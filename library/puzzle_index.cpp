@@ -61,6 +61,7 @@ std::string collectionOfFile(const std::string& file) {
     return last == std::string::npos ? "" : file.substr(0, last);
 }
 
+// The entry of one line's fields; a PuzzleFormatError saying what is wrong with them.
 LibraryEntry entryOfFields(const std::vector<std::string>& fields) {
     if (fields.size() != 4) {
         throw PuzzleFormatError("it has " + std::to_string(fields.size()) +

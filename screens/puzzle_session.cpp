@@ -2,6 +2,7 @@
 // pause, on leaving and at exit, and read back when the puzzle comes again.
 #include "screens/puzzle_session.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <system_error>
@@ -90,8 +91,8 @@ bool holdsPuzzle(const PuzzleSnapshot& snapshot, const PuzzleClues& clues) {
 }
 
 // Saves the puzzle being left when it has a save or was changed. The history's step of the
-// whole puzzle, when it holds this one, has its board as it was left, later than the last tick
-// saw it when the player marked it in the same round of messages.
+// whole puzzle, when it holds this one, has the board as it was left: newer than the session's
+// copy when the player marked it in the same round of messages as the change of puzzle.
 void leavePuzzle(Session& s, const std::deque<HistoryStep>& steps) {
     if (s.open && !steps.empty() && steps.back().puzzle.has_value() &&
         holdsPuzzle(*steps.back().puzzle, s.save.clues)) {
@@ -123,10 +124,10 @@ void startSession(Session& s, const std::string& origin) {
     s.solvedSeen = gameState.solved;
 }
 
-// Reads the session's save into stored; a save set aside shows a notice. True when read.
-bool readStored(const Session& s, PuzzleSave& stored) {
+// Reads the key's save into stored; a save that cannot be read shows a notice. True when read.
+bool readStored(const std::string& key, PuzzleSave& stored) {
     std::string problem;
-    const SaveLoad load = loadPuzzleSave(s.key, stored, problem);
+    const SaveLoad load = loadPuzzleSave(key, stored, problem);
     if (load == SaveLoad::SetAside || load == SaveLoad::Unreadable) {
         showLineNotice("This puzzle's save could not be read (" + problem + ")" +
                        (load == SaveLoad::SetAside ? "; it is set aside as .bad" : ""));
@@ -187,7 +188,7 @@ void beginPuzzleSession(const std::string& origin) {
             s.save.origin = left.origin;
         }
         s.written = true;
-    } else if (s.open && readStored(s, stored)) {
+    } else if (s.open && readStored(s.key, stored)) {
         takeStoredRecord(s, stored);
         // A notice the leaving gave outlasts the restore's change of the board.
         const std::string notice = lineNoticeText();
@@ -212,7 +213,7 @@ void followPuzzleThroughHistory(bool redone) {
     leavePuzzle(s, redone ? history.undoSteps : history.redoSteps);
     startSession(s, "");
     PuzzleSave stored;
-    if (s.open && readStored(s, stored)) {
+    if (s.open && readStored(s.key, stored)) {
         takeStoredRecord(s, stored);
     }
     markSeen(s);
@@ -226,8 +227,7 @@ bool continueLastPuzzle() {
     }
     if (!(s.open && s.key == key)) {
         PuzzleSave stored;
-        std::string problem;
-        if (loadPuzzleSave(key, stored, problem) != SaveLoad::Read) {
+        if (!readStored(key, stored)) {
             return false;
         }
         beginPuzzleChange();

@@ -1,5 +1,7 @@
 // grilo-cli grade PUZZLE_OR_PICTURE [--stats]: the stars the library gives a puzzle.
+#include <cctype>
 #include <iostream>
+#include <string>
 
 #include "library/difficulty.h"
 #include "puzzle/grid_text.h"
@@ -11,9 +13,17 @@
 
 namespace {
 
-// True for a name the tool reads as a grid-text picture rather than a puzzle file.
+// True for a name the tool reads as a grid-text picture rather than a puzzle file: one ending
+// in ".txt", in any case, as the puzzle formats' extensions are taken.
 bool isPictureName(const std::string& name) {
-    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".txt";
 }
 
 // The puzzle of a grid-text picture: colour when it uses a colour besides 0.

@@ -28,6 +28,21 @@ std::string readDisplay(int descriptor) {
     return name;
 }
 
+// Wine gives the Windows game its prefix's %APPDATA% whatever the environment says, so the
+// game's saves and settings there are removed around each session: every game starts with
+// none, as the Linux build's do in their own directories.
+void forgetWindowsUserFolders() {
+    const char* build = std::getenv("GRILO_WINDOWS_BUILD");
+    if (build == nullptr) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path users = std::filesystem::path(build) / "wineprefix/drive_c/users";
+    for (const auto& user : std::filesystem::directory_iterator(users, error)) {
+        std::filesystem::remove_all(user.path() / "AppData/Roaming/Grilo", error);
+    }
+}
+
 }  // namespace
 
 GameLaunch gameLaunch() {
@@ -43,6 +58,7 @@ GameLaunch gameLaunch() {
 }
 
 GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch()) {
+    forgetWindowsUserFolders();
     char pattern[] = "/tmp/grilo-e2e-XXXXXX";
     directory = mkdtemp(pattern);
     const std::string picture = directory + "/backgr.tga";
@@ -61,6 +77,7 @@ GameSession::~GameSession() {
         waitpid(launcher, nullptr, 0);
     }
     std::filesystem::remove_all(directory);
+    forgetWindowsUserFolders();
 }
 
 bool GameSession::start(const char* puzzle) {

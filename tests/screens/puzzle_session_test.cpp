@@ -200,6 +200,19 @@ TEST_F(PuzzleSession, ContinueOpensTheLastPuzzlePlayed) {
     EXPECT_EQ(boardGridText(), "???\n#.?\n");
 }
 
+// A last puzzle whose save has gone bad is not opened: the board stays, and a notice says why.
+TEST_F(PuzzleSession, ContinueOnACorruptSaveLeavesTheBoard) {
+    open(hookPuzzle(), "hook.non");
+    mark(3, CellState::Filled);
+    open(stepPuzzle(), "");
+    writeBytes(saveName(hookPuzzle()), "grilo save 1\n");
+    EXPECT_FALSE(continueLastPuzzle());
+    EXPECT_EQ(gameState.width, 2);
+    EXPECT_NE(lineNoticeText().find("could not be read"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(saveName(hookPuzzle()) + ".bad"));
+    EXPECT_FALSE(hasLastPuzzle());
+}
+
 // A generated puzzle, which has no file, is continued from the clues in its save.
 TEST_F(PuzzleSession, AGeneratedPuzzleIsContinuedFromItsSave) {
     open(stepPuzzle(), "");

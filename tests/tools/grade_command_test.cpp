@@ -15,15 +15,17 @@ TEST_F(GradeCommand, PicturesAndPuzzleFilesGetTheirStars) {
           ".#...#.#\n...##.#.\n#...###.\n###..#..\n#.#...#.\n...#.##.\n#....###\n##.###..\n");
     writePuzzle("###\n#..\n##.\n", "l.pzl");
     write("colour.txt", "12\n21\n");
+    write("upper.TXT", "###\n#..\n##.\n");
     struct Case {
         const char* name;
         const char* out;
     };
     const Case cases[] = {
-        {"l.txt", "stars: 1\n"},
-        {"probe.txt", "stars: 3\n"},
-        {"l.pzl", "stars: 1\n"},
-        {"colour.txt", "stars: 1\n"},
+        {"l.txt", "stars: 1\n"},       // line logic in one pass
+        {"probe.txt", "stars: 3\n"},   // one probe
+        {"l.pzl", "stars: 1\n"},       // a puzzle file, by its format's extension
+        {"colour.txt", "stars: 1\n"},  // a colour picture
+        {"upper.TXT", "stars: 1\n"},   // the extension in any case
     };
     for (const Case& c : cases) {
         const CliRun result = run(std::string("grade ") + c.name);

@@ -11,6 +11,7 @@
 #include "puzzle/palette.h"
 #include "screens/library_page.h"
 #include "screens/library_screens.h"
+#include "screens/open_page.h"
 #include "shell/render/background.h"
 #include "tests/render/render_test.h"
 
@@ -147,6 +148,31 @@ TEST_F(LibraryDraw, TheSelectionIsOutlinedWhileTheKeysWereUsedLast) {
     libraryPage().selectionShown = false;
     frame = drawn("library_hover");
     EXPECT_EQ(findPixels(frame, [](Color c) { return near(c, orange); }).count, 0);
+}
+
+// The Open page's rows from pixel y 101, 25 pixels apart: a folder's name in blue, a file's in
+// black, the selected row outlined in orange.
+TEST_F(LibraryDraw, TheOpenPageShowsFoldersInBlueAndOutlinesTheSelection) {
+    libraryLeftPress(290, 25);
+    ASSERT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+    OpenPageState& page = openPage();
+    page.folder = "/puzzles";
+    page.listing.entries = {FolderEntry{"animals", true}, FolderEntry{"cat.non", false}};
+    page.problem.clear();
+    page.selected = 1;
+    page.firstShown = 0;
+    page.hovered = -1;
+    const Frame frame = drawn("open_page");
+    const Color folderBlue{26, 51, 179};
+    const PixelRect folderRow{15, 102, 300, 125};
+    const PixelRect fileRow{15, 127, 300, 150};
+    EXPECT_GT(countIn(frame, folderRow, folderBlue), 30);
+    EXPECT_EQ(countIn(frame, fileRow, folderBlue), 0);
+    EXPECT_GT(darkIn(frame, fileRow), 30);
+    const PixelBox outline = findPixels(frame, [](Color c) { return near(c, orange); });
+    EXPECT_GT(outline.count, 300);
+    EXPECT_GE(outline.top, 124);
+    EXPECT_LE(outline.bottom, 153);
 }
 
 }  // namespace

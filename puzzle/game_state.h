@@ -10,7 +10,8 @@
 #include "puzzle/board_model.h"
 #include "puzzle/menu_item.h"
 
-enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2 };
+// Library: the library page and the pages it leads to (screens/library_screens.h).
+enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2, Library = 3 };
 
 // "No item is under the pointer" in hoverItemId.
 constexpr std::int32_t NoMenuItem = 1000;
@@ -93,7 +94,7 @@ enum class DragLine : std::int32_t { Free = 0, Row = 1, Column = 2 };
 struct GameState {
     // Built once at start-up and never changed after: the palette, the menu and the view.
     Palette palette;                  // the 16 colours; buildPalette
-    std::vector<MenuItem> menuItems;  // the twelve items; buildMenu
+    std::vector<MenuItem> menuItems;  // the thirteen items; buildMenu
     float cameraDepth = 0;            // z of the board plane; the board set-up
     float textDepth = 0;              // z of the menu's plane; the board set-up
 

@@ -17,6 +17,7 @@ enum class MenuItemId : std::int32_t {
     Helpers = 12,      // done clues, the highlight and the drag counter, on or off
     OneLineDrag = 13,  // drags kept on one line, on or off
     Check = 14,        // wrong marks crossed out, on or off
+    Puzzles = 15,      // the library page
 };
 
 struct MenuItem {

@@ -35,11 +35,15 @@ std::string openPuzzle(const std::string& name) {
     } catch (const std::bad_alloc&) {
         return "Cannot open the puzzle \"" + name + "\": it does not fit in memory.";
     }
+    playPuzzleClues(clues);
+    return "";
+}
+
+void playPuzzleClues(const PuzzleClues& clues) {
     beginPuzzleChange();
     installPuzzleClues(clues);
     gameState.currentColor = clues.colorMode ? firstColor(clues) : 0;
     endPuzzleChange();
     gameState.mode = AppMode::Playing;
     gameState.puzzleReady = true;
-    return "";
 }

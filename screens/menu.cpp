@@ -3,6 +3,7 @@
 
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
+#include "screens/library_screens.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
 #include "screens/pixel_mapping.h"
@@ -85,6 +86,9 @@ void runAction(MenuItemId id) {
         case MenuItemId::Check:
             toggle(gameState.helpers.check);
             break;
+        case MenuItemId::Puzzles:
+            showLibrary();
+            break;
         case MenuItemId::Options:
         case MenuItemId::About:
             break;  // their page shows; nothing else happens
@@ -116,6 +120,8 @@ void buildMenu() {
         {"Helpers", MenuItemId::Helpers, 5, 6, optionsPage},
         {"One line", MenuItemId::OneLineDrag, 5, 5, optionsPage},
         {"Check", MenuItemId::Check, 5, 4, optionsPage},
+        // Below "Exit", so that the items of old keep their places.
+        {"Puzzles", MenuItemId::Puzzles, -10, -1, everyPage},
     };
     gameState.menuItems.clear();
     for (const Entry& entry : entries) {

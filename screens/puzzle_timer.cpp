@@ -15,7 +15,11 @@ void tickPuzzleTimer(std::uint32_t now) {
 }
 
 std::string puzzleTimeText() {
-    const std::uint64_t seconds = gameState.timer.milliseconds / 1000;
+    return timeText(gameState.timer.milliseconds);
+}
+
+std::string timeText(std::uint64_t milliseconds) {
+    const std::uint64_t seconds = milliseconds / 1000;
     const auto hours = static_cast<unsigned long long>(seconds / 3600);
     const auto minutes = static_cast<unsigned>(seconds / 60 % 60);
     const auto rest = static_cast<unsigned>(seconds % 60);

@@ -11,3 +11,6 @@ void tickPuzzleTimer(std::uint32_t now);
 
 // The puzzle's time in whole seconds as "m:ss", or "h:mm:ss" from an hour on.
 std::string puzzleTimeText();
+
+// A time in whole seconds, as puzzleTimeText writes it.
+std::string timeText(std::uint64_t milliseconds);

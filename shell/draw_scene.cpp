@@ -3,6 +3,7 @@
 
 #include "puzzle/game_state.h"
 #include "shell/draw/board_draw.h"
+#include "shell/draw/library_draw.h"
 #include "shell/draw/menu_draw.h"
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
@@ -20,6 +21,9 @@ void drawScene() {
             break;
         case AppMode::Playing:
             drawBoard();
+            break;
+        case AppMode::Library:
+            drawLibraryScreens();
             break;
         default:
             // Quitting: the background alone.

@@ -5,6 +5,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
 #include "puzzle/tick_count.h"
+#include "screens/endless_maker.h"
 #include "screens/hint.h"
 #include "screens/key_repeats.h"
 #include "screens/mark_check.h"
@@ -12,6 +13,7 @@
 #include "screens/notice.h"
 #include "screens/open_url.h"
 #include "screens/player_generate.h"
+#include "screens/puzzle_file_opener.h"
 #include "screens/puzzle_session.h"
 #include "screens/puzzle_timer.h"
 #include "shell/draw_scene.h"
@@ -64,12 +66,16 @@ std::int32_t shorterWait(std::int32_t one, std::int32_t other) {
 }
 
 // How long nothing can change without a message: until the hint's outline goes, or, while a hint
-// or Check's answers are worked out, until the next look for the result, or until a save is due.
+// or Check's answers are worked out or an endless puzzle made, until the next look for the
+// result, or until a save is due.
 std::int32_t restMilliseconds() {
     const std::uint32_t outlineLeft = hintOutlineMillisecondsLeft();
     std::int32_t rest = outlineLeft > 0 ? static_cast<std::int32_t>(outlineLeft) : waitForever;
     if (hintPending() || markCheckPending()) {
         rest = shorterWait(rest, hintPollMilliseconds);
+    }
+    if (endlessPending()) {
+        rest = shorterWait(rest, endlessPollMilliseconds);
     }
     return shorterWait(rest, puzzleSaveWaitMilliseconds(puzzleSessionNow()));
 }
@@ -85,6 +91,9 @@ void runFrames() {
             messageSinceFrame = true;
         }
         if (refreshMarkCheck()) {
+            messageSinceFrame = true;
+        }
+        if (takeFinishedEndless()) {
             messageSinceFrame = true;
         }
         keepSettingsUp(system.isFullscreen());
@@ -114,6 +123,8 @@ std::int32_t winMain(const char* puzzleName) {
     Platform& system = platform();
     // The menu's Home Page opens its address through whichever backend runs the game.
     setUrlOpener([](const char* url) { platform().openUrl(url); });
+    // A file chosen on the Open page is opened as a dropped one, with the same box on failure.
+    setPuzzleFileOpener([](const std::string& name) { return openPuzzleOrSayWhy(name.c_str()); });
     // What the game logic tells the player shows as a box, with no window needed.
     setNoticeShower(
         [](const char* text) { platform().messageBox(text, "The Grilo", BoxIcon::None); });
@@ -152,6 +163,7 @@ std::int32_t winMain(const char* puzzleName) {
     // A hint or answers still worked out are of no use now; no worker may outlive the game.
     dropPendingHint();
     dropMarkCheck();
+    dropEndlessPuzzle();
     endPuzzleSession();
     writeSettingsAtExit();
     return 1;

@@ -5,6 +5,7 @@
 #include "screens/board_keys.h"
 #include "screens/board_pointer.h"
 #include "screens/board_view.h"
+#include "screens/library_screens.h"
 #include "screens/menu.h"
 #include "screens/pixel_mapping.h"
 #include "shell/puzzle_opening.h"
@@ -97,6 +98,32 @@ void routeKey(std::uintptr_t virtualKey, std::intptr_t lParam) {
     }
 }
 
+// The library's screens take Escape as their way back: it sets no key flag, so the frame loop
+// does not end the game on it.
+void routeKeyToLibrary(std::uintptr_t virtualKey, std::intptr_t lParam) {
+    if (virtualKey != VirtualKeyEscape) {
+        setKey(virtualKey, 1);
+    }
+    libraryKeyDown(static_cast<std::uint32_t>(virtualKey), (lParam & KeyRepeatBit) != 0);
+}
+
+// The repeats of an Escape the library took, once it has gone back to the menu: the key is
+// held, yet its flag was never set.
+bool isRepeatOfATakenEscape(std::uintptr_t virtualKey, std::intptr_t lParam) {
+    return virtualKey == VirtualKeyEscape && (lParam & KeyRepeatBit) != 0 &&
+           keys[VirtualKeyEscape] == 0;
+}
+
+void routeToLibrary(Message message, std::uintptr_t wParam, int pixelX, int pixelY) {
+    if (message == Message::MouseMove) {
+        libraryPointerMove(pixelX, pixelY);
+    } else if (message == Message::LeftButtonDown) {
+        libraryLeftPress(pixelX, pixelY);
+    } else if (message == Message::MouseWheel) {
+        libraryWheel(wheelDelta(wParam));
+    }
+}
+
 void routeToMenu(Message message, int pixelX, int pixelY) {
     if (message == Message::MouseMove) {
         menuHover(pixelX, pixelY);
@@ -148,6 +175,8 @@ void routePointer(Message message, std::uintptr_t wParam, std::intptr_t lParam) 
         routeToMenu(message, pixelX, pixelY);
     } else if (gameState.mode == AppMode::Playing) {
         routeToBoard(message, wParam, pixelX, pixelY);
+    } else if (gameState.mode == AppMode::Library) {
+        routeToLibrary(message, wParam, pixelX, pixelY);
     }
 }
 
@@ -184,6 +213,13 @@ std::int32_t windowProc(Message message, std::uintptr_t wParam, std::intptr_t lP
         case Message::KeyDown:
             if (isFullscreenKey(wParam, lParam)) {
                 switchFullscreen(lParam);
+                return 0;
+            }
+            if (gameState.mode == AppMode::Library) {
+                routeKeyToLibrary(wParam, lParam);
+                return 0;
+            }
+            if (isRepeatOfATakenEscape(wParam, lParam)) {
                 return 0;
             }
             setKey(wParam, 1);

@@ -9,7 +9,7 @@ inline constexpr const char* aboutTitle = "The Grilo";
 // Short lines, left-aligned right of the menu's items: at most 28 characters each.
 inline constexpr const char* aboutLines[] = {
     "Left drag: paint the cells", "Right drag: mark cells blank", "Click a clue: its colour",
-    "Open: drop a file here",     "or start grilo PUZZLE",        "Ctrl+Z undo, Ctrl+Y redo",
+    "Puzzles: library, Continue", "Open...: a file, or drop it",  "Ctrl+Z undo, Ctrl+Y redo",
     "Arrows move, Space paints",  "X: blank, Shift+arrows: area", "1-9: colours, H: a hint",
     "H again: set what it shows", "Grey clues: done (Options)",   "Red crosses: wrong (Check)",
 };

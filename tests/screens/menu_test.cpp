@@ -54,8 +54,8 @@ class Menu : public ::testing::Test {
     std::vector<std::string> openedUrls;
 };
 
-// The nine items of old where they always were, then the three helpers on the Options page,
-// in a column right of the modes' (x 5 to 9 is pixels 580 to 724).
+// The nine items of old where they always were, then the helpers on the Options page, in a
+// column right of the modes' (x 5 to 9 is pixels 580 to 724), then "Puzzles" below "Exit".
 TEST_F(Menu, BuildsTheItemsInListOrder) {
     struct Expected {
         const char* text;
@@ -76,9 +76,10 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
         {"Helpers", MenuItemId::Helpers, 5, 6, 5},
         {"One line", MenuItemId::OneLineDrag, 5, 5, 5},
         {"Check", MenuItemId::Check, 5, 4, 5},
+        {"Puzzles", MenuItemId::Puzzles, -10, -1, 0},
     };
-    ASSERT_EQ(gameState.menuItems.size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i) {
+    ASSERT_EQ(gameState.menuItems.size(), 13u);
+    for (std::size_t i = 0; i < 13; ++i) {
         const MenuItem& item = gameState.menuItems[i];
         EXPECT_EQ(item.text, expected[i].text);
         EXPECT_EQ(item.id, expected[i].id);
@@ -92,10 +93,11 @@ TEST_F(Menu, BuildsTheItemsInListOrder) {
 
 TEST_F(Menu, ASecondBuildReplacesTheItems) {
     buildMenu();
-    ASSERT_EQ(gameState.menuItems.size(), 12u);
+    ASSERT_EQ(gameState.menuItems.size(), 13u);
     EXPECT_EQ(gameState.menuItems[0].text, "Back");
     EXPECT_EQ(gameState.menuItems[8].text, "Color");
     EXPECT_EQ(gameState.menuItems[11].text, "Check");
+    EXPECT_EQ(gameState.menuItems[12].text, "Puzzles");
 }
 
 // Highlight, done clues and counter start on, drag on one line and check off; each helper item
@@ -144,7 +146,9 @@ TEST_F(Menu, HoverFindsTheItemUnderThePixel) {
         {exitPixel.x, exitPixel.y, 8},
         {colorPixel.x, colorPixel.y, 11},
         {200, 102, NoMenuItem},  // right of "Back"'s box, past x = -6
-        {100, 340, NoMenuItem},  // below "Exit"
+        {100, 336, NoMenuItem},  // y = -1, the edge between "Exit" and "Puzzles" below it
+        {100, 354, 15},          // "Puzzles"
+        {100, 376, NoMenuItem},  // below "Puzzles"
         {400, 174, NoMenuItem},  // below "Color"
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST_F(StartUp, FirstFrameShowsTheGeneratedTenByTenPuzzleWithMenuAndPalette) {
     EXPECT_EQ(first.mode, AppMode::Playing);
     EXPECT_EQ(first.width, 10);
     EXPECT_EQ(first.height, 10);
-    EXPECT_EQ(first.menuItems, 12u);
+    EXPECT_EQ(first.menuItems, 13u);
     EXPECT_EQ(first.paletteEntries, 16u);
     EXPECT_FALSE(gameState.colorMode);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "puzzle/board_setup.h"
+#include "screens/library_screens.h"
 #include "screens/line_highlight.h"
 #include "screens/menu.h"
 #include "tests/shell/window_test_support.h"
@@ -279,6 +280,32 @@ TEST_F(WindowProc, OtherMessagesGoToDefaultProcessing) {
     EXPECT_EQ(count("defaultProcedure 515"), 1);
     EXPECT_EQ(send({static_cast<Message>(0x000F), 0, 0}), system.defaultResult);
     EXPECT_EQ(count("defaultProcedure 15"), 1);
+}
+
+// Escape on the library goes back to the menu; neither it nor its repeats, once the menu shows,
+// reach the frame loop, which would end the game. A new press there still does.
+TEST_F(WindowProc, EscapeOnTheLibraryGoesBackWithoutEndingTheGame) {
+    showLibrary();
+    send(keyDown(VirtualKeyEscape));
+    EXPECT_EQ(gameState.mode, AppMode::Menu);
+    EXPECT_FALSE(takeKeyPress(VirtualKeyEscape));
+    send(keyRepeat(VirtualKeyEscape));
+    EXPECT_FALSE(takeKeyPress(VirtualKeyEscape));
+    send(keyUp(VirtualKeyEscape));
+    send(keyDown(VirtualKeyEscape));
+    EXPECT_TRUE(takeKeyPress(VirtualKeyEscape));
+}
+
+// The library's pointer messages reach its page: a click on "Open..." (pixel 290, 25) shows the
+// Open page, and a key its list.
+TEST_F(WindowProc, TheLibrarysPointerAndKeysReachItsScreens) {
+    showLibrary();
+    send(pointer(Message::MouseMove, 290, 25));
+    send(pointer(Message::LeftButtonDown, 290, 25));
+    EXPECT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+    send(keyDown(VirtualKeyEscape));
+    EXPECT_EQ(libraryScreen(), LibraryScreen::Shelf);
+    EXPECT_EQ(gameState.mode, AppMode::Library);
 }
 
 }  // namespace

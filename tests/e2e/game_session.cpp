@@ -69,9 +69,13 @@ GameSession::GameSession(std::optional<std::string> background) : how(gameLaunch
     std::ofstream(picture, std::ios::binary) << *background;
     // The game reads the picture beside its program first: a copy of the program here sees
     // these bytes, not the build's picture.
+    runCopyOfProgram();
+}
+
+void GameSession::runCopyOfProgram() {
     const std::filesystem::path program = how.command.back();
     const std::string copy = directory + "/" + program.filename().string();
-    std::filesystem::copy_file(program, copy);
+    std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
     how.command.back() = copy;
 }
 

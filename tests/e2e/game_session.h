@@ -45,6 +45,9 @@ class GameSession {
     // Runs this program in place of the build's game (grilo, or grilo.exe under Wine) from the
     // next start: an installed copy, say.
     void useProgram(const std::string& program) { how.command.back() = program; }
+    // Starts a copy of the game's program in the working directory, so that the game's data
+    // (its background, its puzzles) is the directory's, not the build's beside the program.
+    void runCopyOfProgram();
     // The virtual screen's size for the next start: 800 x 600 unless set.
     void setScreen(int width, int height) { screenSize = {width, height}; }
     // Starts the game, with the puzzle file as its argument when one is given (a name in the

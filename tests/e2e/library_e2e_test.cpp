@@ -51,8 +51,9 @@ bool showsSolved(const Screenshot& shot) {
 class LibraryGame : public ::testing::Test {
   protected:
     // The game's working directory (where the session keeps its saves and settings too) gets a
-    // library of one puzzle.
+    // library of one puzzle, and a copy of the game that finds it there before the build's.
     void SetUp() override {
+        session.runCopyOfProgram();
         std::filesystem::create_directories(session.file("puzzles/symbols"));
         writeBytes(session.file("puzzles/index.txt"), "symbols/plus.txt\tPlus\t5x5\t1\n");
         writeBytes(session.file("puzzles/symbols/plus.txt"), plusPicture);

@@ -7,7 +7,6 @@
 #include "puzzle/format_codecs.h"
 #include "puzzle/non_lines.h"
 #include "puzzle/puzzle_file.h"
-#include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
 
 namespace {
@@ -247,10 +246,6 @@ void writeClueLine(std::ostringstream& out, const RunLine& line) {
 
 PuzzleClues parseNonText(const std::string& text) {
     return NonReader(text).read();
-}
-
-PuzzleClues readNonPuzzle(const std::string& name) {
-    return parseNonText(readPuzzleBytes(name));
 }
 
 std::string writeNonPuzzle(const PuzzleClues& clues) {

@@ -10,12 +10,17 @@
 
 namespace {
 
-// Every format: extension, ours, holds colour, reader, writer.
+// Our own format has always named two causes in one text for a file it cannot open.
+const char* const oursUnopened = "it cannot be opened, or its sizes are out of range";
+const char* const unopened = "it cannot be opened or read";
+const auto anyMaxBytes = static_cast<std::int64_t>(maxPuzzleFileBytes);
+
+// Every format: extension, ours, holds colour, largest file, unopened text, reader, writer.
 const PuzzleFormat formats[] = {
-    {".pzl", true, false, readPzlPuzzle, writePzlPuzzle},
-    {".cpzl", true, true, readPzlPuzzle, writeCpzlPuzzle},
-    {".non", false, false, readNonPuzzle, writeNonPuzzle},
-    {".xml", false, true, readXmlPuzzle, writeXmlPuzzle},
+    {".pzl", true, false, maxPzlFileBytes, oursUnopened, parsePzlText, writePzlPuzzle},
+    {".cpzl", true, true, maxPzlFileBytes, oursUnopened, parseCpzlText, writeCpzlPuzzle},
+    {".non", false, false, anyMaxBytes, unopened, parseNonText, writeNonPuzzle},
+    {".xml", false, true, anyMaxBytes, unopened, parseXmlText, writeXmlPuzzle},
 };
 
 // True when the name ends in the ending, upper or lower case alike.
@@ -55,20 +60,27 @@ const PuzzleFormat& puzzleFormatOf(const std::string& name) {
     return formats[isColorPuzzleName(name) ? 1 : 0];
 }
 
-std::string readPuzzleBytes(const std::string& name) {
+std::string readPuzzleBytes(const std::string& name, const PuzzleFormat& format) {
     std::string bytes;
-    const auto maxBytes = static_cast<std::int64_t>(maxPuzzleFileBytes);
-    const FileRead result = readFileBytes(name, bytes, maxBytes);
+    const FileRead result = readFileBytes(name, bytes, format.maxBytes);
+    if (result == FileRead::CannotOpen) {
+        throw PuzzleFormatError(format.unopenedText);
+    }
     if (result != FileRead::Read) {
-        throw PuzzleFormatError(fileReadProblem(result, maxBytes));
+        throw PuzzleFormatError(fileReadProblem(result, format.maxBytes));
     }
     return bytes;
 }
 
-PuzzleClues readAnyPuzzle(const std::string& name) {
-    const PuzzleClues clues = puzzleFormatOf(name).read(name);
+PuzzleClues readPuzzleText(const PuzzleFormat& format, const std::string& bytes) {
+    const PuzzleClues clues = format.read(bytes);
     checkPuzzleClues(clues);
     return clues;
+}
+
+PuzzleClues readAnyPuzzle(const std::string& name) {
+    const PuzzleFormat& format = puzzleFormatOf(name);
+    return readPuzzleText(format, readPuzzleBytes(name, format));
 }
 
 std::string puzzleFileBytes(const std::string& name, const PuzzleClues& clues) {

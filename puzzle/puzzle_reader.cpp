@@ -1,4 +1,5 @@
-// Reads a puzzle text file into the board, the clue table, the slot counts and the layout.
+// Reads our own puzzle file from its bytes, and into the game state: board, clue table, slot
+// counts and layout.
 #include <algorithm>
 #include <new>
 
@@ -9,19 +10,9 @@
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
 #include "puzzle/puzzle_text.h"
+#include "puzzle/pzl_table.h"
 
 namespace {
-
-// Everything a read gives the game state, built aside so a failed allocation changes nothing.
-struct ReadPuzzle {
-    std::int32_t height = 0;
-    std::int32_t width = 0;
-    CellGrid board;
-    ClueTable clueTable;
-    std::int32_t rowClueSlots = 0;
-    std::int32_t columnClueSlots = 0;
-    bool cleanEnd = false;  // the clue lines ran to the end of the text
-};
 
 // Refuses the file when the last extraction met a number too large to hold.
 void refuseOverflow(const PuzzleText& text) {
@@ -34,7 +25,7 @@ void refuseOverflow(const PuzzleText& text) {
 // Refuses a line holding more runs than its cells (a line without cells holds one: its
 // placeholder), and a line past the rows and columns, less one: a board without rows reads its
 // separator as a line of its own. Both bound the memory a file of tiny lines can claim.
-void refuseExcess(const PuzzleText& text, const ReadPuzzle& read, std::int32_t line,
+void refuseExcess(const PuzzleText& text, const PzlTable& read, std::int32_t line,
                   std::size_t runs) {
     const std::int64_t lines = std::int64_t{read.height} + read.width + 1;
     if (line >= lines) {
@@ -52,7 +43,7 @@ void refuseExcess(const PuzzleText& text, const ReadPuzzle& read, std::int32_t l
 // The clue lines after the header, until the end of the text or a number that cannot be read.
 // A failed read keeps the lines read so far and drops the line in progress; a number too large
 // refuses the file (PuzzleFormatError).
-void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
+void readClueLines(PuzzleText& text, bool colorMode, PzlTable& read) {
     ClueList pending;
     std::int32_t line = 0;
     while (!text.failed()) {
@@ -105,27 +96,23 @@ void readClueLines(PuzzleText& text, bool colorMode, ReadPuzzle& read) {
     }
 }
 
-// Reads the text into read; false when the sizes are refused. Throws PuzzleFormatError for a
-// number too large, a colour outside the palette or too many lines or runs, and std::bad_alloc.
-bool parsePuzzle(const std::string& bytes, bool colorMode, ReadPuzzle& read) {
-    PuzzleText text(bytes);
-    // A size that cannot be read keeps its old value; a size out of range changes nothing.
-    read.height = gameState.height;
-    read.width = gameState.width;
-    text.extract(read.height);
-    text.extract(read.width);
-    refuseOverflow(text);
-    if (!isAcceptedPuzzleSize(read.height, read.width)) {
-        return false;
-    }
-    read.board.assign(static_cast<std::size_t>(std::int64_t{read.height} * read.width),
-                      Cell{CellState::Unknown, 0, 0});
-    text.take();  // the line end after the width
-    readClueLines(text, colorMode, read);
-    return true;
-}
-
 }  // namespace
+
+PzlTable readPzlTable(const std::string& bytes, bool colorMode) {
+    PuzzleText text(bytes);
+    PzlTable read;
+    text.extract(read.height);
+    read.heightRead = !text.failed();
+    text.extract(read.width);
+    read.widthRead = !text.failed();
+    refuseOverflow(text);
+    read.accepted = read.widthRead && isAcceptedPuzzleSize(read.height, read.width);
+    if (read.accepted) {
+        text.take();  // the line end after the width
+        readClueLines(text, colorMode, read);
+    }
+    return read;
+}
 
 bool isColorPuzzleName(const std::string& name) {
     if (name.size() < 4) {
@@ -149,7 +136,8 @@ bool readPuzzleFile(const std::string& name) {
 bool readPuzzleFile(const std::string& name, std::string& problem) {
     GameState& g = gameState;
     g.colorMode = isColorPuzzleName(name);
-    ReadPuzzle read;
+    PzlTable read;
+    CellGrid board;
     // One text for the two causes it has always named.
     const char* const unopenedOrOutOfRange = "it cannot be opened, or its sizes are out of range";
     problem.clear();
@@ -161,10 +149,20 @@ bool readPuzzleFile(const std::string& name, std::string& problem) {
                                                      : fileReadProblem(result, maxPzlFileBytes);
             return false;
         }
-        if (!parsePuzzle(bytes, g.colorMode, read)) {
+        read = readPzlTable(bytes, g.colorMode);
+        // A size that cannot be read keeps the board's; no line can be read after it.
+        if (!read.widthRead) {
+            read.height = read.heightRead ? read.height : g.height;
+            read.width = g.width;
+            read.accepted = isAcceptedPuzzleSize(read.height, read.width);
+        }
+        if (!read.accepted) {
             problem = unopenedOrOutOfRange;
             return false;
         }
+        // Built aside, so a failed allocation changes nothing.
+        board.assign(static_cast<std::size_t>(std::int64_t{read.height} * read.width),
+                     Cell{CellState::Unknown, 0, 0});
     } catch (const PuzzleFormatError& error) {
         problem = error.what();
         return false;
@@ -174,7 +172,7 @@ bool readPuzzleFile(const std::string& name, std::string& problem) {
     }
     g.height = read.height;
     g.width = read.width;
-    g.board.swap(read.board);
+    g.board.swap(board);
     ++g.cellChanges;
     g.clueTable.swap(read.clueTable);
     g.layout.rowClueSlots = read.rowClueSlots;

@@ -1,15 +1,19 @@
 // grilo-cli check PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]: the complete
-// solver's verdict, and on request its counts and its steps.
+// solver's verdict, and on request its counts and its steps; with more puzzles, check
+// PUZZLE... [--jobs N] [--max-seconds S] checks them side by side, a line each.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "tools/batch_system.h"
 #include "tools/board_file.h"
+#include "tools/check_batch.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
 #include "tools/puzzle_input.h"
@@ -30,6 +34,20 @@ double parseSeconds(const std::string& text) {
         throw CliError("--max-seconds needs a number of seconds above 0, not '" + text + "'");
     }
     return seconds;
+}
+
+// The largest --jobs: far more threads than any machine's processors gain nothing.
+constexpr unsigned maxJobs = 1024;
+
+// A whole number of jobs from 1 to maxJobs, with nothing else around it.
+unsigned parseJobs(const std::string& text) {
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos || std::stoul(text) < 1 ||
+        std::stoul(text) > maxJobs) {
+        throw CliError("--jobs needs a whole number of jobs from 1 to " + std::to_string(maxJobs) +
+                       ", not '" + text + "'");
+    }
+    return static_cast<unsigned>(std::stoul(text));
 }
 
 void printSolution(const CellGrid& solution) {
@@ -78,22 +96,35 @@ int checkCommand(const CliArguments& arguments) {
     if (arguments.empty()) {
         throw UsageError();
     }
+    // The first word is always a puzzle; later ones are, unless they are options.
+    std::vector<std::string> puzzles{arguments[0]};
     std::string board;
     CompleteOptions options;
     bool stats = false;
     bool trace = false;
+    unsigned jobs = processorCount();
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--board" && i + 1 < arguments.size() && board.empty()) {
             board = arguments[++i];
         } else if (arguments[i] == "--max-seconds" && i + 1 < arguments.size()) {
             options.maxSeconds = parseSeconds(arguments[++i]);
+        } else if (arguments[i] == "--jobs" && i + 1 < arguments.size()) {
+            jobs = parseJobs(arguments[++i]);
         } else if (arguments[i] == "--stats") {
             stats = true;
         } else if (arguments[i] == "--trace") {
             trace = true;
+        } else if (arguments[i].rfind("--", 0) != 0) {
+            puzzles.push_back(arguments[i]);
         } else {
             throw UsageError();
         }
+    }
+    if (puzzles.size() > 1) {
+        if (!board.empty() || stats || trace) {
+            throw CliError("--board, --stats and --trace take a single puzzle");
+        }
+        return checkFiles(puzzles, jobs, options);
     }
     installPuzzleClues(readPuzzleInput(arguments[0]));
     CellGrid givens;

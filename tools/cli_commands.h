@@ -28,7 +28,8 @@ int generateCommand(const CliArguments& arguments);
 
 // check PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]: whether the puzzle (with
 // the board's marks as givens) has one answer, several or none, by the complete solver; with
-// --stats its counts after the answer, with --trace each of its steps before.
+// --stats its counts after the answer, with --trace each of its steps before. Given several
+// puzzles it checks them on --jobs N threads (a processor each by default), a line each.
 int checkCommand(const CliArguments& arguments);
 
 // solve PUZZLE [--board BOARD]: the game's Solve action on a puzzle file, the board printed.

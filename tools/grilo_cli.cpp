@@ -10,7 +10,8 @@ namespace {
 // Every command, in the order the usage text lists them.
 const CliCommand commands[] = {
     {"check", "PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]",
-     "tell whether the puzzle has one answer (printed), several (two printed) or none",
+     "tell whether the puzzle has one answer (printed), several (two printed) or none;\n"
+     "      PUZZLE... [--jobs N] [--max-seconds S] checks many, a line each, N at once",
      checkCommand},
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
      cluesCommand},

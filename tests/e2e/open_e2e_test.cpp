@@ -88,8 +88,7 @@ TEST(OpenOnTheCommandLine, LargePuzzlesStartInPlaceOfTheGeneratedOne) {
     const LargePuzzle puzzles[] = {{25, 25, false}, {40, 30, true}};
     for (const LargePuzzle& puzzle : puzzles) {
         GameSession session;
-        // The Windows build has no XML reader: under Wine both puzzles are .non files.
-        const bool xml = puzzle.xml && !session.launch().windows;
+        const bool xml = puzzle.xml;
         const std::string name = "frame" + std::to_string(puzzle.width) + "x" +
                                  std::to_string(puzzle.height) + (xml ? ".xml" : ".non");
         SCOPED_TRACE(name);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/format_codecs.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_formats.h"
@@ -18,19 +17,9 @@ namespace {
 const char* const extensions[] = {".pzl", ".cpzl", ".non", ".xml"};
 constexpr std::size_t readerCount = 5;
 
-// The bytes read as a file of the format, as readAnyPuzzle reads one. Only our own format needs
-// the file itself; the others are parsed from memory, which spares the disk.
+// The bytes read as a file of the format, as readAnyPuzzle reads one, from memory.
 PuzzleClues readAs(const PuzzleFormat& format, const std::string& bytes) {
-    PuzzleClues clues;
-    if (format.ours) {
-        const std::string name = scratchFile(format.extension);
-        writeScratch(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        clues = format.read(name);
-    } else {
-        clues = std::string(format.extension) == ".xml" ? parseXmlText(bytes) : parseNonText(bytes);
-    }
-    checkPuzzleClues(clues);
-    return clues;
+    return readPuzzleText(format, bytes);
 }
 
 // The puzzle the input stands for, or false when its reader refuses it.

@@ -2,11 +2,13 @@
 // refuse with the place named, and the format table's choice by extension.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
 #include "address_space_limit.h"
 #include "puzzle/board_setup.h"
@@ -100,7 +102,7 @@ std::string seventeenColorsXml() {
 
 struct ReadCase {
     const char* name;
-    const char* extension;  // ".non" or ".xml"
+    const char* extension;  // ".non", ".xml", ".pzl" or ".cpzl"
     std::string text;
     bool colorMode;
     const char* clues;    // describeClues after the clues are installed; "" for a refused file
@@ -195,6 +197,16 @@ const ReadCase readCases[] = {
     {".non runs past the row's cells are still checked", ".non",
      "width 2\nheight 1\nrows\n1 1 1 1 x\ncolumns\n1\n1\n", false, "",
      "line 4: 'x' is not a run length (whole numbers from 1 to 4096, or a lone 0)"},
+    {"pzl zero runs are none, a line of them given the placeholder", ".cpzl",
+     "1\n2\n0 0 \n\n1 3 \n0 15\n", true, "0:15/1:3/0:15", ""},
+    {"pzl unreadable sizes give no lines", ".pzl", "abc\n", false, "",
+     "the clues do not have one line per row and per column"},
+    {"pzl height alone out of range", ".pzl", "5000\n", false, "",
+     "it cannot be opened, or its sizes are out of range"},
+    {"pzl cut short", ".pzl", "3\n4\n2 1 \n0 \n", false, "",
+     "the clues do not have one line per row and per column"},
+    {"pzl colour outside the palette", ".cpzl", "1\n1\n1 16 \n\n1 0 \n", true, "",
+     "line 3: colour 16 is outside the palette (0 to 15)"},
     {"xml count too large for 32 bits", ".xml",
      "<puzzle><clues type=\"rows\"><line><count>99999999999999999999</count></line></clues>"
      "<clues type=\"columns\"><line/></clues></puzzle>",
@@ -421,6 +433,60 @@ TEST(PuzzleFormatWriters, TitlesAndAuthorsStayInsideTheirPlace) {
     const PuzzleClues fromNon = parseNonText(non);
     EXPECT_EQ(fromNon.title, "Flag\x01 & 'pole' 2 <x>");
     EXPECT_EQ(fromNon.author, clues.author);
+}
+
+// True when both hold the same sizes, colour mode, runs, title and author.
+bool sameClues(const PuzzleClues& a, const PuzzleClues& b) {
+    const auto sameRun = [](const ::Run& x, const ::Run& y) {
+        return x.length == y.length && x.color == y.color;
+    };
+    const auto sameLine = [&](const RunLine& x, const RunLine& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameRun);
+    };
+    return a.width == b.width && a.height == b.height && a.colorMode == b.colorMode &&
+           a.title == b.title && a.author == b.author &&
+           std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(), sameLine);
+}
+
+// Every format reads from the file's bytes alone: read over and over on another thread, each
+// file gives its clues, while this thread keeps changing the game state's puzzle and finds
+// every change as it made it.
+TEST(PuzzleFormatTable, ReadingLeavesTheGameStateAlone) {
+    gameState = GameState{};
+    setupDefaultBoard();
+    const std::pair<const char*, const char*> files[] = {
+        {"alone.pzl", "3\n4\n2 1 \n0 \n4 \n\n1 1 \n1 1 \n1 \n1 1 \n"},
+        {"alone.cpzl", "2\n3\n2 2 1 5 \n0 15\n\n1 2 \n1 2 \n1 5 \n"},
+        {"alone.non", houseNon},
+        {"alone.xml", colorFlagXml},
+    };
+    std::vector<PuzzleClues> expected;
+    for (const auto& [name, text] : files) {
+        writeBytes(name, text);
+        expected.push_back(readAnyPuzzle(name));
+    }
+    std::atomic<bool> done{false};
+    bool allRead = true;
+    std::thread reader([&] {
+        for (int round = 0; round < 200; ++round) {
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                allRead = sameClues(readAnyPuzzle(files[i].first), expected[i]) && allRead;
+            }
+        }
+        done = true;
+    });
+    bool changesKept = true;
+    for (std::int32_t step = 1; !done; ++step) {
+        changesKept = gameState.board[7].color == step - 1 && changesKept;
+        gameState.board[7].color = step;
+        gameState.currentColor = step % 16;
+    }
+    reader.join();
+    EXPECT_TRUE(allRead);
+    EXPECT_TRUE(changesKept);
+    EXPECT_EQ(gameState.width, 26);
+    EXPECT_EQ(gameState.height, 10);
+    EXPECT_EQ(gameState.board.size(), 260u);
 }
 
 TEST(PuzzleFormatTable, ChoosesByExtensionWithoutRegardToCase) {

@@ -8,6 +8,60 @@ namespace {
 
 using CheckCommand = CliProcessTest;
 
+// 40 x 40 random cells: far more than a microsecond of work, and more than the small puzzles'.
+std::string randomPicture() {
+    std::string picture;
+    unsigned next = 1;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 40; ++column) {
+            next = next * 1103515245u + 12345u;
+            picture += (next >> 16) % 2 == 0 ? '#' : '.';
+        }
+        picture += '\n';
+    }
+    return picture;
+}
+
+// A 400 x 400 triangle, which line logic solves in some ten thousand times the small puzzles'
+// time.
+std::string trianglePicture() {
+    std::string picture;
+    for (int row = 0; row < 400; ++row) {
+        picture += std::string(static_cast<std::size_t>(row) + 1, '#') +
+                   std::string(static_cast<std::size_t>(399 - row), '.') + '\n';
+    }
+    return picture;
+}
+
+// A batch's output with the times taken out: each file's "name<tab>verdict", and the summary
+// up to its time.
+std::string withoutTimes(const std::string& out) {
+    std::string kept;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = out.substr(start, end - start);
+        const std::size_t tab = line.rfind('\t');
+        const std::size_t summaryTime = line.rfind("; ");
+        kept += tab != std::string::npos           ? line.substr(0, tab)
+                : summaryTime != std::string::npos ? line.substr(0, summaryTime)
+                                                   : line;
+        kept += '\n';
+    }
+    return kept + out.substr(start);
+}
+
+// The small puzzles the batch tests share: one answer, two, none, and one that is no puzzle.
+class CheckBatch : public CliProcessTest {
+  protected:
+    void SetUp() override {
+        CliProcessTest::SetUp();
+        writePuzzle("###\n#..\n##.\n", "l.pzl");
+        writePuzzle("#.\n.#\n", "diagonal.pzl");
+        write("impossible.pzl", "1\n2\n2 \n\n0 \n0 \n");
+        write("bad.cpzl", "1\n1\n1 16 \n\n1 0 \n");
+    }
+};
+
 TEST_F(CheckCommand, AUniqueAnswerIsPrintedWithStatusZero) {
     struct Case {
         const char* picture;
@@ -63,17 +117,7 @@ TEST_F(CheckCommand, TheBoardsMarksAreGivens) {
 }
 
 TEST_F(CheckCommand, APassedTimeLimitIsUnknown) {
-    // 40 x 40 random cells: far more than a microsecond of work.
-    std::string picture;
-    unsigned next = 1;
-    for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 40; ++column) {
-            next = next * 1103515245u + 12345u;
-            picture += (next >> 16) % 2 == 0 ? '#' : '.';
-        }
-        picture += '\n';
-    }
-    writePuzzle(picture, "big.pzl");
+    writePuzzle(randomPicture(), "big.pzl");
     const CliRun result = run("check big.pzl --max-seconds 0.000001");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "unknown (time limit)\n");
@@ -175,6 +219,92 @@ TEST_F(CheckCommand, ErrorsAreOneLineWithStatusTwo) {
     EXPECT_EQ(failure(run("check diagonal.pzl --board small.txt")),
               "grilo-cli: small.txt is 1 x 1 cells, the puzzle 2 x 2\n");
     EXPECT_EQ(failure(run("check missing.pzl")).rfind("grilo-cli: cannot read missing.pzl", 0), 0u);
+}
+
+// The slow puzzle first: the files after it are done before it, and still printed after it.
+TEST_F(CheckBatch, EveryFileHasALineInTheOrderGiven) {
+    writePuzzle(trianglePicture(), "big.pzl");
+    const CliRun result =
+        run("check big.pzl l.pzl diagonal.pzl impossible.pzl l.pzl diagonal.pzl --jobs 3");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(withoutTimes(result.out),
+              "big.pzl\tunique\n"
+              "l.pzl\tunique\n"
+              "diagonal.pzl\tseveral\n"
+              "impossible.pzl\tnone\n"
+              "l.pzl\tunique\n"
+              "diagonal.pzl\tseveral\n"
+              "6 files: 3 unique, 2 several, 1 none, 0 unknown (time limit), 0 unreadable\n");
+    // No progress bar where stderr is no terminal.
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CheckBatch, AnUnreadableFileSaysWhyAndTheOthersAreChecked) {
+    const CliRun result = run("check l.pzl bad.cpzl missing.non diagonal.pzl");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(withoutTimes(result.out),
+              "l.pzl\tunique\n"
+              "bad.cpzl\tunreadable: line 3: colour 16 is outside the palette (0 to 15)\n"
+              "missing.non\tunreadable: it cannot be opened or read\n"
+              "diagonal.pzl\tseveral\n"
+              "4 files: 1 unique, 1 several, 0 none, 0 unknown (time limit), 2 unreadable\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CheckBatch, EachLineEndsInItsSecondsAndTheSummaryInTheWallTimeAndJobs) {
+    const CliRun result = run("check l.pzl diagonal.pzl --jobs 2");
+    const std::string first = result.out.substr(0, result.out.find('\n'));
+    ASSERT_EQ(first.rfind("l.pzl\tunique\t", 0), 0u) << result.out;
+    // Seconds with three decimals.
+    const std::string seconds = first.substr(first.rfind('\t') + 1);
+    const std::size_t point = seconds.find('.');
+    ASSERT_NE(point, std::string::npos) << seconds;
+    EXPECT_EQ(seconds.substr(point + 4), " s") << seconds;
+    const std::string digits = seconds.substr(0, point) + seconds.substr(point + 1, 3);
+    EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << seconds;
+    EXPECT_NE(result.out.find(" s with 2 jobs\n"), std::string::npos) << result.out;
+}
+
+// The worst verdict gives the status: an unreadable file, then a time limit, then several or
+// none, then unique.
+TEST_F(CheckBatch, TheStatusIsTheWorstVerdicts) {
+    writePuzzle(randomPicture(), "big.pzl");
+    struct Case {
+        const char* arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"l.pzl l.pzl", 0},
+        {"l.pzl diagonal.pzl l.pzl", 1},
+        {"impossible.pzl l.pzl", 1},
+        {"l.pzl big.pzl diagonal.pzl --max-seconds 0.000001", 3},
+        {"big.pzl bad.cpzl --max-seconds 0.000001", 2},
+        {"bad.cpzl l.pzl diagonal.pzl", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(std::string("check ") + c.arguments).status, c.status) << c.arguments;
+    }
+}
+
+// One puzzle is checked as it always was, --jobs or not; options of a single check are refused
+// with many.
+TEST_F(CheckBatch, OnePuzzleIsASingleCheckAndItsOptionsTakeNoOther) {
+    const CliRun one = run("check l.pzl --jobs 4");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, "unique\n###\n#..\n##.\n");
+    const char* const manyOptions =
+        "grilo-cli: --board, --stats and --trace take a single puzzle\n";
+    write("blank.txt", "??\n??\n");
+    EXPECT_EQ(failure(run("check diagonal.pzl l.pzl --board blank.txt")), manyOptions);
+    EXPECT_EQ(failure(run("check diagonal.pzl l.pzl --stats")), manyOptions);
+    EXPECT_EQ(failure(run("check diagonal.pzl l.pzl --trace")), manyOptions);
+    for (const char* jobs : {"0", "x", "1025", "2.5", "-1", "99999"}) {
+        EXPECT_EQ(failure(run(std::string("check l.pzl diagonal.pzl --jobs ") + jobs)),
+                  std::string("grilo-cli: --jobs needs a whole number of jobs from 1 to 1024, "
+                              "not '") +
+                      jobs + "'\n");
+    }
+    EXPECT_EQ(failure(run("check l.pzl diagonal.pzl --jobs")).rfind("grilo-cli: usage:", 0), 0u);
 }
 
 }  // namespace

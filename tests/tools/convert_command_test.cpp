@@ -10,19 +10,12 @@ namespace {
 
 using Convert = CliProcessTest;
 
-// The Windows build has no .xml format (Debian has no pugixml for mingw-w64): the cases that go
-// through .xml run against the Linux build only.
-const char* const noXmlOnWindows = "the Windows build refuses .xml puzzles";
-
 // The picture #.# / ### / .#. and its clues in our format.
 const char* const crossPicture = "#.#\n###\n.#.\n";
 const char* const crossPzl = "3\n3\n1 1 \n3 \n1 \n\n2 \n2 \n2 \n";
 const char* const crossNon = "width 3\nheight 3\n\nrows\n1,1\n3\n1\n\ncolumns\n2\n2\n2\n";
 
 TEST_F(Convert, BlackAndWhiteRoundTripThroughEveryFormat) {
-    if (windowsBuild()) {
-        GTEST_SKIP() << noXmlOnWindows;
-    }
     writeBytes(file("cross.txt"), crossPicture);
     ASSERT_EQ(run("clues cross.txt cross.pzl").status, 0);
     ASSERT_EQ(readBytes(file("cross.pzl")), puzzleBytes(crossPzl));
@@ -40,9 +33,6 @@ TEST_F(Convert, BlackAndWhiteRoundTripThroughEveryFormat) {
 }
 
 TEST_F(Convert, ColourRoundTripAndNonRefusesColour) {
-    if (windowsBuild()) {
-        GTEST_SKIP() << noXmlOnWindows;
-    }
     writeBytes(file("two.txt"), "13\n.3\n");
     ASSERT_EQ(run("clues two.txt two.cpzl").status, 0);
     const std::string cpzl = puzzleBytes("2\n2\n1 1 1 3 \n1 3 \n\n1 1 \n2 3 \n");
@@ -61,9 +51,6 @@ TEST_F(Convert, ColourRoundTripAndNonRefusesColour) {
 }
 
 TEST_F(Convert, TitleAndAuthorSurviveBetweenNonAndXml) {
-    if (windowsBuild()) {
-        GTEST_SKIP() << noXmlOnWindows;
-    }
     writeBytes(
         file("house.non"),
         "title \"Little House\"\nby \"Ana Costa\"\nwidth 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
@@ -75,9 +62,6 @@ TEST_F(Convert, TitleAndAuthorSurviveBetweenNonAndXml) {
 }
 
 TEST_F(Convert, TitlesOfAnyBytesGiveAnXmlThatXmlToolsTake) {
-    if (windowsBuild()) {
-        GTEST_SKIP() << noXmlOnWindows;
-    }
     write("odd.non",
           std::string("title \"Flag\x01\x1B[1m & <pole>\"\nby \"Ana \xCB\xFF\"\nwidth 1\n"
                       "height 1\nrows\n1\ncolumns\n1\n"));
@@ -118,9 +102,6 @@ TEST_F(Convert, ANameOfNoFormatIsOurs) {
 }
 
 TEST_F(Convert, CluesWritesTheOtherFormatsByName) {
-    if (windowsBuild()) {
-        GTEST_SKIP() << noXmlOnWindows;
-    }
     writeBytes(file("cross.txt"), crossPicture);
     EXPECT_EQ(run("clues cross.txt cross.non").status, 0);
     EXPECT_EQ(readBytes(file("cross.non")), crossNon);
@@ -132,6 +113,52 @@ TEST_F(Convert, CluesWritesTheOtherFormatsByName) {
     // As under a black-and-white name of ours, the colours are ignored.
     EXPECT_EQ(run("clues two.txt two.non").status, 0);
     EXPECT_EQ(readBytes(file("two.non")), "width 2\nheight 2\n\nrows\n2\n1\n\ncolumns\n1\n2\n");
+}
+
+// Each system parses XML with its own library (pugixml, XmlLite); a file is read or refused
+// alike, in the same words: broken XML, a colour never declared, one clue set alone, and a file
+// of so many tiny elements that its document would take many times its size.
+TEST_F(Convert, XmlIsReadAndRefusedAlikeOnEverySystem) {
+    std::string tinyElements = "<puzzleset><puzzle>" + std::string(1 << 19, ' ') + "\n";
+    for (int i = 0; i < (1 << 19); ++i) {
+        tinyElements += "<a/>";
+    }
+    tinyElements += "</puzzle></puzzleset>";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* refusal;  // after "cannot read NAME: "; "" for a file read
+    };
+    const Case cases[] = {
+        {"doctype.xml",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE puzzleset SYSTEM \"puzzleset.dtd\">\n"
+         "<!-- a comment -->\n<puzzleset><puzzle><color name=\"red\">e01</color>"
+         "<clues type=\"rows\"><line><count color=\"red\"> 1 </count></line></clues>"
+         "<clues type=\"columns\"><line><count color=\"red\"><![CDATA[1]]></count></line>"
+         "</clues></puzzle></puzzleset>\n",
+         ""},
+        {"broken.xml", "<puzzleset><puzzle>\n<clues type=\"rows\">\n</puzzle>",
+         "line 3: not well-formed XML (Start-end tags mismatch)"},
+        {"undeclared.xml",
+         "<puzzle><clues type=\"rows\"><line><count color=\"blue\">1</count></line></clues>"
+         "<clues type=\"columns\"><line/></clues></puzzle>",
+         "line 1, <count>: colour 'blue' is not declared"},
+        {"rows.xml", "<puzzle>\n<clues type=\"rows\"><line/></clues></puzzle>",
+         "line 2, <clues>: no columns clues beside these"},
+        {"tiny.xml", tinyElements,
+         "line 2: more XML elements and attributes than a puzzle file of its size can need"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.name, c.text);
+        const CliRun result = run(std::string("solve ") + c.name);
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(result.out, "1\nsolved\n");
+            continue;
+        }
+        EXPECT_EQ(failure(result),
+                  std::string("grilo-cli: cannot read ") + c.name + ": " + c.refusal + "\n");
+    }
 }
 
 }  // namespace

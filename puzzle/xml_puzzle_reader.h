@@ -1,21 +1,21 @@
-// The XML puzzle format through pugixml: colours by name, clues per line, or a goal picture.
-#include <pugixml.hpp>
+// The XML puzzle format's reading, over any parser's document: colours by name, clues per
+// line, or a goal picture. Each system's parser (xml_reader_*.cpp) gives it the document.
+#pragma once
 
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
-#include "puzzle/format_codecs.h"
 #include "puzzle/palette_match.h"
+#include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
-#include "puzzle/puzzle_formats.h"
 #include "puzzle/trimmed.h"
-#include "puzzle/xml_memory_budget.h"
-#include "puzzle/xml_text.h"
 
-namespace {
+namespace xml_puzzle {
 
 // A colour the file declares.
 struct XmlColor {
@@ -34,7 +34,7 @@ struct NamedRun {
 using NamedLine = std::vector<NamedRun>;
 
 // 3 or 6 hex digits, as "f00" or "ff0000"; false for anything else.
-bool parseHexColor(const std::string& text, Rgb& rgb) {
+inline bool parseHexColor(const std::string& text, Rgb& rgb) {
     if ((text.size() != 3 && text.size() != 6) ||
         text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
         return false;
@@ -50,35 +50,17 @@ bool parseHexColor(const std::string& text, Rgb& rgb) {
     return true;
 }
 
-// The memory pugixml may take for a document: this many bytes for each of the file's, and a
-// base for small files. The densest real puzzle, counts of one digit, takes some 5 bytes for
-// each of its own (one 64-byte node per 16-byte count, and a copy of the text).
-constexpr std::size_t xmlMemoryPerByte = 6;
-constexpr std::size_t xmlMemoryBase = 1 << 20;
-
 // Reads one puzzle of the document: its colours, then its clues or its goal picture.
-class XmlReader {
+template <class Node, class Lines>
+class XmlPuzzleReader {
   public:
-    explicit XmlReader(const std::string& text) : text_(text) {}
+    // Reads the document, whose lines lines tells.
+    XmlPuzzleReader(const Node& document, const Lines& lines)
+        : document_(document), lines_(lines) {}
 
     // The clues with palette colours; throws PuzzleFormatError naming the line and element.
     PuzzleClues read() {
-        // A count's number is kept in its element, not in a node of its own; the document may
-        // take a few times the file's size, as a real puzzle's does, and not the many times a
-        // file of nothing but tiny elements or attributes would.
-        const XmlMemoryBudget budget(xmlMemoryPerByte * text_.size() + xmlMemoryBase);
-        const pugi::xml_parse_result parsed = document_.load_buffer(
-            text_.data(), text_.size(), pugi::parse_default | pugi::parse_embed_pcdata);
-        if (budget.exceeded()) {
-            throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
-                                    ": more XML elements and attributes than a puzzle file of " +
-                                    "its size can need");
-        }
-        if (!parsed) {
-            throw PuzzleFormatError("line " + std::to_string(lineAt(parsed.offset)) +
-                                    ": not well-formed XML (" + parsed.description() + ")");
-        }
-        const pugi::xml_node puzzle = onlyPuzzle();
+        const Node puzzle = onlyPuzzle();
         const std::string type = puzzle.attribute("type").as_string("grid");
         if (type != "grid") {
             throw errorAt(puzzle,
@@ -95,30 +77,23 @@ class XmlReader {
     }
 
   private:
-    // The line, counted from 1, of a byte offset into the text.
-    std::size_t lineAt(std::ptrdiff_t offset) const {
-        const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(
-                                             offset, 0, static_cast<std::ptrdiff_t>(text_.size()));
-        return static_cast<std::size_t>(std::count(text_.begin(), end, '\n')) + 1;
-    }
-
     // An error at the element's line, naming it.
-    PuzzleFormatError errorAt(const pugi::xml_node& node, const std::string& what) const {
-        return PuzzleFormatError("line " + std::to_string(lineAt(node.offset_debug())) + ", <" +
-                                 node.name() + ">: " + what);
+    PuzzleFormatError errorAt(const Node& node, const std::string& what) const {
+        return PuzzleFormatError("line " + std::to_string(lines_(node)) + ", <" + node.name() +
+                                 ">: " + what);
     }
 
     // The one <puzzle>, inside <puzzleset> or on its own.
-    pugi::xml_node onlyPuzzle() const {
-        pugi::xml_node parent = document_.child("puzzleset");
+    Node onlyPuzzle() const {
+        Node parent = document_.child("puzzleset");
         if (!parent) {
             parent = document_;
         }
-        const pugi::xml_node puzzle = parent.child("puzzle");
+        const Node puzzle = parent.child("puzzle");
         if (!puzzle) {
             throw PuzzleFormatError("no <puzzle> element");
         }
-        const pugi::xml_node second = puzzle.next_sibling("puzzle");
+        const Node second = puzzle.next_sibling("puzzle");
         if (second) {
             throw errorAt(second, "a second puzzle in the file; which one to open is unclear");
         }
@@ -126,14 +101,14 @@ class XmlReader {
     }
 
     // The declared colours by name, with black and white there unless declared otherwise.
-    void readColors(const pugi::xml_node& puzzle) {
+    void readColors(const Node& puzzle) {
         // Black and white need no declaration.
         colors_ = {XmlColor{"black", Rgb{0, 0, 0}, 'X'},
                    XmlColor{"white", Rgb{255, 255, 255}, '.'}};
         indexOf_ = {{"black", 0}, {"white", 1}};
         // Looked up by hash: a file may declare colours by the hundred thousand.
         std::unordered_set<std::string> declared;
-        for (const pugi::xml_node color : puzzle.children("color")) {
+        for (const Node color : puzzle.children("color")) {
             const std::string name = color.attribute("name").as_string();
             if (name.empty()) {
                 throw errorAt(color, "a colour without a name");
@@ -164,7 +139,7 @@ class XmlReader {
     }
 
     // The colour of the name, which must be a declared colour's.
-    std::int32_t knownColor(const pugi::xml_node& node, const std::string& name) const {
+    std::int32_t knownColor(const Node& node, const std::string& name) const {
         const auto found = indexOf_.find(name);
         if (found == indexOf_.end()) {
             throw errorAt(node, "colour '" + name + "' is not declared");
@@ -173,12 +148,12 @@ class XmlReader {
     }
 
     // Both clue sets, or the goal picture when there are none; one set alone is refused.
-    void readClues(const pugi::xml_node& puzzle) {
-        pugi::xml_node rows;
-        pugi::xml_node columns;
-        for (const pugi::xml_node clues : puzzle.children("clues")) {
+    void readClues(const Node& puzzle) {
+        Node rows;
+        Node columns;
+        for (const Node clues : puzzle.children("clues")) {
             const std::string type = clues.attribute("type").as_string();
-            pugi::xml_node& slot = type == "rows" ? rows : columns;
+            Node& slot = type == "rows" ? rows : columns;
             if (type != "rows" && type != "columns") {
                 throw errorAt(clues, "type '" + type + "'; rows or columns are needed");
             }
@@ -202,14 +177,14 @@ class XmlReader {
     }
 
     // The lines of one clue set, at most maxPuzzleSide of them.
-    std::vector<NamedLine> clueLines(const pugi::xml_node& clues) const {
+    std::vector<NamedLine> clueLines(const Node& clues) const {
         std::vector<NamedLine> lines;
-        for (const pugi::xml_node line : clues.children("line")) {
+        for (const Node line : clues.children("line")) {
             if (lines.size() >= static_cast<std::size_t>(maxPuzzleSide)) {
                 throw errorAt(line, "more than " + std::to_string(maxPuzzleSide) + " lines");
             }
             NamedLine runs;
-            for (const pugi::xml_node count : line.children("count")) {
+            for (const Node count : line.children("count")) {
                 runs.push_back(NamedRun{runLength(count), countColor(count)});
             }
             lines.push_back(std::move(runs));
@@ -218,7 +193,7 @@ class XmlReader {
     }
 
     // A count's length, 1 to maxPuzzleSide.
-    std::int32_t runLength(const pugi::xml_node& count) const {
+    std::int32_t runLength(const Node& count) const {
         const std::string text = trimmed(count.child_value());
         if (text.empty() || text.size() > 5 ||
             text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1 ||
@@ -230,8 +205,8 @@ class XmlReader {
     }
 
     // A count's colour: its own, else the default; never the background.
-    std::int32_t countColor(const pugi::xml_node& count) const {
-        const pugi::xml_attribute name = count.attribute("color");
+    std::int32_t countColor(const Node& count) const {
+        const auto name = count.attribute("color");
         const std::int32_t color = name ? knownColor(count, name.as_string()) : defaultColor_;
         if (color == background_) {
             throw errorAt(count, "a run in the background colour '" + nameOf(color) + "'");
@@ -245,15 +220,15 @@ class XmlReader {
     }
 
     // Without clues, the goal picture gives them: its rows between "|" marks, a char a cell.
-    void goalPicture(const pugi::xml_node& puzzle) {
-        pugi::xml_node goal;
-        for (const pugi::xml_node solution : puzzle.children("solution")) {
+    void goalPicture(const Node& puzzle) {
+        Node goal;
+        for (const Node solution : puzzle.children("solution")) {
             if (std::string(solution.attribute("type").as_string("goal")) == "goal") {
                 goal = solution;
                 break;
             }
         }
-        const pugi::xml_node image = goal.child("image");
+        const Node image = goal.child("image");
         if (!image) {
             throw errorAt(puzzle, "neither clues nor a goal picture");
         }
@@ -380,8 +355,8 @@ class XmlReader {
         return clues;
     }
 
-    const std::string& text_;
-    pugi::xml_document document_;
+    Node document_;
+    Lines lines_;
     std::vector<XmlColor> colors_;  // black, white, then the others in declaration order
     std::unordered_map<std::string, std::int32_t> indexOf_;  // each colour's place in colors_
     std::int32_t defaultColor_ = 0;
@@ -390,97 +365,14 @@ class XmlReader {
     std::vector<NamedLine> columns_;
 };
 
-// The palette entry as 6 hex digits.
-std::string hexOf(const Rgb& rgb) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (std::uint8_t channel : {rgb.red, rgb.green, rgb.blue}) {
-        hex.push_back(digits[channel >> 4]);
-        hex.push_back(digits[channel & 15]);
-    }
-    return hex;
-}
+}  // namespace xml_puzzle
 
-// The name a written file gives a palette entry.
-std::string colorName(std::int32_t index) {
-    return "color" + std::to_string(index);
-}
-
-// The colours a colour puzzle writes: white as the background, then each palette entry used.
-void writeColors(pugi::xml_node& puzzle, const PuzzleClues& clues) {
-    pugi::xml_node white = puzzle.append_child("color");
-    white.append_attribute("name") = "white";
-    white.append_attribute("char") = ".";
-    white.text() = "fff";
-    if (!clues.colorMode) {
-        pugi::xml_node black = puzzle.append_child("color");
-        black.append_attribute("name") = "black";
-        black.append_attribute("char") = "X";
-        black.text() = "000";
-        return;
-    }
-    const std::vector<Rgb> palette = gamePaletteColors();
-    std::vector<bool> used(palette.size(), false);
-    for (const RunLine& line : clues.lines) {
-        for (const Run& run : line) {
-            used[static_cast<std::size_t>(run.color)] = true;
-        }
-    }
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        if (used[i]) {
-            pugi::xml_node color = puzzle.append_child("color");
-            color.append_attribute("name") = colorName(static_cast<std::int32_t>(i)).c_str();
-            color.append_attribute("char") = std::string(1, "0123456789abcdef"[i]).c_str();
-            color.text() = hexOf(palette[i]).c_str();
-        }
-    }
-}
-
-// One <clues> element of the lines first .. first + count - 1.
-void writeClueSet(pugi::xml_node& puzzle, const PuzzleClues& clues, const char* type,
-                  std::size_t first, std::size_t count) {
-    pugi::xml_node set = puzzle.append_child("clues");
-    set.append_attribute("type") = type;
-    for (std::size_t i = first; i < first + count; ++i) {
-        pugi::xml_node line = set.append_child("line");
-        for (const Run& run : clues.lines[i]) {
-            pugi::xml_node number = line.append_child("count");
-            if (clues.colorMode) {
-                number.append_attribute("color") = colorName(run.color).c_str();
-            }
-            number.text() = run.length;
-        }
-    }
-}
-
-}  // namespace
-
-PuzzleClues parseXmlText(const std::string& text) {
-    return XmlReader(text).read();
-}
-
-PuzzleClues readXmlPuzzle(const std::string& name) {
-    return parseXmlText(readPuzzleBytes(name));
-}
-
-std::string writeXmlPuzzle(const PuzzleClues& clues) {
-    pugi::xml_document document;
-    pugi::xml_node puzzle = document.append_child("puzzleset").append_child("puzzle");
-    puzzle.append_attribute("type") = "grid";
-    puzzle.append_attribute("defaultcolor") = "black";
-    // Titles and authors come from any file's bytes; the document must stay readable to any
-    // XML tool.
-    if (!clues.title.empty()) {
-        puzzle.append_child("title").text() = xmlDocumentText(clues.title).c_str();
-    }
-    if (!clues.author.empty()) {
-        puzzle.append_child("author").text() = xmlDocumentText(clues.author).c_str();
-    }
-    writeColors(puzzle, clues);
-    const auto height = static_cast<std::size_t>(clues.height);
-    writeClueSet(puzzle, clues, "columns", height, static_cast<std::size_t>(clues.width));
-    writeClueSet(puzzle, clues, "rows", 0, height);
-    std::ostringstream out;
-    document.save(out, "  ");
-    return out.str();
+// Reads the one puzzle of a parsed document. Node is an element of it, or the document itself,
+// with pugixml's few calls: child(name), children(name), next_sibling(name), attribute(name)
+// (with as_string(fallback) and a test for being there), child_value() and child_value(name),
+// name() and empty(). lines(node) gives the line an element starts on, counted from 1. Throws
+// PuzzleFormatError naming the element and its line.
+template <class Node, class Lines>
+PuzzleClues readXmlPuzzleDocument(const Node& document, const Lines& lines) {
+    return xml_puzzle::XmlPuzzleReader<Node, Lines>(document, lines).read();
 }

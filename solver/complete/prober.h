@@ -9,13 +9,15 @@
 #include "solver/complete/probe_cache.h"
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_variant.h"
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 
 class Prober {
   public:
-    // For a board of `cells` cells; each probe that learns is told to `trace` when set.
-    Prober(std::int32_t cells, SearchTrace* trace);
+    // For a board of `cells` cells; each probe that learns is told to `trace` when set. The
+    // variant weighs the branch cells (see branchWeight).
+    Prober(std::int32_t cells, SearchTrace* trace, SearchVariant variant = 0);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -54,7 +56,9 @@ class Prober {
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;
     ProbeScore branch_;
+    double branchWorthSoFar_ = 0;  // branch_'s worth, weighed for the variant
     SearchTrace* trace_;
+    SearchVariant variant_;
     std::int64_t probes_ = 0;
     std::int64_t probesSkipped_ = 0;
 };

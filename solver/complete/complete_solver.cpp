@@ -71,7 +71,8 @@ CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& given
         return answer;
     }
     const SearchOutcome outcome =
-        searchSolutions(board, 2, deadline, options.trace, firstRunNodes, options.variant);
+        searchSolutions(board, 2, deadline, options.trace,
+                        firstRunOf(options.variant, firstRunNodes), options.variant);
     answer.stats = outcome.stats;
     if (outcome.timedOut) {
         answer.verdict = Verdict::Unknown;

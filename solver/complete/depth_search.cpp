@@ -135,6 +135,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             board.undo(guesses.front().mark);
             guesses.clear();
             ++run;
+            prober.setVariant(variantOfRun(variant, run));
             ++stats.restarts;
             runNodes *= 2;
             nodes = 0;

@@ -30,6 +30,9 @@ class Prober {
     // The branch cell's value to try first: the one whose trial settled the most.
     ValueMask branchValue() const { return branch_.strongest; }
 
+    // From now on weighs the branch cells as `variant` does.
+    void setVariant(SearchVariant variant) { variant_ = variant; }
+
     // Cells probed so far, and probes skipped as their lines had not changed.
     std::int64_t probes() const { return probes_; }
     std::int64_t probesSkipped() const { return probesSkipped_; }

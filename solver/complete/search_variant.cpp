@@ -21,6 +21,19 @@ bool triesHighestFirst(SearchVariant variant, std::int32_t run) {
     return (mix(variant, static_cast<std::uint32_t>(run)) & 1) != 0;
 }
 
+std::int64_t firstRunOf(SearchVariant variant, std::int64_t plain) {
+    return variant == 0 ? plain : 16;
+}
+
+SearchVariant variantOfRun(SearchVariant variant, std::int32_t run) {
+    if (variant == 0 || run == 0) {
+        return variant;
+    }
+    return static_cast<SearchVariant>(
+               mix(variant, 0x200000000ULL | static_cast<std::uint32_t>(run))) |
+           1;
+}
+
 double branchWeight(SearchVariant variant, std::int32_t cell) {
     if (variant == 0) {
         return 1;

@@ -1,7 +1,8 @@
 // The portfolio against one search on the hardest puzzles of our sets: the hardest of each hard
-// family and of a hundred seeded random 30 x 30 boards at 50 %, hardest by one search's nodes.
-// Wall time per puzzle (the portfolio's point), its median and the total, one run each; run
-// once with one job and once with one per processor, in the same conditions.
+// family and of a hundred seeded random 30 x 30 boards at 50 %, hardest by one search's nodes;
+// and ten seeded random 40 x 40 boards at 50 %, where one search's time has a heavy tail. Wall
+// time per puzzle (the portfolio's point), its median and the total, one run each, each puzzle
+// within 20 s; run with one job and with one per processor, in the same conditions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ const CompletePuzzle& hardest(const std::vector<CompletePuzzle>& puzzles) {
 }
 
 std::vector<CompletePuzzle> randomBoards(std::int32_t side, double fill, int count) {
-    std::mt19937 random(4321);
+    std::mt19937 random(static_cast<std::uint32_t>(4321 + side));
     std::bernoulli_distribution filled(fill);
     std::vector<CompletePuzzle> puzzles;
     for (int i = 0; i < count; ++i) {
@@ -58,6 +59,10 @@ std::vector<NamedPuzzle> hardestPuzzles() {
         chosen.push_back({family.name, hardest(family.puzzles)});
     }
     chosen.push_back({"random 30 x 30 at 50 %", hardest(randomBoards(30, 0.5, 100))});
+    const std::vector<CompletePuzzle> large = randomBoards(40, 0.5, 10);
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        chosen.push_back({"40 x 40 #" + std::to_string(i), large[i]});
+    }
     return chosen;
 }
 
@@ -78,13 +83,18 @@ void PortfolioOnTheHardest(benchmark::State& state) {
                                              : std::max(1u, std::thread::hardware_concurrency());
     state.SetLabel(std::to_string(jobs) + " jobs");
     std::vector<double> millis;
+    double timedOut = 0;
+    CompleteOptions options;
+    options.maxSeconds = 20;
     for (auto _ : state) {
         for (const NamedPuzzle& each : puzzles) {
             const auto start = std::chrono::steady_clock::now();
-            const CompleteAnswer answer = solvePortfolio(each.puzzle, {}, {}, jobs, onStdThreads);
+            const CompleteAnswer answer =
+                solvePortfolio(each.puzzle, {}, options, jobs, onStdThreads);
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             benchmark::DoNotOptimize(answer);
+            timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
             millis.push_back(took.count());
             state.counters[each.name + " ms"] = took.count();
             state.counters[each.name + " nodes"] = static_cast<double>(answer.stats.nodes);
@@ -97,6 +107,7 @@ void PortfolioOnTheHardest(benchmark::State& state) {
     std::sort(millis.begin(), millis.end());
     state.counters["median ms"] = millis[millis.size() / 2];
     state.counters["total ms"] = total;
+    state.counters["timed out"] = timedOut;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// grilo-cli check PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]: the complete
-// solver's verdict, and on request its counts and its steps; with more puzzles, check
-// PUZZLE... [--jobs N] [--max-seconds S] checks them side by side, a line each.
+// grilo-cli check PUZZLE [--board BOARD] [--jobs N] [--max-seconds S] [--stats] [--trace]: the
+// complete solver's verdict, and on request its counts and its steps, with --jobs by N searches
+// side by side; with more puzzles, check PUZZLE... [--jobs N] [--max-seconds S] checks them side
+// by side, a line each.
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/portfolio.h"
 #include "tools/batch_system.h"
 #include "tools/board_file.h"
 #include "tools/check_batch.h"
@@ -103,6 +105,7 @@ int checkCommand(const CliArguments& arguments) {
     bool stats = false;
     bool trace = false;
     unsigned jobs = processorCount();
+    bool jobsGiven = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--board" && i + 1 < arguments.size() && board.empty()) {
             board = arguments[++i];
@@ -110,6 +113,7 @@ int checkCommand(const CliArguments& arguments) {
             options.maxSeconds = parseSeconds(arguments[++i]);
         } else if (arguments[i] == "--jobs" && i + 1 < arguments.size()) {
             jobs = parseJobs(arguments[++i]);
+            jobsGiven = true;
         } else if (arguments[i] == "--stats") {
             stats = true;
         } else if (arguments[i] == "--trace") {
@@ -126,6 +130,11 @@ int checkCommand(const CliArguments& arguments) {
         }
         return checkFiles(puzzles, jobs, options);
     }
+    // One puzzle takes one search, as it always has, unless --jobs asks for more.
+    const unsigned searches = jobsGiven ? jobs : 1;
+    if (trace && searches > 1) {
+        throw CliError("--trace takes a single job");
+    }
     installPuzzleClues(readPuzzleInput(arguments[0]));
     CellGrid givens;
     if (!board.empty()) {
@@ -134,10 +143,14 @@ int checkCommand(const CliArguments& arguments) {
     }
     PrintedTrace printedTrace(std::cout, gameState.width, gameState.colorMode);
     options.trace = trace ? &printedTrace : nullptr;
+    const CompletePuzzle puzzle = completePuzzleFromClues(gameState.clueTable, gameState.width,
+                                                          gameState.height, gameState.colorMode);
     const CompleteAnswer answer =
-        solveComplete(completePuzzleFromClues(gameState.clueTable, gameState.width,
-                                              gameState.height, gameState.colorMode),
-                      givens, options);
+        searches > 1 ? solvePortfolio(puzzle, givens, options, searches,
+                                      [](unsigned count, const std::function<void()>& work) {
+                                          const JobThreads threads(count, work);
+                                      })
+                     : solveComplete(puzzle, givens, options);
     printVerdict(answer);
     if (stats) {
         printSearchStats(std::cout, answer.stats);

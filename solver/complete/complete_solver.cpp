@@ -70,7 +70,9 @@ CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& given
     if (!putGivens(board, givens, puzzle.colorMode)) {
         return answer;
     }
-    const SearchOutcome outcome = searchSolutions(board, 2, deadline, options.trace);
+    const SearchOutcome outcome =
+        searchSolutions(board, 2, deadline, options.trace,
+                        firstRunOf(options.variant, firstRunNodes), options.variant);
     answer.stats = outcome.stats;
     if (outcome.timedOut) {
         answer.verdict = Verdict::Unknown;

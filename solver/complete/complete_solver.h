@@ -19,6 +19,9 @@ struct CompleteOptions {
     // When set, the search gives up as at the time limit once it holds true; not owned, and may
     // be set from another thread.
     const std::atomic<bool>* stop = nullptr;
+    // The order of the search's guesses (see SearchVariant): any variant finds the same
+    // verdict, and 0 is the search's own order.
+    std::uint32_t variant = 0;
 };
 
 struct CompleteAnswer {

@@ -70,10 +70,12 @@ std::vector<ValueMask> snapshot(const SearchBoard& board) {
     return values;
 }
 
-// The guessed cell's value to try first: even runs take the one whose trial settled the
-// most; odd runs the highest value, so that a run differs from the one before.
-ValueMask firstValue(const Prober& prober, ValueMask values, std::int32_t run) {
-    if (run % 2 == 0) {
+// The guessed cell's value to try first: the one whose trial settled the most, or on the runs
+// the variant says (odd runs in variant 0) the highest value, so that a run differs from the
+// one before.
+ValueMask firstValue(const Prober& prober, ValueMask values, SearchVariant variant,
+                     std::int32_t run) {
+    if (!triesHighestFirst(variant, run)) {
         return prober.branchValue();
     }
     ValueMask highest = values;
@@ -103,11 +105,12 @@ bool learnRefuted(SearchBoard& board, const std::vector<Guess>& guesses,
 }  // namespace
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun) {
+                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
+                              SearchVariant variant) {
     assert(maxSolutions > 0 && firstRun > 0);
     SearchOutcome outcome;
     SearchStats& stats = outcome.stats;
-    Prober prober(board.cellCount(), trace);
+    Prober prober(board.cellCount(), trace, variant);
     std::vector<Guess> guesses;
     std::vector<CellLiteral> nogood;
     const std::size_t start = board.mark();
@@ -136,6 +139,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
             board.undo(guesses.front().mark);
             guesses.clear();
             ++run;
+            prober.setVariant(variantOfRun(variant, run));
             ++stats.restarts;
             runNodes *= 2;
             nodes = 0;
@@ -169,7 +173,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
         } else if (probed == ProbeOutcome::Stable && !solved) {
             const std::int32_t cell = prober.branchCell();
             guesses.push_back({board.mark(), cell, board.values(cell),
-                               firstValue(prober, board.values(cell), run), 0});
+                               firstValue(prober, board.values(cell), variant, run), 0});
         }
         atNode = false;
         while (!guesses.empty() && !atNode) {

@@ -8,6 +8,7 @@
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_stats.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_variant.h"
 
 struct SearchOutcome {
     std::vector<std::vector<ValueMask>> solutions;  // the first ones found, in order
@@ -22,7 +23,7 @@ constexpr std::int64_t firstRunNodes = 64;
 
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
 // step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests
-// make it small, so that tiny boards start over too).
+// make it small, so that tiny boards start over too); `variant` orders the guesses.
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace = nullptr,
-                              std::int64_t firstRun = firstRunNodes);
+                              std::int64_t firstRun = firstRunNodes, SearchVariant variant = 0);

@@ -5,13 +5,14 @@
 #include <cassert>
 #include <limits>
 
-Prober::Prober(std::int32_t cells, SearchTrace* trace)
+Prober::Prober(std::int32_t cells, SearchTrace* trace, SearchVariant variant)
     : union_(static_cast<std::size_t>(cells)),
       hits_(static_cast<std::size_t>(cells)),
       hitsCell_(static_cast<std::size_t>(cells), 0),
       seenTrial_(static_cast<std::size_t>(cells), 0),
       cache_(cells),
-      trace_(trace) {}
+      trace_(trace),
+      variant_(variant) {}
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {
     for (std::size_t entry = from; entry < board.mark(); ++entry) {
@@ -48,7 +49,9 @@ double branchWorth(const ProbeScore& score) {
 }  // namespace
 
 void Prober::considerBranch(std::int32_t cell, ProbeScore score) {
-    if (branchCell_ < 0 || branchWorth(score) > branchWorth(branch_)) {
+    const double worth = branchWorth(score) * branchWeight(variant_, cell);
+    if (branchCell_ < 0 || worth > branchWorthSoFar_) {
+        branchWorthSoFar_ = worth;
         branch_ = score;
         branchCell_ = cell;
     }

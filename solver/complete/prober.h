@@ -9,13 +9,15 @@
 #include "solver/complete/probe_cache.h"
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_variant.h"
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 
 class Prober {
   public:
-    // For a board of `cells` cells; each probe that learns is told to `trace` when set.
-    Prober(std::int32_t cells, SearchTrace* trace);
+    // For a board of `cells` cells; each probe that learns is told to `trace` when set. The
+    // variant weighs the branch cells (see branchWeight).
+    Prober(std::int32_t cells, SearchTrace* trace, SearchVariant variant = 0);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -27,6 +29,9 @@ class Prober {
     std::int32_t branchCell() const { return branchCell_; }
     // The branch cell's value to try first: the one whose trial settled the most.
     ValueMask branchValue() const { return branch_.strongest; }
+
+    // From now on weighs the branch cells as `variant` does.
+    void setVariant(SearchVariant variant) { variant_ = variant; }
 
     // Cells probed so far, and probes skipped as their lines had not changed.
     std::int64_t probes() const { return probes_; }
@@ -54,7 +59,9 @@ class Prober {
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;
     ProbeScore branch_;
+    double branchWorthSoFar_ = 0;  // branch_'s worth, weighed for the variant
     SearchTrace* trace_;
+    SearchVariant variant_;
     std::int64_t probes_ = 0;
     std::int64_t probesSkipped_ = 0;
 };

@@ -1,12 +1,16 @@
 // libFuzzer harness for the complete solver: the bytes make a small puzzle (a picture's clues
-// or clue tables drawn from the bytes, with or without givens, in either mode); every answer
-// it reports must fit the clues and the givens, and a picture's own answer must never be lost.
+// or clue tables drawn from the bytes, with or without givens, in either mode) and choose the
+// search's variant; every answer it reports must fit the clues and the givens, a picture's own
+// answer must never be lost, and a portfolio of two searches must give the same verdict.
 #include <cstddef>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/portfolio.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -30,6 +34,16 @@ bool sameCell(const Cell& a, const Cell& b) {
     return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
 }
 
+void onThreads(unsigned count, const std::function<void()>& work) {
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < count; ++i) {
+        threads.emplace_back(work);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
 bool keepsGivens(const CellGrid& answer, const CellGrid& givens) {
     for (std::size_t i = 0; i < givens.size(); ++i) {
         if (givens[i].state != CellState::Unknown && !sameCell(answer[i], givens[i])) {
@@ -49,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool colorMode = (flags & 1) != 0;
     const bool fromPicture = (flags & 2) != 0;
     const std::int32_t givensKind = (flags >> 2) % 3;  // none, picture cells, any marks
+    const auto variant = static_cast<std::uint32_t>(flags >> 4);
     const std::int32_t colors = colorMode ? 3 : 1;
 
     CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
@@ -92,9 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CompletePuzzle puzzle = completePuzzleFromClues(clues, width, height, colorMode);
     CompleteOptions options;
     options.maxSeconds = 1;
+    options.variant = variant;
     const CompleteAnswer answer = solveComplete(puzzle, givens, options);
     if (answer.verdict == Verdict::Unknown) {
         return 0;
+    }
+    // Every other input also races two searches: the first to settle must agree.
+    if (variant % 2 == 1) {
+        options.variant = 0;
+        const Verdict raced = solvePortfolio(puzzle, givens, options, 2, onThreads).verdict;
+        require(raced == answer.verdict || raced == Verdict::Unknown,
+                "a portfolio gives the verdict one search gives");
     }
     for (const CellGrid& solution : answer.solutions) {
         require(brokenLines(solution, width, height, colorMode, clues).empty(),

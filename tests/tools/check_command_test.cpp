@@ -286,6 +286,38 @@ TEST_F(CheckBatch, TheStatusIsTheWorstVerdicts) {
     }
 }
 
+// One puzzle with --jobs runs several searches at once: the same verdicts, answers and status
+// as one search, givens kept, the counts printed and the trace refused.
+TEST_F(CheckBatch, OnePuzzleWithJobsGivesOneSearchsVerdict) {
+    writePuzzle(randomPicture(), "big.pzl");
+    write("corner.txt", "#?\n??\n");
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* out;  // the start of stdout
+    };
+    const Case cases[] = {
+        {"l.pzl --jobs 3", 0, "unique\n###\n#..\n##.\n"},
+        {"diagonal.pzl --jobs 2", 1, "several\n"},
+        {"diagonal.pzl --board corner.txt --jobs 4", 0, "unique\n#.\n.#\n"},
+        {"impossible.pzl --jobs 2", 1, "none\n"},
+        {"big.pzl --jobs 3 --max-seconds 0.000001", 3, "unknown (time limit)\n"},
+        {"l.pzl --jobs 2 --stats", 0, "unique\n###\n#..\n##.\nnodes: 1\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun result = run(std::string("check ") + c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        EXPECT_EQ(result.out.rfind(c.out, 0), 0u) << c.arguments << '\n' << result.out;
+    }
+    const CliRun several = run("check diagonal.pzl --jobs 2");
+    EXPECT_TRUE(several.out == "several\n#.\n.#\n\n.#\n#.\n" ||
+                several.out == "several\n.#\n#.\n\n#.\n.#\n")
+        << several.out;
+    EXPECT_EQ(failure(run("check l.pzl --jobs 2 --trace")),
+              "grilo-cli: --trace takes a single job\n");
+    EXPECT_EQ(run("check l.pzl --jobs 1 --trace").status, 0);
+}
+
 // One puzzle is checked as it always was, --jobs or not; options of a single check are refused
 // with many.
 TEST_F(CheckBatch, OnePuzzleIsASingleCheckAndItsOptionsTakeNoOther) {

@@ -218,6 +218,61 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesKeepAPicturesAnswer) {
     EXPECT_GT(nogoods, 0);
 }
 
+// Other variants order their guesses differently; each must still find brute force's answers,
+// as many and each fitting, also when its runs start over after few nodes.
+TEST(CompleteSolver, EveryVariantFindsWhatBruteForceFinds) {
+    std::mt19937 random(31);
+    std::int64_t guesses = 0;
+    for (int round = 0; round < 400 * caseScale; ++round) {
+        const RandomCase drawn = drawCase(random, round);
+        const CompletePuzzle& puzzle = drawn.puzzle;
+        const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
+        SearchBoard board(puzzle);
+        if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
+            continue;
+        }
+        const auto variant = static_cast<SearchVariant>(1 + round % 7);
+        const SearchOutcome outcome =
+            searchSolutions(board, 2, Deadline(0), nullptr, 1 + round % 3, variant);
+        ASSERT_EQ(outcome.solutions.size(), expected) << "round " << round;
+        for (const std::vector<ValueMask>& solution : outcome.solutions) {
+            const CellGrid cells = cellsOfMasks(solution);
+            EXPECT_TRUE(
+                brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
+                    .empty())
+                << "round " << round;
+            EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode)) << "round " << round;
+        }
+        guesses += outcome.stats.guesses;
+    }
+    EXPECT_GT(guesses, 0);
+}
+
+// On pictures too large for brute force, where the search guesses several deep, every variant
+// gives variant 0's verdict, and the variants do search differently.
+TEST(CompleteSolver, EveryVariantGivesVariantZerosVerdict) {
+    std::mt19937 random(13);
+    int differentSearches = 0;
+    for (int round = 0; round < 4 * caseScale; ++round) {
+        const std::int32_t side = uniformInt(random, 16, 22);
+        const bool colorMode = round % 4 == 3;
+        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
+        const CompletePuzzle puzzle = completePuzzleFromClues(
+            clueTableOfPicture(picture, side, side, colorMode), side, side, colorMode);
+        const CompleteAnswer plain = solveComplete(puzzle, {});
+        for (const std::uint32_t variant : {1u, 2u, 5u, 77u}) {
+            CompleteOptions options;
+            options.variant = variant;
+            const CompleteAnswer varied = solveComplete(puzzle, {}, options);
+            EXPECT_EQ(varied.verdict, plain.verdict) << "round " << round << " variant " << variant;
+            if (varied.stats.guesses != plain.stats.guesses) {
+                ++differentSearches;
+            }
+        }
+    }
+    EXPECT_GT(differentSearches, 0);
+}
+
 TEST(CompleteSolver, AgreedCellsAreTheOnesEveryAnswerShares) {
     std::mt19937 random(99);
     for (int round = 0; round < 60 * caseScale; ++round) {

@@ -1,0 +1,122 @@
+// The portfolio against one search on the hardest puzzles of our sets: the hardest of each hard
+// family and of a hundred seeded random 30 x 30 boards at 50 %, hardest by one search's nodes;
+// and ten seeded random 40 x 40 boards at 50 %, where one search's time has a heavy tail. Wall
+// time per puzzle (the portfolio's point), its median and the total, one run each, each puzzle
+// within 20 s; run with one job and with one per processor, in the same conditions.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/hard_families.h"
+#include "puzzle/picture_clues.h"
+#include "solver/complete/portfolio.h"
+
+namespace {
+
+struct NamedPuzzle {
+    std::string name;
+    CompletePuzzle puzzle;
+};
+
+// Of the puzzles, the one variant 0 needs the most nodes for.
+const CompletePuzzle& hardest(const std::vector<CompletePuzzle>& puzzles) {
+    std::size_t best = 0;
+    std::int64_t bestNodes = -1;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const std::int64_t nodes = solveComplete(puzzles[i], {}).stats.nodes;
+        if (nodes > bestNodes) {
+            bestNodes = nodes;
+            best = i;
+        }
+    }
+    return puzzles[best];
+}
+
+std::vector<CompletePuzzle> randomBoards(std::int32_t side, double fill, int count) {
+    std::mt19937 random(static_cast<std::uint32_t>(4321 + side));
+    std::bernoulli_distribution filled(fill);
+    std::vector<CompletePuzzle> puzzles;
+    for (int i = 0; i < count; ++i) {
+        CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
+        for (Cell& cell : picture) {
+            cell.state = filled(random) ? CellState::Filled : CellState::Empty;
+        }
+        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
+                                                  side, side, false));
+    }
+    return puzzles;
+}
+
+std::vector<NamedPuzzle> hardestPuzzles() {
+    std::vector<NamedPuzzle> chosen;
+    for (const HardFamily& family : hardFamilies()) {
+        chosen.push_back({family.name, hardest(family.puzzles)});
+    }
+    chosen.push_back({"random 30 x 30 at 50 %", hardest(randomBoards(30, 0.5, 100))});
+    const std::vector<CompletePuzzle> large = randomBoards(40, 0.5, 10);
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        chosen.push_back({"40 x 40 #" + std::to_string(i), large[i]});
+    }
+    return chosen;
+}
+
+void onStdThreads(unsigned count, const std::function<void()>& work) {
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < count; ++i) {
+        threads.emplace_back(work);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+// Argument 0: one job per processor; otherwise that many jobs.
+void PortfolioOnTheHardest(benchmark::State& state) {
+    static const std::vector<NamedPuzzle> puzzles = hardestPuzzles();
+    const unsigned jobs = state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
+                                             : std::max(1u, std::thread::hardware_concurrency());
+    state.SetLabel(std::to_string(jobs) + " jobs");
+    std::vector<double> millis;
+    double timedOut = 0;
+    CompleteOptions options;
+    options.maxSeconds = 20;
+    for (auto _ : state) {
+        for (const NamedPuzzle& each : puzzles) {
+            const auto start = std::chrono::steady_clock::now();
+            const CompleteAnswer answer =
+                solvePortfolio(each.puzzle, {}, options, jobs, onStdThreads);
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            benchmark::DoNotOptimize(answer);
+            timedOut += answer.verdict == Verdict::Unknown ? 1 : 0;
+            millis.push_back(took.count());
+            state.counters[each.name + " ms"] = took.count();
+            state.counters[each.name + " nodes"] = static_cast<double>(answer.stats.nodes);
+        }
+    }
+    double total = 0;
+    for (const double ms : millis) {
+        total += ms;
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median ms"] = millis[millis.size() / 2];
+    state.counters["total ms"] = total;
+    state.counters["timed out"] = timedOut;
+}
+
+}  // namespace
+
+BENCHMARK(PortfolioOnTheHardest)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,176 @@
+// The portfolio against the plain complete solver: the same verdict and fitting answers on a
+// table of puzzles, for one job and for several, and threads that all end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "puzzle/board_check.h"
+#include "puzzle/picture_clues.h"
+#include "random_cases.h"
+#include "solver/complete/portfolio.h"
+
+namespace {
+
+// The C++ library's threads, each counted as it starts and as it returns.
+struct CountingThreads {
+    std::atomic<int> started{0};
+    std::atomic<int> returned{0};
+
+    RunOnThreads runner() {
+        return [this](unsigned count, const std::function<void()>& work) {
+            std::vector<std::thread> threads;
+            for (unsigned i = 0; i < count; ++i) {
+                threads.emplace_back([this, &work] {
+                    ++started;
+                    work();
+                    ++returned;
+                });
+            }
+            for (std::thread& thread : threads) {
+                thread.join();
+            }
+        };
+    }
+};
+
+// A picture drawn as rows of '#' (filled) and '.' (empty).
+CellGrid pictureOf(const std::vector<std::string>& rows) {
+    CellGrid picture;
+    for (const std::string& row : rows) {
+        for (const char c : row) {
+            picture.push_back(Cell{c == '#' ? CellState::Filled : CellState::Empty, 0, 0});
+        }
+    }
+    return picture;
+}
+
+bool samePicture(const CellGrid& a, const CellGrid& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cell& x, const Cell& y) {
+        return x.state == y.state && (x.state != CellState::Filled || x.color == y.color);
+    });
+}
+
+struct PortfolioCase {
+    const char* name;
+    CompletePuzzle puzzle;
+    ClueTable clues;
+    double maxSeconds;
+    Verdict verdict;
+    bool verdictKnown;  // false: whatever the plain search finds
+};
+
+PortfolioCase caseOfPicture(const char* name, const CellGrid& picture, std::int32_t width,
+                            std::int32_t height, double maxSeconds, Verdict verdict) {
+    const ClueTable clues = clueTableOfPicture(picture, width, height, false);
+    return {name, completePuzzleFromClues(clues, width, height, false), clues, maxSeconds, verdict,
+            true};
+}
+
+std::vector<PortfolioCase> portfolioCases() {
+    std::vector<PortfolioCase> cases;
+    // Line logic alone settles it.
+    cases.push_back(caseOfPicture("an arrow",
+                                  pictureOf({"..#..", ".###.", "#####", "..#..", "..#.."}), 5, 5, 0,
+                                  Verdict::Unique));
+    // Either diagonal of the square fits the clues.
+    cases.push_back(
+        caseOfPicture("two diagonals", pictureOf({"#.", ".#"}), 2, 2, 0, Verdict::Several));
+    // Diagonal pairs in 2 x 2 blocks between blank lines: each block is a guess of its own, so
+    // the variants search, and restart, before they answer.
+    std::vector<std::string> blocks(17, std::string(17, '.'));
+    for (std::size_t row = 0; row < blocks.size(); row += 3) {
+        for (std::size_t column = 0; column < blocks.size(); column += 3) {
+            blocks[row][column] = '#';
+            blocks[row + 1][column + 1] = '#';
+        }
+    }
+    cases.push_back(caseOfPicture("6 x 6 blocks", pictureOf(blocks), 17, 17, 0, Verdict::Several));
+    // A random 30 x 30 at 50 %: the variants guess and each takes its own way.
+    std::mt19937 random(8);
+    cases.push_back(caseOfPicture("a random 30 x 30", randomPicture(random, 30, 30, 0, 1, 0.5), 30,
+                                  30, 0, Verdict::Unknown));
+    cases.back().verdictKnown = false;
+    // A row of two cells holding 2 under columns of nothing.
+    PortfolioCase none{"clues no board holds", {}, {}, 0, Verdict::None, true};
+    none.clues = {{{2, 0, 0, 1, false}}, {}, {}};
+    none.puzzle = completePuzzleFromClues(none.clues, 2, 1, false);
+    cases.push_back(none);
+    // Wide open and allowed almost no time.
+    cases.push_back(caseOfPicture("out of time", randomPicture(random, 60, 60, 0, 1, 0.5), 60, 60,
+                                  1e-6, Verdict::Unknown));
+    return cases;
+}
+
+TEST(Portfolio, GivesThePlainSearchsVerdictWithFittingAnswers) {
+    for (const PortfolioCase& each : portfolioCases()) {
+        CompleteOptions options;
+        options.maxSeconds = each.maxSeconds;
+        const CompleteAnswer plain = solveComplete(each.puzzle, {}, options);
+        if (each.verdictKnown) {
+            ASSERT_EQ(plain.verdict, each.verdict) << each.name;
+        }
+        for (const unsigned jobs : {1u, 2u, 4u}) {
+            SCOPED_TRACE(testing::Message() << each.name << ", " << jobs << " jobs");
+            CountingThreads threads;
+            const CompleteAnswer answer =
+                solvePortfolio(each.puzzle, {}, options, jobs, threads.runner());
+            EXPECT_EQ(answer.verdict, plain.verdict);
+            EXPECT_EQ(threads.returned.load(), threads.started.load());
+            EXPECT_EQ(threads.started.load(), jobs > 1 ? static_cast<int>(jobs) : 0);
+            const std::size_t answers = answer.verdict == Verdict::Unique    ? 1
+                                        : answer.verdict == Verdict::Several ? 2
+                                                                             : 0;
+            ASSERT_EQ(answer.solutions.size(), answers);
+            for (const CellGrid& solution : answer.solutions) {
+                EXPECT_TRUE(
+                    brokenLines(solution, each.puzzle.width, each.puzzle.height, false, each.clues)
+                        .empty());
+            }
+            if (answers == 2) {
+                EXPECT_FALSE(samePicture(answer.solutions[0], answer.solutions[1]));
+            }
+            if (answer.verdict == Verdict::Unique) {
+                EXPECT_TRUE(samePicture(answer.solutions[0], plain.solutions[0]));
+            }
+        }
+    }
+}
+
+// With a single thread for three variants, variant 0 runs first and settles the verdict: the
+// answer and counts are its own, not a later variant's.
+TEST(Portfolio, OneThreadForSeveralVariantsAnswersAsVariantZero) {
+    std::mt19937 random(8);
+    const CellGrid picture = randomPicture(random, 20, 20, 0, 1, 0.5);
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, 20, 20, false), 20, 20, false);
+    int calls = 0;
+    const RunOnThreads oneAfterAnother = [&calls](unsigned count,
+                                                  const std::function<void()>& work) {
+        for (unsigned i = 0; i < count; ++i) {
+            ++calls;
+            work();
+        }
+    };
+    const CompleteAnswer plain = solveComplete(puzzle, {});
+    const CompleteAnswer answer = solvePortfolio(puzzle, {}, {}, 3, oneAfterAnother);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(answer.verdict, plain.verdict);
+    EXPECT_EQ(answer.stats.nodes, plain.stats.nodes);
+    EXPECT_EQ(answer.stats.lineSolves, plain.stats.lineSolves);
+}
+
+// A runner that makes no thread at all runs the work once on the caller's thread: variant 0
+// then answers alone.
+TEST(Portfolio, NoThreadToBeHadStillAnswers) {
+    const ClueTable clues = clueTableOfPicture(pictureOf({"#.", ".#"}), 2, 2, false);
+    const CompletePuzzle puzzle = completePuzzleFromClues(clues, 2, 2, false);
+    const RunOnThreads callerOnly = [](unsigned, const std::function<void()>& work) { work(); };
+    EXPECT_EQ(solvePortfolio(puzzle, {}, {}, 8, callerOnly).verdict, Verdict::Several);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver/complete/deadline.h"
+#include "solver/complete/prober.h"
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_stats.h"
 #include "solver/complete/search_trace.h"
@@ -22,7 +23,9 @@ constexpr std::int64_t firstRunNodes = 64;
 
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
 // step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests
-// make it small, so that tiny boards start over too).
+// make it small, so that tiny boards start over too), `trialSolvesPerLine` a probe trial's
+// budget of line solves a line (tests make it small, so that tiny boards' trials are cut).
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace = nullptr,
-                              std::int64_t firstRun = firstRunNodes);
+                              std::int64_t firstRun = firstRunNodes,
+                              std::int64_t trialSolvesPerLine = ::trialSolvesPerLine);

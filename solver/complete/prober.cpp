@@ -5,13 +5,16 @@
 #include <cassert>
 #include <limits>
 
-Prober::Prober(std::int32_t cells, SearchTrace* trace)
-    : union_(static_cast<std::size_t>(cells)),
-      hits_(static_cast<std::size_t>(cells)),
-      hitsCell_(static_cast<std::size_t>(cells), 0),
-      seenTrial_(static_cast<std::size_t>(cells), 0),
-      cache_(cells),
-      trace_(trace) {}
+Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolvesPerLine)
+    : union_(static_cast<std::size_t>(board.cellCount())),
+      hits_(static_cast<std::size_t>(board.cellCount())),
+      hitsCell_(static_cast<std::size_t>(board.cellCount()), 0),
+      seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
+      cache_(board.cellCount()),
+      trace_(trace),
+      trialSolves_(trialSolvesPerLine * (board.width() + board.height())) {
+    assert(trialSolvesPerLine >= 0);
+}
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {
     for (std::size_t entry = from; entry < board.mark(); ++entry) {
@@ -70,7 +73,11 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         const ValueMask value = rest & (~rest + 1);
         const std::size_t mark = board.mark();
         ++trial_;
-        if (!board.restrict(cell, value) || !board.propagate()) {
+        const SearchBoard::Propagation propagated = board.restrict(cell, value)
+                                                        ? board.propagateWithin(trialSolves_)
+                                                        : SearchBoard::Propagation::Contradiction;
+        trialsCut_ += propagated == SearchBoard::Propagation::CutShort ? 1 : 0;
+        if (propagated == SearchBoard::Propagation::Contradiction) {
             board.logSolvedLines(nullptr);
             board.undo(mark);
             const bool held = board.restrict(cell, ~value) && board.propagate();

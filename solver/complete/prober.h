@@ -12,10 +12,20 @@
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 
+// A probe's trial stops after this many line solves a line of the board, and what it settled
+// so far counts for agreement as it is: it holds wherever the trial's value does. On the
+// 300 x 300 boards nearly every line solve of probing went to trials that settled the whole
+// board through 20,000 to 25,000 solves, about 40 a line, and no trial that ran past 4 a line
+// contradicted. Cut there, board 94 of the hundred takes 239,000 line solves instead of
+// 1.26 M, in the same 20 nodes.
+constexpr std::int64_t trialSolvesPerLine = 4;
+
 class Prober {
   public:
-    // For a board of `cells` cells; each probe that learns is told to `trace` when set.
-    Prober(std::int32_t cells, SearchTrace* trace);
+    // For the board's size; each probe that learns is told to `trace` when set. Each trial
+    // stops after `trialSolvesPerLine` line solves a line (tests make it small).
+    Prober(const SearchBoard& board, SearchTrace* trace,
+           std::int64_t trialSolvesPerLine = ::trialSolvesPerLine);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -31,6 +41,8 @@ class Prober {
     // Cells probed so far, and probes skipped as their lines had not changed.
     std::int64_t probes() const { return probes_; }
     std::int64_t probesSkipped() const { return probesSkipped_; }
+    // Trials stopped at their budget of line solves.
+    std::int64_t trialsCut() const { return trialsCut_; }
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
@@ -55,6 +67,8 @@ class Prober {
     std::int32_t branchCell_ = -1;
     ProbeScore branch_;
     SearchTrace* trace_;
+    std::int64_t trialSolves_;  // line solves a trial may take
     std::int64_t probes_ = 0;
     std::int64_t probesSkipped_ = 0;
+    std::int64_t trialsCut_ = 0;
 };

@@ -1,12 +1,14 @@
 // libFuzzer harness for the complete solver: the bytes make a small puzzle (a picture's clues
 // or clue tables drawn from the bytes, with or without givens, in either mode); every answer
-// it reports must fit the clues and the givens, and a picture's own answer must never be lost.
+// it reports must fit the clues and the givens, and a picture's own answer must never be lost;
+// a search whose probe trials are cut short finds as many answers.
 #include <cstddef>
 #include <cstdint>
 
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/depth_search.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -116,6 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             differ = differ || !sameCell(answer.solutions[0][i], answer.solutions[1][i]);
         }
         require(differ, "several answers differ");
+    }
+    // Probe trials cut after no line solve, one or two a line learn less, never wrongly: the
+    // search still finds as many answers.
+    if (givens.empty() && !puzzle.unpaintable) {
+        SearchBoard board(puzzle);
+        const SearchOutcome cut =
+            searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, bytes.next(3));
+        require(cut.timedOut || cut.solutions.size() == answer.solutions.size(),
+                "probe trials cut short find as many answers");
     }
     // The picture answers its own clues, keeping any of its own cells as givens.
     if (fromPicture && givensKind != 2) {

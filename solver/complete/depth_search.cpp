@@ -15,10 +15,10 @@
 // probes in a row that learned nothing: with no such stop the 300 x 300 set needs 11.6 M line
 // solves instead of 5.3 M and two boards pass 5 s; half or twice that many probes change the
 // line solves of both sets by 4 % or less. A probe that learned nothing is skipped until a
-// line its trials solved changes (ProbeCache). A trial stops after 4 line solves a line, and
-// what it settled until then counts as it is: on the 300 x 300 boards trials that settle the
-// whole board took 40 solves a line, nine tenths of all line solves, and none that ran past 4
-// contradicted (Prober's trialSolvesPerLine has the figures).
+// line its trials solved changes (ProbeCache). A trial stops after 2 line solves a line (at
+// least 1,000), and what it settled until then counts as it is: on the 300 x 300 boards trials
+// that settle the whole board took 40 solves a line, nine tenths of all line solves, and
+// hardly any that ran past 2 contradicted (Prober's trialSolvesPerLine has the figures).
 //
 // Branching: when probing is stable, the search guesses the cell whose weakest and strongest
 // trials settled the most together (their product), trying first the way that settled the
@@ -107,11 +107,12 @@ bool learnRefuted(SearchBoard& board, const std::vector<Guess>& guesses,
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
-                              std::int64_t trialSolvesPerLine) {
-    assert(maxSolutions > 0 && firstRun > 0 && trialSolvesPerLine >= 0);
+                              std::int64_t trialSolves) {
+    assert(maxSolutions > 0 && firstRun > 0);
     SearchOutcome outcome;
     SearchStats& stats = outcome.stats;
-    Prober prober(board, trace, trialSolvesPerLine);
+    Prober prober(board, trace,
+                  trialSolves >= 0 ? trialSolves : trialSolvesFor(board.width(), board.height()));
     std::vector<Guess> guesses;
     std::vector<CellLiteral> nogood;
     const std::size_t start = board.mark();

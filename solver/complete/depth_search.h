@@ -23,9 +23,9 @@ constexpr std::int64_t firstRunNodes = 64;
 
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
 // step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests
-// make it small, so that tiny boards start over too), `trialSolvesPerLine` a probe trial's
-// budget of line solves a line (tests make it small, so that tiny boards' trials are cut).
+// make it small, so that tiny boards start over too), `trialSolves` a probe trial's budget of
+// line solves, when not negative (tests make it small, so that tiny boards' trials are cut);
+// else trialSolvesFor the board's size.
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace = nullptr,
-                              std::int64_t firstRun = firstRunNodes,
-                              std::int64_t trialSolvesPerLine = ::trialSolvesPerLine);
+                              std::int64_t firstRun = firstRunNodes, std::int64_t trialSolves = -1);

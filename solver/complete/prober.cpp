@@ -5,15 +5,19 @@
 #include <cassert>
 #include <limits>
 
-Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolvesPerLine)
+Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves)
     : union_(static_cast<std::size_t>(board.cellCount())),
       hits_(static_cast<std::size_t>(board.cellCount())),
       hitsCell_(static_cast<std::size_t>(board.cellCount()), 0),
       seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
       cache_(board.cellCount()),
       trace_(trace),
-      trialSolves_(trialSolvesPerLine * (board.width() + board.height())) {
-    assert(trialSolvesPerLine >= 0);
+      trialSolves_(trialSolves) {
+    assert(trialSolves >= 0);
+}
+
+std::int64_t trialSolvesFor(std::int32_t width, std::int32_t height) {
+    return std::max(trialSolvesPerLine * (width + height), fewestTrialSolves);
 }
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {

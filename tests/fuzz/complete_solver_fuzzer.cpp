@@ -119,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require(differ, "several answers differ");
     }
-    // Probe trials cut after no line solve, one or two a line learn less, never wrongly: the
+    // Probe trials cut after no line solve, or after 3, 6 or 9, learn less, never wrongly: the
     // search still finds as many answers.
     if (givens.empty() && !puzzle.unpaintable) {
         SearchBoard board(puzzle);
         const SearchOutcome cut =
-            searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, bytes.next(3));
+            searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, 3 * bytes.next(4));
         require(cut.timedOut || cut.solutions.size() == answer.solutions.size(),
                 "probe trials cut short find as many answers");
     }

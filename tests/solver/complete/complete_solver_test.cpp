@@ -192,11 +192,11 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesFindWhatBruteForceFinds) {
     EXPECT_GT(nogoods, 0);
 }
 
-// Probe trials cut short after no line solve or one a line, so that tiny boards' trials
+// Probe trials cut short after no line solve, one or three, so that tiny boards' trials
 // stop with lines still queued: what a cut trial settled must still be sound to agree on, and
 // the answers found brute force's, as many and each fitting.
 TEST(CompleteSolver, ProbeTrialsCutShortFindWhatBruteForceFinds) {
-    for (const std::int64_t solvesPerLine : {0, 1}) {
+    for (const std::int64_t trialSolves : {0, 1, 3}) {
         std::mt19937 random(13);
         std::int64_t cut = 0;
         for (int round = 0; round < 200 * caseScale; ++round) {
@@ -209,21 +209,21 @@ TEST(CompleteSolver, ProbeTrialsCutShortFindWhatBruteForceFinds) {
                 continue;
             }
             const SearchOutcome outcome =
-                searchSolutions(board, 2, Deadline(0), nullptr, firstRunNodes, solvesPerLine);
+                searchSolutions(board, 2, Deadline(0), nullptr, firstRunNodes, trialSolves);
             ASSERT_EQ(outcome.solutions.size(), expected)
-                << solvesPerLine << " a line, round " << round;
+                << trialSolves << " solves, round " << round;
             for (const std::vector<ValueMask>& solution : outcome.solutions) {
                 const CellGrid cells = cellsOfMasks(solution);
                 EXPECT_TRUE(
                     brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
                         .empty())
-                    << solvesPerLine << " a line, round " << round;
+                    << trialSolves << " solves, round " << round;
                 EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode))
-                    << solvesPerLine << " a line, round " << round;
+                    << trialSolves << " solves, round " << round;
             }
             cut += outcome.stats.trialsCut;
         }
-        EXPECT_GT(cut, 0) << solvesPerLine << " a line: no trial was cut";
+        EXPECT_GT(cut, 0) << trialSolves << " solves: no trial was cut";
     }
 }
 

@@ -1,7 +1,7 @@
 // The complete solver's uniqueness check on seeded sets of random pictures: median and worst
 // time per puzzle, total and median nodes, the line solves and the line memo's share of them,
-// the nogoods the searches kept, and the process's peak memory, as counters of one run over each
-// set.
+// the nogoods the searches kept, the probe trials cut at their budget, and the process's peak
+// memory, as counters of one run over each set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -82,6 +82,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
             total.lineSolves += answer.stats.lineSolves;
             total.lineCacheHits += answer.stats.lineCacheHits;
             total.nogoods += answer.stats.nogoods;
+            total.trialsCut += answer.stats.trialsCut;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -95,6 +96,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["median_nodes"] = static_cast<double>(nodes[nodes.size() / 2]);
     state.counters["line_solves"] = static_cast<double>(total.lineSolves);
     state.counters["nogoods"] = static_cast<double>(total.nogoods);
+    state.counters["trials_cut"] = static_cast<double>(total.trialsCut);
     state.counters["cache_hit_rate"] =
         static_cast<double>(total.lineCacheHits) /
         static_cast<double>(std::max<std::int64_t>(total.lineSolves, 1));

@@ -10,7 +10,8 @@ void printSearchStats(std::ostream& out, const SearchStats& stats) {
         << "probes: " << stats.probes << '\n'
         << "probes_skipped: " << stats.probesSkipped << '\n'
         << "line_solves: " << stats.lineSolves << '\n'
-        << "line_cache_hits: " << stats.lineCacheHits << '\n';
+        << "line_cache_hits: " << stats.lineCacheHits << '\n'
+        << "nogoods: " << stats.nogoods << '\n';
 }
 
 void PrintedTrace::cellName(std::int32_t cell) {

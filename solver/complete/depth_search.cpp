@@ -15,7 +15,10 @@
 // probes in a row that learned nothing: with no such stop the 300 x 300 set needs 11.6 M line
 // solves instead of 5.3 M and two boards pass 5 s; half or twice that many probes change the
 // line solves of both sets by 4 % or less. A probe that learned nothing is skipped until a
-// line its trials solved changes (ProbeCache).
+// line its trials solved changes (ProbeCache). A trial stops after 2 line solves a line (at
+// least 1,000), and what it settled until then counts as it is: on the 300 x 300 boards trials
+// that settle the whole board took 40 solves a line, nine tenths of all line solves, and
+// hardly any that ran past 2 contradicted (Prober's trialSolvesPerLine has the figures).
 //
 // Branching: when probing is stable, the search guesses the cell whose weakest and strongest
 // trials settled the most together (their product), trying first the way that settled the
@@ -106,11 +109,13 @@ bool learnRefuted(SearchBoard& board, const std::vector<Guess>& guesses,
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
-                              SearchVariant variant) {
+                              SearchVariant variant, std::int64_t trialSolves) {
     assert(maxSolutions > 0 && firstRun > 0);
     SearchOutcome outcome;
     SearchStats& stats = outcome.stats;
-    Prober prober(board.cellCount(), trace, variant);
+    Prober prober(board, trace,
+                  trialSolves >= 0 ? trialSolves : trialSolvesFor(board.width(), board.height()),
+                  variant);
     std::vector<Guess> guesses;
     std::vector<CellLiteral> nogood;
     const std::size_t start = board.mark();
@@ -202,6 +207,7 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     }
     stats.probes = prober.probes();
     stats.probesSkipped = prober.probesSkipped();
+    stats.trialsCut = prober.trialsCut();
     stats.lineSolves = board.lineSolves();
     stats.lineCacheHits = board.lineCacheHits();
     board.undo(start);

@@ -5,14 +5,22 @@
 #include <cassert>
 #include <limits>
 
-Prober::Prober(std::int32_t cells, SearchTrace* trace, SearchVariant variant)
-    : union_(static_cast<std::size_t>(cells)),
-      hits_(static_cast<std::size_t>(cells)),
-      hitsCell_(static_cast<std::size_t>(cells), 0),
-      seenTrial_(static_cast<std::size_t>(cells), 0),
-      cache_(cells),
+Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves,
+               SearchVariant variant)
+    : union_(static_cast<std::size_t>(board.cellCount())),
+      hits_(static_cast<std::size_t>(board.cellCount())),
+      hitsCell_(static_cast<std::size_t>(board.cellCount()), 0),
+      seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
+      cache_(board.cellCount()),
       trace_(trace),
-      variant_(variant) {}
+      variant_(variant),
+      trialSolves_(trialSolves) {
+    assert(trialSolves >= 0);
+}
+
+std::int64_t trialSolvesFor(std::int32_t width, std::int32_t height) {
+    return std::max(trialSolvesPerLine * (width + height), fewestTrialSolves);
+}
 
 void Prober::collect(const SearchBoard& board, std::size_t from, std::int32_t trial) {
     for (std::size_t entry = from; entry < board.mark(); ++entry) {
@@ -73,7 +81,11 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         const ValueMask value = rest & (~rest + 1);
         const std::size_t mark = board.mark();
         ++trial_;
-        if (!board.restrict(cell, value) || !board.propagate()) {
+        const SearchBoard::Propagation propagated = board.restrict(cell, value)
+                                                        ? board.propagateWithin(trialSolves_)
+                                                        : SearchBoard::Propagation::Contradiction;
+        trialsCut_ += propagated == SearchBoard::Propagation::CutShort ? 1 : 0;
+        if (propagated == SearchBoard::Propagation::Contradiction) {
             board.logSolvedLines(nullptr);
             board.undo(mark);
             const bool held = board.restrict(cell, ~value) && board.propagate();

@@ -13,11 +13,35 @@
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 
+// A probe's trial stops after this many line solves a line of the board, but never before
+// fewestTrialSolves, and what it settled so far counts for agreement as it is: it holds
+// wherever the trial's value does. On the 300 x 300 boards nearly every line solve of probing
+// went to trials that settled the whole board through 20,000 to 25,000 solves, about 40 a
+// line. Of board 94's 13,629 trials, 50 ran past 2 solves a line; two of them contradicted
+// after that, none after 4. On the hundred boards every budget takes the same nodes (board 68,
+// which times out, aside); line solves summed, and medians of two budgets run side by side:
+//   solves a line   line solves   median beside 2's
+//   no cut          30.6 M        1.05 s against 0.61 s
+//   8               20.7 M        0.79 s against 0.56 s
+//   4               18.6 M        0.69 s against 0.66 s
+//   2               16.9 M
+//   1               15.6 M        0.60 s against 0.62 s, and two boards a second slower
+constexpr std::int64_t trialSolvesPerLine = 2;
+// Cut at 4 a line, the diagonal band family (10 x 10 to 25 x 25) took 102 nodes instead of 99,
+// and at 2 a line 5,455; from 1,000 solves on, no trial of the sets up to 30 x 30 is cut, and
+// their work is as before.
+constexpr std::int64_t fewestTrialSolves = 1000;
+
+// The budget of line solves of one trial on a board of this size.
+std::int64_t trialSolvesFor(std::int32_t width, std::int32_t height);
+
 class Prober {
   public:
-    // For a board of `cells` cells; each probe that learns is told to `trace` when set. The
-    // variant weighs the branch cells (see branchWeight).
-    Prober(std::int32_t cells, SearchTrace* trace, SearchVariant variant = 0);
+    // For the board's size; each probe that learns is told to `trace` when set. Each trial
+    // stops after `trialSolves` line solves (tests make it small). The variant weighs the
+    // branch cells (see branchWeight).
+    Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves,
+           SearchVariant variant = 0);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -36,6 +60,8 @@ class Prober {
     // Cells probed so far, and probes skipped as their lines had not changed.
     std::int64_t probes() const { return probes_; }
     std::int64_t probesSkipped() const { return probesSkipped_; }
+    // Trials stopped at their budget of line solves.
+    std::int64_t trialsCut() const { return trialsCut_; }
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
@@ -62,6 +88,8 @@ class Prober {
     double branchWorthSoFar_ = 0;  // branch_'s worth, weighed for the variant
     SearchTrace* trace_;
     SearchVariant variant_;
+    std::int64_t trialSolves_;  // line solves a trial may take
     std::int64_t probes_ = 0;
     std::int64_t probesSkipped_ = 0;
+    std::int64_t trialsCut_ = 0;
 };

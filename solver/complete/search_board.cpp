@@ -221,15 +221,20 @@ void SearchBoard::clearQueue() {
     }
 }
 
-bool SearchBoard::propagate() {
+SearchBoard::Propagation SearchBoard::propagateWithin(std::int64_t mostSolves) {
+    const std::int64_t stopAt = mostSolves < 0 ? -1 : lineSolves_ + mostSolves;
     while (queueSize_ > 0 || !settledWatched_.empty()) {
         // Nogoods first: a check of a few cells, where a line solve costs a pass over the line.
         if (!propagateNogoods()) {
             clearQueue();
-            return false;
+            return Propagation::Contradiction;
         }
         if (queueSize_ == 0) {
             break;
+        }
+        if (lineSolves_ == stopAt) {
+            clearQueue();
+            return Propagation::CutShort;
         }
         const std::int32_t line = queue_[queueHead_];
         queueHead_ = (queueHead_ + 1) % queue_.size();
@@ -242,8 +247,8 @@ bool SearchBoard::propagate() {
         queued_[static_cast<std::size_t>(line)] = 0;
         if (!solved) {
             clearQueue();
-            return false;
+            return Propagation::Contradiction;
         }
     }
-    return true;
+    return Propagation::Done;
 }

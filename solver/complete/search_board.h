@@ -34,10 +34,15 @@ class SearchBoard {
     // False when no value is left (the cell is then unchanged).
     bool restrict(std::int32_t cell, ValueMask allowed);
 
+    enum class Propagation { Done, Contradiction, CutShort };
     // Solves queued lines, and rules out the values the nogoods forbid, until nothing is left
     // to do. False at the first line no placement fits or the first nogood that holds whole;
     // the queue is then emptied.
-    bool propagate();
+    bool propagate() { return propagateWithin(-1) != Propagation::Contradiction; }
+    // As propagate(), but stops once `mostSolves` lines (none when negative) have been solved
+    // with lines still queued: CutShort, the queue emptied and the board only part propagated,
+    // fit only to be undone. What a cut trial settled still holds wherever its guess does.
+    Propagation propagateWithin(std::int64_t mostSolves);
 
     // Keeps a nogood: these cells never all hold these values in an answer the search still
     // has to find. One literal is kept apart, for imposeUnits(); of more, the first two are

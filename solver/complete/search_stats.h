@@ -11,6 +11,7 @@ struct SearchStats {
     std::int64_t nogoods = 0;        // refuted guess sets kept, so that no run proves them again
     std::int64_t probes = 0;         // cells probed, each of its values tried
     std::int64_t probesSkipped = 0;  // probes left out as their lines had not changed
+    std::int64_t trialsCut = 0;      // probe trials stopped at their budget of line solves
     std::int64_t lineSolves = 0;     // lines solved by propagation, recalled ones included
     std::int64_t lineCacheHits = 0;  // of those, the ones answered from remembered results
 };

@@ -1,7 +1,8 @@
 // libFuzzer harness for the complete solver: the bytes make a small puzzle (a picture's clues
 // or clue tables drawn from the bytes, with or without givens, in either mode) and choose the
 // search's variant; every answer it reports must fit the clues and the givens, a picture's own
-// answer must never be lost, and a portfolio of two searches must give the same verdict.
+// answer must never be lost, a portfolio of two searches must give the same verdict, and a
+// search whose probe trials are cut short finds as many answers.
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/depth_search.h"
 #include "solver/complete/portfolio.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -139,6 +141,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             differ = differ || !sameCell(answer.solutions[0][i], answer.solutions[1][i]);
         }
         require(differ, "several answers differ");
+    }
+    // Probe trials cut after no line solve, or after 3, 6 or 9, learn less, never wrongly: the
+    // search still finds as many answers.
+    if (givens.empty() && !puzzle.unpaintable) {
+        SearchBoard board(puzzle);
+        const SearchOutcome cut =
+            searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, 0, 3 * bytes.next(4));
+        require(cut.timedOut || cut.solutions.size() == answer.solutions.size(),
+                "probe trials cut short find as many answers");
     }
     // The picture answers its own clues, keeping any of its own cells as givens.
     if (fromPicture && givensKind != 2) {

@@ -192,6 +192,41 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesFindWhatBruteForceFinds) {
     EXPECT_GT(nogoods, 0);
 }
 
+// Probe trials cut short after no line solve, one or three, so that tiny boards' trials
+// stop with lines still queued: what a cut trial settled must still be sound to agree on, and
+// the answers found brute force's, as many and each fitting.
+TEST(CompleteSolver, ProbeTrialsCutShortFindWhatBruteForceFinds) {
+    for (const std::int64_t trialSolves : {0, 1, 3}) {
+        std::mt19937 random(13);
+        std::int64_t cut = 0;
+        for (int round = 0; round < 200 * caseScale; ++round) {
+            const RandomCase drawn = drawCase(random, round);
+            const CompletePuzzle& puzzle = drawn.puzzle;
+            const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
+            SearchBoard board(puzzle);
+            if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
+                EXPECT_EQ(expected, 0u) << "round " << round;
+                continue;
+            }
+            const SearchOutcome outcome =
+                searchSolutions(board, 2, Deadline(0), nullptr, firstRunNodes, 0, trialSolves);
+            ASSERT_EQ(outcome.solutions.size(), expected)
+                << trialSolves << " solves, round " << round;
+            for (const std::vector<ValueMask>& solution : outcome.solutions) {
+                const CellGrid cells = cellsOfMasks(solution);
+                EXPECT_TRUE(
+                    brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
+                        .empty())
+                    << trialSolves << " solves, round " << round;
+                EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode))
+                    << trialSolves << " solves, round " << round;
+            }
+            cut += outcome.stats.trialsCut;
+        }
+        EXPECT_GT(cut, 0) << trialSolves << " solves: no trial was cut";
+    }
+}
+
 // Pictures of 18 x 18 to 24 x 24, too large for brute force, where guesses go several deep
 // and nogoods reach past the first guess (on smaller ones probing leaves too little to
 // guess): the picture is an answer, so runs starting over after few nodes must find some

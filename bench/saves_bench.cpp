@@ -29,6 +29,14 @@ void setUpSession(int side) {
     beginPuzzleSession("");
 }
 
+// The save of the board as it is: the game's clues and marks.
+PuzzleSave saveOfGame() {
+    PuzzleSave save;
+    save.clues = cluesOfGame();
+    save.board = GridText{gameState.width, gameState.height, gameState.board};
+    return save;
+}
+
 // A frame after a change of the board, before the pause has passed: the session copies it.
 void BM_SessionTakesAChangedBoard(benchmark::State& state) {
     setUpSession(static_cast<int>(state.range(0)));
@@ -43,9 +51,7 @@ BENCHMARK(BM_SessionTakesAChangedBoard)->Arg(10)->Arg(50)->Arg(400)->Arg(2048);
 // The save written whole once the pause has passed: its text, the temporary file, the rename.
 void BM_SaveIsWritten(benchmark::State& state) {
     setUpSession(static_cast<int>(state.range(0)));
-    PuzzleSave save;
-    save.clues = cluesOfGame();
-    save.board = GridText{gameState.width, gameState.height, gameState.board};
+    const PuzzleSave save = saveOfGame();
     const std::string key = puzzleKeyOf(save.clues);
     std::string problem;
     for (auto _ : state) {
@@ -58,9 +64,7 @@ BENCHMARK(BM_SaveIsWritten)->Arg(10)->Arg(50)->Arg(400)->Arg(2048)->Unit(benchma
 // The save read and checked when its puzzle opens.
 void BM_SaveIsRead(benchmark::State& state) {
     setUpSession(static_cast<int>(state.range(0)));
-    PuzzleSave save;
-    save.clues = cluesOfGame();
-    save.board = GridText{gameState.width, gameState.height, gameState.board};
+    const PuzzleSave save = saveOfGame();
     const std::string key = puzzleKeyOf(save.clues);
     std::string problem;
     storePuzzleSave(key, save, problem);

@@ -7,15 +7,19 @@
 #include <system_error>
 
 #include "library/puzzle_key.h"
+#include "library/user_file_write.h"
 #include "library/user_folders.h"
 #include "puzzle/file_bytes.h"
-#include "puzzle/replace_file.h"
 
 namespace {
 
 // The longest save read: the clues of the largest puzzle in our own format, its board as grid
 // text, and the lines around them.
 constexpr std::int64_t maxSaveBytes = maxPzlFileBytes + maxGridFileBytes + 4096;
+
+// Why a save cannot be written when the environment names no data folder.
+const char* const noSavesFolder =
+    "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
 
 std::string lastFileName() {
     const std::string folder = userDataFolder();
@@ -78,30 +82,6 @@ bool readSave(const std::string& name, const std::string& key, PuzzleSave& save,
     return true;
 }
 
-bool makeFolder(const std::string& folder, std::string& problem) {
-    if (folder.empty()) {
-        problem = "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        problem = "cannot make its folder: " + error.message();
-        return false;
-    }
-    return true;
-}
-
-bool writeWhole(const std::string& name, const std::string& bytes, std::string& problem) {
-    if (replaceFileBytes(name, bytes, problem)) {
-        return true;
-    }
-    if (problem.empty()) {
-        problem = "the file could not be written";
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string savesFolder() {
@@ -149,13 +129,13 @@ SaveLoad loadPuzzleSave(const std::string& key, PuzzleSave& save, std::string& p
 
 bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string& problem) {
     const std::string folder = savesFolder();
-    if (!makeFolder(folder, problem)) {
+    if (!makeUserFolder(folder, noSavesFolder, problem)) {
         return false;
     }
     const std::string name = saveNameOf(key);
     // Forgotten when the write fails: the old save may have been left, or none.
     summaries().erase(name);
-    if (!writeWhole(name, saveText(save), problem)) {
+    if (!writeUserFile(name, saveText(save), problem)) {
         return false;
     }
     summaries()[name] = summaryOf(save);
@@ -163,10 +143,10 @@ bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string
 }
 
 bool storeLastPuzzle(const std::string& key, std::string& problem) {
-    if (!makeFolder(userDataFolder(), problem)) {
+    if (!makeUserFolder(userDataFolder(), noSavesFolder, problem)) {
         return false;
     }
-    return writeWhole(lastFileName(), key + "\n", problem);
+    return writeUserFile(lastFileName(), key + "\n", problem);
 }
 
 std::string lastPuzzleKey() {

@@ -2,14 +2,12 @@
 #include "library/settings.h"
 
 #include <charconv>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
 
+#include "library/user_file_write.h"
 #include "library/user_folders.h"
 #include "puzzle/file_bytes.h"
 #include "puzzle/line_end.h"
-#include "puzzle/replace_file.h"
 
 namespace {
 
@@ -125,22 +123,10 @@ Settings loadSettings() {
 }
 
 bool storeSettings(const Settings& settings, std::string& problem) {
-    const std::string folder = userConfigFolder();
-    if (folder.empty()) {
-        problem = "there is no folder for settings (neither XDG_CONFIG_HOME nor HOME is set)";
+    if (!makeUserFolder(userConfigFolder(),
+                        "there is no folder for settings (neither XDG_CONFIG_HOME nor HOME is set)",
+                        problem)) {
         return false;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        problem = "cannot make its folder: " + error.message();
-        return false;
-    }
-    if (replaceFileBytes(settingsFileName(), settingsText(settings), problem)) {
-        return true;
-    }
-    if (problem.empty()) {
-        problem = "the file could not be written";
-    }
-    return false;
+    return writeUserFile(settingsFileName(), settingsText(settings), problem);
 }

@@ -15,56 +15,50 @@ struct XmlAttribute {
     std::string value;
 };
 
-// The text escaped for an element's content: &, < and > as entities.
-std::string escapedText(const std::string& text) {
+// The entity or character reference written for a character XML text may not hold as it is.
+const char* referenceOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\t':
+            return "&#09;";
+        case '\n':
+            return "&#10;";
+        case '\r':
+            return "&#13;";
+        default:
+            return "";  // a character written as it is
+    }
+}
+
+// The text with each of the `special` characters written as its reference.
+std::string escaped(const std::string& text, const std::string& special) {
     std::string escaped;
     for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
+        if (special.find(c) != std::string::npos) {
+            escaped += referenceOf(c);
+        } else {
+            escaped += c;
         }
     }
     return escaped;
 }
 
+// The text escaped for an element's content: &, < and > as entities.
+std::string escapedText(const std::string& text) {
+    return escaped(text, "&<>");
+}
+
 // The text escaped for a double-quoted attribute value: &, < and " as entities, and tabs and line
 // ends as character references, which a reader would otherwise take as spaces.
 std::string escapedValue(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\t':
-                escaped += "&#09;";
-                break;
-            case '\n':
-                escaped += "&#10;";
-                break;
-            case '\r':
-                escaped += "&#13;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+    return escaped(text, "&<\"\t\n\r");
 }
 
 // The document as it is written: elements opened and closed in order, each on a line of its own

@@ -3,40 +3,23 @@
 
 #include <atomic>
 #include <memory>
-#include <utility>
 
 #include "library/endless_puzzle.h"
 #include "puzzle/open_puzzle.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/tick_count.h"
+#include "screens/pending_work.h"
 #include "screens/puzzle_session.h"
-#include "screens/worker_thread.h"
 
 namespace {
 
-// The hand-over: the worker writes `clues`, then sets `done`; the window's thread reads
-// `clues` only after it has seen `done`.
-struct EndlessSlot {
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    std::atomic<std::int32_t> tries{0};
-    PuzzleClues clues;
-};
-
-// The puzzle being made, touched by the window's thread only. Stops and joins its worker when
-// it goes, so no worker outlives the game.
+// The puzzle being made, touched by the window's thread only.
 struct PendingEndless {
-    std::shared_ptr<EndlessSlot> slot;  // null while none is pending
-    std::uint32_t startedAt = 0;        // systemTickCount() at its start
-    std::int32_t triesSeen = 0;         // tries when the frame loop last looked
-    bool progressSeen = false;          // the progress showed when it last looked
-    WorkerThread worker;
-
-    ~PendingEndless() {
-        if (slot != nullptr) {
-            slot->stop = true;
-        }
-    }
+    PendingWork<PuzzleClues> work;
+    std::shared_ptr<std::atomic<std::int32_t>> tries;  // counted by the worker as it goes
+    std::uint32_t startedAt = 0;                       // systemTickCount() at its start
+    std::int32_t triesSeen = 0;                        // tries when the frame loop last looked
+    bool progressSeen = false;                         // the progress showed when it last looked
 };
 
 PendingEndless& pending() {
@@ -48,26 +31,27 @@ PendingEndless& pending() {
 
 void startEndlessPuzzle(std::int32_t size, std::int32_t stars) {
     PendingEndless& endless = pending();
-    if (endless.slot != nullptr) {
+    if (endless.work.pending()) {
         return;
     }
-    endless.slot = std::make_shared<EndlessSlot>();
+    endless.tries = std::make_shared<std::atomic<std::int32_t>>(0);
     endless.startedAt = systemTickCount();
     endless.triesSeen = 0;
     endless.progressSeen = false;
-    endless.worker.start([slot = endless.slot, size, stars, seed = tickCount()] {
-        slot->clues = makeEndlessPuzzle(size, stars, seed, slot->stop, slot->tries);
-        slot->done.store(true, std::memory_order_release);
-    });
+    // The worker keeps its share of the count: it stays while the worker runs.
+    endless.work.start(
+        [tries = endless.tries, size, stars, seed = tickCount()](const std::atomic<bool>& stop) {
+            return makeEndlessPuzzle(size, stars, seed, stop, *tries);
+        });
 }
 
 bool endlessPending() {
-    return pending().slot != nullptr;
+    return pending().work.pending();
 }
 
 std::int32_t endlessTries() {
     const PendingEndless& endless = pending();
-    return endless.slot != nullptr ? endless.slot->tries.load() : 0;
+    return endless.work.pending() ? endless.tries->load() : 0;
 }
 
 bool endlessProgressShown() {
@@ -77,20 +61,18 @@ bool endlessProgressShown() {
 
 bool takeFinishedEndless() {
     PendingEndless& endless = pending();
-    if (endless.slot == nullptr) {
+    if (!endless.work.pending()) {
         return false;
     }
-    if (!endless.slot->done.load(std::memory_order_acquire)) {
-        const std::int32_t tries = endless.slot->tries.load();
+    if (!endless.work.finished()) {
+        const std::int32_t tries = endless.tries->load();
         const bool shown = endlessProgressShown();
         const bool moved = shown && (tries != endless.triesSeen || !endless.progressSeen);
         endless.triesSeen = tries;
         endless.progressSeen = shown;
         return moved;
     }
-    endless.worker.join();
-    const PuzzleClues clues = std::move(endless.slot->clues);
-    endless.slot.reset();
+    const PuzzleClues clues = endless.work.take();
     if (clues.width > 0) {
         playPuzzleClues(clues);
         beginPuzzleSession("");
@@ -99,15 +81,9 @@ bool takeFinishedEndless() {
 }
 
 void dropEndlessPuzzle() {
-    PendingEndless& endless = pending();
-    if (endless.slot == nullptr) {
-        return;
-    }
-    endless.slot->stop = true;
-    endless.worker.join();
-    endless.slot.reset();
+    pending().work.drop();
 }
 
 void awaitEndlessPuzzle() {
-    pending().worker.join();
+    pending().work.await();
 }

@@ -2,37 +2,20 @@
 #include "screens/hint.h"
 
 #include <atomic>
-#include <memory>
 #include <utility>
 
 #include "puzzle/board_history.h"
 #include "puzzle/tick_count.h"
-#include "screens/worker_thread.h"
+#include "screens/pending_work.h"
 #include "solver/complete/complete_solver.h"
 
 namespace {
 
-// The hand-over between the worker and the window's thread: the worker writes `step`, then sets
-// `done`; the window's thread reads `step` only after it has seen `done`.
-struct HintSlot {
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    HintStep step;
-};
-
-// The hint being worked out, touched by the window's thread only. Stops and joins its worker
-// when it goes, so no worker outlives the game.
+// The hint being worked out, touched by the window's thread only.
 struct PendingHint {
-    std::shared_ptr<HintSlot> slot;  // null while none is pending
-    std::uint64_t askedAt = 0;       // cellChanges when it was asked for, or last seen unchanged
-    CellGrid askedOn;                // the marks it was asked about
-    WorkerThread worker;
-
-    ~PendingHint() {
-        if (slot != nullptr) {
-            slot->stop = true;
-        }
-    }
+    PendingWork<HintStep> work;
+    std::uint64_t askedAt = 0;  // cellChanges when it was asked for, or last seen unchanged
+    CellGrid askedOn;           // the marks it was asked about
 };
 
 PendingHint& pending() {
@@ -168,27 +151,24 @@ void hintKey() {
         return;
     }
     PendingHint& hint = pending();
-    hint.slot = std::make_shared<HintSlot>();
     hint.askedAt = gameState.cellChanges;
     hint.askedOn = gameState.board;
     gameState.hint.puzzleReplaced = false;
-    // The worker owns its copy of the question and a share of the slot: nothing it reads or
-    // writes goes away while it runs.
-    hint.worker.start([slot = hint.slot, question = hintQuestionOfGame()] {
-        slot->step = findHint(question, hintSeconds, slot->stop);
-        slot->done.store(true, std::memory_order_release);
+    // The worker owns its copy of the question.
+    hint.work.start([question = hintQuestionOfGame()](const std::atomic<bool>& stop) {
+        return findHint(question, hintSeconds, stop);
     });
     showText("Looking for a hint...");
 }
 
 bool hintPending() {
-    return pending().slot != nullptr;
+    return pending().work.pending();
 }
 
 bool takeFinishedHint() {
     followBoard();
     PendingHint& hint = pending();
-    if (hint.slot == nullptr) {
+    if (!hint.work.pending()) {
         return false;
     }
     if (hint.askedAt != gameState.cellChanges) {
@@ -199,18 +179,15 @@ bool takeFinishedHint() {
         }
         hint.askedAt = gameState.cellChanges;
     }
-    if (!hint.slot->done.load(std::memory_order_acquire)) {
+    if (!hint.work.finished()) {
         return false;
     }
-    hint.worker.join();
-    HintStep step = std::move(hint.slot->step);
-    hint.slot.reset();
-    showStep(std::move(step));
+    showStep(hint.work.take());
     return true;
 }
 
 void awaitPendingHint() {
-    pending().worker.join();
+    pending().work.await();
 }
 
 void finishPendingHint() {
@@ -219,13 +196,7 @@ void finishPendingHint() {
 }
 
 void dropPendingHint() {
-    PendingHint& hint = pending();
-    if (hint.slot == nullptr) {
-        return;
-    }
-    hint.slot->stop = true;
-    hint.worker.join();
-    hint.slot.reset();
+    pending().work.drop();
 }
 
 bool hintHighlighted() {

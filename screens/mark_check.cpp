@@ -2,42 +2,25 @@
 #include "screens/mark_check.h"
 
 #include <atomic>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "screens/answer_values.h"
-#include "screens/worker_thread.h"
+#include "screens/pending_work.h"
 #include "solver/complete/complete_puzzle.h"
 
 namespace {
 
-// The hand-over between the worker and the window's thread: the worker writes `values`, then
-// sets `done`; the window's thread reads `values` only after it has seen `done`.
-struct CheckSlot {
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    AnswerValues values;
-};
-
-// Everything the check keeps, touched by the window's thread only. Stops and joins its worker
-// when it goes, so no worker outlives the game.
+// Everything the check keeps, touched by the window's thread only.
 struct MarkCheck {
     CompletePuzzle puzzle;               // the puzzle the values and the pending work are for
     bool puzzleTaken = false;            // `puzzle` was taken from the board at all
     std::uint64_t puzzleSeenAt = 0;      // cellChanges when the board last showed it
     std::optional<AnswerValues> values;  // made for `puzzle`
-    std::shared_ptr<CheckSlot> slot;     // null while nothing is pending
+    PendingWork<AnswerValues> work;      // the values being made
     std::vector<BoardCell> wrong;        // the wrong marks as last found
     std::uint64_t wrongAt = 0;           // cellChanges they were found at
     bool wrongMade = false;              // `wrong` follows the values and the board
-    WorkerThread worker;
-
-    ~MarkCheck() {
-        if (slot != nullptr) {
-            slot->stop = true;
-        }
-    }
 };
 
 MarkCheck& markCheck() {
@@ -71,13 +54,7 @@ bool samePuzzle(const CompletePuzzle& a, const CompletePuzzle& b) {
 }
 
 void stopWork() {
-    MarkCheck& check = markCheck();
-    if (check.slot == nullptr) {
-        return;
-    }
-    check.slot->stop = true;
-    check.worker.join();
-    check.slot.reset();
+    markCheck().work.drop();
 }
 
 // Follows the board's puzzle: once another puzzle is on it, what belonged to the one before goes.
@@ -104,12 +81,9 @@ bool followPuzzle() {
 
 void startWork() {
     MarkCheck& check = markCheck();
-    check.slot = std::make_shared<CheckSlot>();
-    // The worker owns its copy of the puzzle and a share of the slot: nothing it reads or
-    // writes goes away while it runs.
-    check.worker.start([slot = check.slot, puzzle = check.puzzle] {
-        slot->values = findAnswerValues(puzzle, markCheckSeconds, slot->stop);
-        slot->done.store(true, std::memory_order_release);
+    // The worker owns its copy of the puzzle.
+    check.work.start([puzzle = check.puzzle](const std::atomic<bool>& stop) {
+        return findAnswerValues(puzzle, markCheckSeconds, stop);
     });
 }
 
@@ -122,14 +96,12 @@ bool refreshMarkCheck() {
         return false;
     }
     bool changed = followPuzzle();
-    if (check.slot == nullptr && !check.values.has_value()) {
+    if (!check.work.pending() && !check.values.has_value()) {
         startWork();
         return changed;  // a later call takes the values, once they are in
     }
-    if (check.slot != nullptr && check.slot->done.load(std::memory_order_acquire)) {
-        check.worker.join();
-        check.values = std::move(check.slot->values);
-        check.slot.reset();
+    if (check.work.finished()) {
+        check.values = check.work.take();
         check.wrongMade = false;
         changed = true;
     }
@@ -137,11 +109,11 @@ bool refreshMarkCheck() {
 }
 
 bool markCheckPending() {
-    return markCheck().slot != nullptr;
+    return markCheck().work.pending();
 }
 
 void awaitMarkCheck() {
-    markCheck().worker.join();
+    markCheck().work.await();
 }
 
 void dropMarkCheck() {

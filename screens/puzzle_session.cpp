@@ -13,6 +13,7 @@
 #include "puzzle/board_check.h"
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
+#include "puzzle/open_puzzle.h"
 #include "screens/line_notice.h"
 
 namespace {
@@ -153,15 +154,6 @@ void markSeen(Session& s) {
     s.solvedSeen = gameState.solved;
 }
 
-std::int32_t firstColor(const PuzzleClues& clues) {
-    for (const RunLine& line : clues.lines) {
-        if (!line.empty()) {
-            return line.front().color;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 void keepPuzzleSaves(bool on) {
@@ -230,10 +222,7 @@ bool continueLastPuzzle() {
         if (!readStored(key, stored)) {
             return false;
         }
-        beginPuzzleChange();
-        installPuzzleClues(stored.clues);
-        gameState.currentColor = stored.clues.colorMode ? firstColor(stored.clues) : 0;
-        endPuzzleChange();
+        playPuzzleClues(stored.clues);
         beginPuzzleSession(stored.origin);
     }
     gameState.mode = AppMode::Playing;

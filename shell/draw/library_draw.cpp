@@ -180,14 +180,8 @@ void drawEndless(const LibraryLayout& layout) {
 void drawLibraryPage() {
     const LibraryLayout layout = libraryLayout();
     const LibraryPageState& page = libraryPage();
-    for (const PageButton& button : layout.buttons) {
-        drawButton(button, button.id == page.hoveredButton);
-    }
-    const PlaneBox plane = pagePlane();
-    drawBoxText(
-        "Puzzles",
-        PlaneBox{plane.right - 5.4f, plane.top - 0.3f, plane.right - 0.4f, plane.top - 1.1f},
-        headingScale, true, ScreenColor::Black);
+    drawPageButtons(layout.buttons, page.hoveredButton);
+    drawPageTitle("Puzzles", 5.4f);
     drawEndless(layout);
     drawShelf(layout);
 }

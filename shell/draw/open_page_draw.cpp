@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float titleScale = 0.6f;
 constexpr float rowScale = 0.5f;
 constexpr float rowIndent = 0.2f;
 
@@ -19,14 +18,8 @@ constexpr FloatColor folderBlue{0.1f, 0.2f, 0.7f};
 void drawOpenPage() {
     const OpenPageLayout layout = openPageLayout();
     const OpenPageState& page = openPage();
-    for (const PageButton& button : layout.buttons) {
-        drawButton(button, button.id == page.hoveredButton);
-    }
-    const PlaneBox plane = pagePlane();
-    drawBoxText(
-        "Open a puzzle",
-        PlaneBox{plane.right - 7.4f, plane.top - 0.3f, plane.right - 0.4f, plane.top - 1.1f},
-        titleScale, true, ScreenColor::Black);
+    drawPageButtons(layout.buttons, page.hoveredButton);
+    drawPageTitle("Open a puzzle", 7.4f);
     drawBoxText(page.folder, layout.folderLine, rowScale, false, ScreenColor::Black);
     if (!page.problem.empty()) {
         drawBoxText(page.problem, layout.problemLine, rowScale, false, ScreenColor::CorrectionRed);

@@ -85,6 +85,20 @@ void drawButton(const PageButton& button, bool hovered) {
                 hovered ? ScreenColor::HoverGrey : ScreenColor::Black);
 }
 
+void drawPageButtons(const std::vector<PageButton>& buttons, std::int32_t hovered) {
+    for (const PageButton& button : buttons) {
+        drawButton(button, button.id == hovered);
+    }
+}
+
+void drawPageTitle(const std::string& title, float left) {
+    constexpr float titleScale = 0.6f;
+    const PlaneBox plane = pagePlane();
+    drawBoxText(
+        title, PlaneBox{plane.right - left, plane.top - 0.3f, plane.right - 0.4f, plane.top - 1.1f},
+        titleScale, true, ScreenColor::Black);
+}
+
 void drawStars(const PlaneBox& box, std::int32_t stars) {
     constexpr std::int32_t count = 5;
     const float step = std::min((box.right - box.left) / count, box.top - box.bottom);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screens/page_geometry.h"
 #include "shell/draw/draw_color.h"
@@ -31,6 +32,13 @@ void drawBoxText(const std::string& text, const PlaneBox& box, float scale, bool
 
 // A button: a pale box, outlined, its words centred; grey while hovered.
 void drawButton(const PageButton& button, bool hovered);
+
+// The page's buttons, the one whose id is `hovered` drawn as hovered (none when it is -1).
+void drawPageButtons(const std::vector<PageButton>& buttons, std::int32_t hovered);
+
+// The page's title at its top right, centred in a box from `left` units left of the page's right
+// edge to 0.4 units left of it.
+void drawPageTitle(const std::string& title, float left);
 
 // Five stars in a row, centred in the box: the first `stars` gold, the rest grey.
 void drawStars(const PlaneBox& box, std::int32_t stars);

@@ -13,6 +13,7 @@
 
 #include "tests/e2e/board_geometry.h"
 #include "tests/e2e/game_session.h"
+#include "tests/e2e/installed_board_check.h"
 #include "tests/scoped_variable.h"
 
 namespace {
@@ -106,18 +107,7 @@ TEST_F(Installer, InstallsStartsTheGameAndUninstallsWithoutATrace) {
         }
         ASSERT_EQ(board.rows, 10) << "no puzzle in the user's application data";
         EXPECT_FALSE(fs::exists(session.file("generated.pzl")));
-        session.parkPointer();
-        const Screenshot shot = session.waitForScreen([&](const Screenshot& s) {
-            return near(s.at(board.cellX(9), board.cellY(9)), unknownGrey) &&
-                   showsNoHighlight(s, board);
-        });
-        for (int row = 0; row < 10; ++row) {
-            for (int column = 0; column < 10; ++column) {
-                EXPECT_TRUE(near(shot.at(board.cellX(column), board.cellY(row)), unknownGrey))
-                    << "cell " << column << "," << row;
-            }
-        }
-        EXPECT_GT(tintedPixels(shot, 0, board.cellY(9) + 40, 800, 600), 2000);
+        expectBlankBoardOverBackground(session, board);
         EXPECT_EQ(session.escapeUntilExit(milliseconds(30000)), 1);
     }
     // The game's server ran on the session's display, which is gone now.

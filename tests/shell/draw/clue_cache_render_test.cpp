@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "puzzle/grid_text.h"
-#include "puzzle/puzzle_file.h"
 #include "screens/board_edits.h"
 #include "screens/board_view.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/render/gl_setup.h"
-#include "tests/shell/draw/board_render_test.h"
+#include "tests/shell/draw/zoomed_stripes_render_test.h"
 
 namespace {
 
@@ -23,29 +21,9 @@ void recordBand(ClueBand band) {
     drawnBands.push_back(band);
 }
 
-class ClueCacheDraw : public BoardRenderTest {
+class ClueCacheDraw : public ZoomedStripesRenderTest {
   protected:
-    // An 80 x 80 puzzle of stripes (every line has runs), zoomed three times about the grid's
-    // middle: both bands frozen over a grid that runs past the window on every side.
-    void SetUp() override {
-        BoardRenderTest::SetUp();
-        std::string text;
-        for (int row = 0; row < 80; ++row) {
-            for (int column = 0; column < 80; ++column) {
-                text += (row + 2 * column) % 5 < 2 ? '#' : '.';
-            }
-            text += '\n';
-        }
-        putGridOnBoard(parseGridText(text));
-        ASSERT_TRUE(writePuzzleFile("clue_cache_stripes.pzl"));
-        ASSERT_TRUE(readPuzzleFile("clue_cache_stripes.pzl"));
-        fitWholeBoard();
-        const BoardLayout l = shownLayout();
-        zoomAbout(BoardPoint{l.gridLeft + 40 * l.cellSize, l.gridTop - 40 * l.cellSize}, 3.0f);
-        const BoardLayout zoomed = shownLayout();
-        ASSERT_GT(gridVisibleLeft(zoomed), zoomed.gridLeft);
-        ASSERT_LT(gridVisibleTop(zoomed), zoomed.gridTop);
-    }
+    ClueCacheDraw() : ZoomedStripesRenderTest("clue_cache_stripes.pzl") {}
 
     // The bands one frame's preparation redraws.
     std::vector<ClueBand> bandsRedrawn() {

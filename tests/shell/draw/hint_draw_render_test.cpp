@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "puzzle/grid_text.h"
-#include "puzzle/puzzle_file.h"
 #include "screens/board_view.h"
 #include "tests/render/scene_projection.h"
-#include "tests/shell/draw/board_render_test.h"
+#include "tests/shell/draw/zoomed_stripes_render_test.h"
 
 namespace {
 
@@ -19,29 +17,9 @@ constexpr double boardDepth = -30.0;
 const Color hintGreen{0, 204, 0};
 const Color lineTeal{0, 140, 153};
 
-class HintDraw : public BoardRenderTest {
+class HintDraw : public ZoomedStripesRenderTest {
   protected:
-    // An 80 x 80 puzzle of stripes, zoomed three times about the grid's middle: both bands
-    // frozen over a grid that runs past the window on every side.
-    void SetUp() override {
-        BoardRenderTest::SetUp();
-        std::string text;
-        for (int row = 0; row < 80; ++row) {
-            for (int column = 0; column < 80; ++column) {
-                text += (row + 2 * column) % 5 < 2 ? '#' : '.';
-            }
-            text += '\n';
-        }
-        putGridOnBoard(parseGridText(text));
-        ASSERT_TRUE(writePuzzleFile("hint_clip_stripes.pzl"));
-        ASSERT_TRUE(readPuzzleFile("hint_clip_stripes.pzl"));
-        fitWholeBoard();
-        const BoardLayout l = shownLayout();
-        zoomAbout(BoardPoint{l.gridLeft + 40 * l.cellSize, l.gridTop - 40 * l.cellSize}, 3.0f);
-        const BoardLayout zoomed = shownLayout();
-        ASSERT_GT(gridVisibleLeft(zoomed), zoomed.gridLeft);
-        ASSERT_LT(gridVisibleTop(zoomed), zoomed.gridTop);
-    }
+    HintDraw() : ZoomedStripesRenderTest("hint_clip_stripes.pzl") {}
 
     // A proposed step as the board shows it: the line and the cells, with its text.
     static void propose(std::int32_t line, const std::vector<BoardCell>& cells) {

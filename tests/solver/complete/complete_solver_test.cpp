@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "brute_force.h"
 #include "puzzle/board_check.h"
@@ -158,6 +159,32 @@ CellGrid cellsOfMasks(const std::vector<ValueMask>& values) {
     return cells;
 }
 
+// A search's answers to a drawn case against brute force's: as many (up to two), each fitting
+// the clues and keeping the givens; `where` names the case in a failure. `search` runs on the
+// board with the givens put; where the givens alone rule every answer out, brute force must
+// find none. The search's counts, all 0 when it did not run.
+template <typename Search>
+SearchStats expectBruteForcesAnswers(const RandomCase& drawn, const std::string& where,
+                                     Search search) {
+    const CompletePuzzle& puzzle = drawn.puzzle;
+    const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
+    SearchBoard board(puzzle);
+    if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
+        EXPECT_EQ(expected, 0u) << where;
+        return {};
+    }
+    const SearchOutcome outcome = search(board);
+    EXPECT_EQ(outcome.solutions.size(), expected) << where;
+    for (const std::vector<ValueMask>& solution : outcome.solutions) {
+        const CellGrid cells = cellsOfMasks(solution);
+        EXPECT_TRUE(
+            brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues).empty())
+            << where;
+        EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode)) << where;
+    }
+    return outcome.stats;
+}
+
 // Runs cut short after one node, then two, four and so on: every run but the last starts over
 // from what the runs before refuted (their nogoods, at the root too), and the answers found
 // must still be brute force's, as many and each fitting.
@@ -166,26 +193,11 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesFindWhatBruteForceFinds) {
     std::int64_t restarts = 0;
     std::int64_t nogoods = 0;
     for (int round = 0; round < 400 * caseScale; ++round) {
-        const RandomCase drawn = drawCase(random, round);
-        const CompletePuzzle& puzzle = drawn.puzzle;
-        const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
-        SearchBoard board(puzzle);
-        if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
-            EXPECT_EQ(expected, 0u) << "round " << round;
-            continue;
-        }
-        const SearchOutcome outcome = searchSolutions(board, 2, Deadline(0), nullptr, 1);
-        ASSERT_EQ(outcome.solutions.size(), expected) << "round " << round;
-        for (const std::vector<ValueMask>& solution : outcome.solutions) {
-            const CellGrid cells = cellsOfMasks(solution);
-            EXPECT_TRUE(
-                brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
-                    .empty())
-                << "round " << round;
-            EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode)) << "round " << round;
-        }
-        restarts += outcome.stats.restarts;
-        nogoods += outcome.stats.nogoods;
+        const SearchStats stats = expectBruteForcesAnswers(
+            drawCase(random, round), "round " + std::to_string(round),
+            [](SearchBoard& board) { return searchSolutions(board, 2, Deadline(0), nullptr, 1); });
+        restarts += stats.restarts;
+        nogoods += stats.nogoods;
     }
     // The cases reach what they are for.
     EXPECT_GT(restarts, 0);
@@ -200,28 +212,15 @@ TEST(CompleteSolver, ProbeTrialsCutShortFindWhatBruteForceFinds) {
         std::mt19937 random(13);
         std::int64_t cut = 0;
         for (int round = 0; round < 200 * caseScale; ++round) {
-            const RandomCase drawn = drawCase(random, round);
-            const CompletePuzzle& puzzle = drawn.puzzle;
-            const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
-            SearchBoard board(puzzle);
-            if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
-                EXPECT_EQ(expected, 0u) << "round " << round;
-                continue;
-            }
-            const SearchOutcome outcome =
-                searchSolutions(board, 2, Deadline(0), nullptr, firstRunNodes, 0, trialSolves);
-            ASSERT_EQ(outcome.solutions.size(), expected)
-                << trialSolves << " solves, round " << round;
-            for (const std::vector<ValueMask>& solution : outcome.solutions) {
-                const CellGrid cells = cellsOfMasks(solution);
-                EXPECT_TRUE(
-                    brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
-                        .empty())
-                    << trialSolves << " solves, round " << round;
-                EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode))
-                    << trialSolves << " solves, round " << round;
-            }
-            cut += outcome.stats.trialsCut;
+            const std::string where =
+                std::to_string(trialSolves) + " solves, round " + std::to_string(round);
+            cut +=
+                expectBruteForcesAnswers(drawCase(random, round), where,
+                                         [trialSolves](SearchBoard& board) {
+                                             return searchSolutions(board, 2, Deadline(0), nullptr,
+                                                                    firstRunNodes, 0, trialSolves);
+                                         })
+                    .trialsCut;
         }
         EXPECT_GT(cut, 0) << trialSolves << " solves: no trial was cut";
     }
@@ -259,26 +258,15 @@ TEST(CompleteSolver, EveryVariantFindsWhatBruteForceFinds) {
     std::mt19937 random(31);
     std::int64_t guesses = 0;
     for (int round = 0; round < 400 * caseScale; ++round) {
-        const RandomCase drawn = drawCase(random, round);
-        const CompletePuzzle& puzzle = drawn.puzzle;
-        const std::size_t expected = bruteForceAnswers(puzzle, drawn.givens, 2).size();
-        SearchBoard board(puzzle);
-        if (!putGivens(board, drawn.givens, puzzle.colorMode)) {
-            continue;
-        }
         const auto variant = static_cast<SearchVariant>(1 + round % 7);
-        const SearchOutcome outcome =
-            searchSolutions(board, 2, Deadline(0), nullptr, 1 + round % 3, variant);
-        ASSERT_EQ(outcome.solutions.size(), expected) << "round " << round;
-        for (const std::vector<ValueMask>& solution : outcome.solutions) {
-            const CellGrid cells = cellsOfMasks(solution);
-            EXPECT_TRUE(
-                brokenLines(cells, puzzle.width, puzzle.height, puzzle.colorMode, drawn.clues)
-                    .empty())
-                << "round " << round;
-            EXPECT_TRUE(keepsGivens(cells, drawn.givens, puzzle.colorMode)) << "round " << round;
-        }
-        guesses += outcome.stats.guesses;
+        const std::int64_t firstRun = 1 + round % 3;
+        guesses +=
+            expectBruteForcesAnswers(drawCase(random, round), "round " + std::to_string(round),
+                                     [variant, firstRun](SearchBoard& board) {
+                                         return searchSolutions(board, 2, Deadline(0), nullptr,
+                                                                firstRun, variant);
+                                     })
+                .guesses;
     }
     EXPECT_GT(guesses, 0);
 }

@@ -28,31 +28,6 @@ MarkCheck& markCheck() {
     return check;
 }
 
-bool sameRuns(const std::vector<CompleteRun>& a, const std::vector<CompleteRun>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].length != b[i].length || a[i].color != b[i].color) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool samePuzzle(const CompletePuzzle& a, const CompletePuzzle& b) {
-    if (a.width != b.width || a.height != b.height || a.colorMode != b.colorMode ||
-        a.unpaintable != b.unpaintable || a.lines.size() != b.lines.size()) {
-        return false;
-    }
-    for (std::size_t line = 0; line < a.lines.size(); ++line) {
-        if (!sameRuns(a.lines[line], b.lines[line])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void stopWork() {
     markCheck().work.drop();
 }
@@ -68,7 +43,7 @@ bool followPuzzle() {
     check.wrongMade = false;
     CompletePuzzle now = completePuzzleFromClues(gameState.clueTable, gameState.width,
                                                  gameState.height, gameState.colorMode);
-    if (check.puzzleTaken && samePuzzle(now, check.puzzle)) {
+    if (check.puzzleTaken && now == check.puzzle) {
         return false;
     }
     stopWork();

@@ -11,6 +11,11 @@ struct CompleteRun {
     std::int32_t color;   // palette index; 0 in black-and-white puzzles
 };
 
+// Runs are equal when their length and colour are.
+inline bool operator==(const CompleteRun& a, const CompleteRun& b) {
+    return a.length == b.length && a.color == b.color;
+}
+
 struct CompletePuzzle {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -20,6 +25,12 @@ struct CompletePuzzle {
     // A clue no line can ever hold: a negative length, or a colour outside the palette.
     bool unpaintable = false;
 };
+
+// Puzzles are equal when their sizes, mode, every line's runs and unpaintable are.
+inline bool operator==(const CompletePuzzle& a, const CompletePuzzle& b) {
+    return a.width == b.width && a.height == b.height && a.colorMode == b.colorMode &&
+           a.unpaintable == b.unpaintable && a.lines == b.lines;
+}
 
 // The clue table's runs, placeholders of length 0 left out; lines the table lacks have no runs.
 // In black-and-white puzzles every run is colour 0, whatever the table says.

@@ -163,18 +163,6 @@ std::vector<CompleteRun> runsOf(const std::vector<std::int32_t>& indices) {
     return runs;
 }
 
-bool sameRuns(const std::vector<CompleteRun>& a, const std::vector<CompleteRun>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].length != b[i].length || a[i].color != b[i].color) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether the picture (a colour or -1 per cell) has the puzzle's clues on every line.
 bool fits(const std::vector<std::int32_t>& picture, const CompletePuzzle& puzzle) {
     const std::int32_t w = puzzle.width;
@@ -186,7 +174,7 @@ bool fits(const std::vector<std::int32_t>& picture, const CompletePuzzle& puzzle
             cells.push_back(
                 picture[static_cast<std::size_t>(row ? line * w + i : i * w + line - h)]);
         }
-        if (!sameRuns(runsOf(cells), puzzle.lines[static_cast<std::size_t>(line)])) {
+        if (runsOf(cells) != puzzle.lines[static_cast<std::size_t>(line)]) {
             return false;
         }
     }

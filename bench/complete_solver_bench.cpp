@@ -20,8 +20,10 @@
 
 namespace {
 
-std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int count) {
-    std::mt19937 random(static_cast<std::uint32_t>(side * 1000 + fill * 100));
+// Each set of a side and fill has a seed of its own unless one is given.
+std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int count,
+                                           std::uint32_t seed = 0) {
+    std::mt19937 random(seed != 0 ? seed : static_cast<std::uint32_t>(side * 1000 + fill * 100));
     std::bernoulli_distribution filled(fill);
     std::vector<CompletePuzzle> puzzles;
     for (int i = 0; i < count; ++i) {
@@ -140,6 +142,14 @@ void Random300x300Fill65Hundred(benchmark::State& state) {
     checkSet(state, puzzles, 10);
 }
 
+// A hundred more on another seed, that no number of the search was chosen on: how often the
+// tail shows on boards nobody looked at (3 of these 100 take over 60 s, where the set above has
+// 1 over 10 s).
+void Random300x300Fill65Unseen(benchmark::State& state) {
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 100, 777);
+    checkSet(state, puzzles, 10);
+}
+
 // Each family as a set of its own, under a 10 s limit per puzzle.
 void HardFamilies(benchmark::State& state) {
     static const std::vector<HardFamily> families = hardFamilies();
@@ -157,6 +167,7 @@ BENCHMARK(Random30x30Fill50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random100x100Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random300x300Fill65)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Random300x300Fill65Hundred)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Random300x300Fill65Unseen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HardFamilies)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-// A measurement: the uniqueness check by CaDiCaL on the line automata (bench/sat_check) against
+// A measurement: the SAT check, CaDiCaL on the line automata (solver/complete/sat_check), against
 // the complete search, one thread each, on the complete solver's benchmark sets and the hard
 // families up to 40 x 40. Per set and solver: median and worst time, time-outs (20 s a puzzle)
 // and the process's peak memory (run one set and solver a process, with --benchmark_filter, to
@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bench/hard_families.h"
-#include "bench/sat_check.h"
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
 #include "puzzle/tick_count.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/sat_check.h"
 
 namespace {
 
@@ -141,10 +141,10 @@ void OneSolver(benchmark::State& state) {
             Verdict verdict = Verdict::Unknown;
             millis.push_back(millisecondsOf([&] {
                 if (sat) {
-                    const SatCheck check = checkBySat(puzzle, {}, limitSeconds);
-                    verdict = check.verdict;
-                    variables.push_back(static_cast<double>(check.variables));
-                    clauses.push_back(static_cast<double>(check.clauses));
+                    SatEncodingSize size;
+                    verdict = solveBySat(puzzle, {}, options, &size).verdict;
+                    variables.push_back(static_cast<double>(size.variables));
+                    clauses.push_back(static_cast<double>(size.clauses));
                 } else {
                     verdict = solveComplete(puzzle, {}, options).verdict;
                 }
@@ -181,11 +181,10 @@ void Both(benchmark::State& state) {
     for (auto _ : state) {
         for (const CompletePuzzle& puzzle : set.puzzles) {
             CompleteAnswer answer;
-            SatCheck check;
+            CompleteAnswer check;
             const double searchMs =
                 millisecondsOf([&] { answer = solveComplete(puzzle, {}, options); });
-            const double satMs =
-                millisecondsOf([&] { check = checkBySat(puzzle, {}, limitSeconds); });
+            const double satMs = millisecondsOf([&] { check = solveBySat(puzzle, {}, options); });
             if (answer.verdict != Verdict::Unknown && check.verdict != Verdict::Unknown) {
                 const bool sameAnswer = answer.verdict != Verdict::Unique ||
                                         (check.solutions.size() == 1 &&

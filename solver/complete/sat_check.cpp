@@ -1,67 +1,25 @@
 // The puzzle as clauses for CaDiCaL. Each cell has one variable per colour both its lines' clues
-// use (black-and-white: one, "filled"); blank is none of them. Each line's clue is read as an
-// automaton whose states are the positions in its run pattern: a gap before, between or after
-// the runs, or the k-th cell of a run. A variable says "after the line's first i cells the
-// automaton is in state p", made only where p can be at i (its earliest and latest places).
-// The clauses say, both ways, that a state at i leads on to a state at i + 1 by the cell's
-// value and is reached from a state at i - 1, and that a cell's value is had by some state
-// reached through it; so unit propagation rules out, in a line, every state and value that no
-// placement of its runs has, as the exact line solver does.
-#include "bench/sat_check.h"
+// use (black-and-white: one, "filled"); blank is none of them. A variable per line, place and
+// automaton state says "after the line's first i cells its automaton is in state p", made only
+// where p can be at i. The clauses say, both ways, that a state at i leads on to a state at
+// i + 1 by the cell's value and is reached from a state at i - 1 by a move that reads the
+// state's letter, and that each value a cell has is read by some state after it; so unit
+// propagation alone rules out, in a line, every state and value that no placement of its runs
+// has, as the exact line solver does. The search's probing has no match here: CaDiCaL's own
+// conflict learning stands in for it.
+#include "solver/complete/sat_check.h"
 
 #include <algorithm>
 #include <cadical.hpp>
-#include <climits>
 
 #include "solver/complete/deadline.h"
+#include "solver/complete/line_automaton.h"
 
 namespace {
 
-constexpr std::int32_t blank = -1;  // the letter of a gap state and the value of a blank cell
-
-struct Transition {
-    std::int32_t value;   // the cell's value it reads: a colour, or blank
-    std::int32_t target;  // the state it leads to
-};
-
-struct State {
-    std::int32_t letter;  // the value every transition into it reads
-    bool accepting;
-    std::vector<Transition> out;
-};
-
-// The automaton of a line's runs, states in the order of the pattern.
-std::vector<State> automatonOf(const std::vector<CompleteRun>& runs) {
-    std::vector<State> states;
-    const std::size_t count = runs.size();
-    for (std::size_t run = 0; run <= count; ++run) {
-        const std::int32_t gap = static_cast<std::int32_t>(states.size());
-        states.push_back({blank, run == count, {{blank, gap}}});
-        if (run == count) {
-            break;
-        }
-        states[static_cast<std::size_t>(gap)].out.push_back({runs[run].color, gap + 1});
-        for (std::int32_t cell = 1; cell <= runs[run].length; ++cell) {
-            const std::int32_t here = static_cast<std::int32_t>(states.size());
-            const bool last = cell == runs[run].length;
-            states.push_back({runs[run].color, last && run + 1 == count, {}});
-            if (!last) {
-                states.back().out.push_back({runs[run].color, here + 1});
-                continue;
-            }
-            // The gap after the run, or straight into the next run when its colour differs.
-            states.back().out.push_back({blank, here + 1});
-            if (run + 1 < count && runs[run + 1].color != runs[run].color) {
-                states.back().out.push_back({runs[run + 1].color, here + 2});
-            }
-        }
-    }
-    return states;
-}
-
 class Encoder {
   public:
-    Encoder(const CompletePuzzle& puzzle, CaDiCaL::Solver& solver, SatCheck& sizes)
+    Encoder(const CompletePuzzle& puzzle, CaDiCaL::Solver& solver, SatEncodingSize& sizes)
         : puzzle_(puzzle), solver_(solver), sizes_(sizes) {}
 
     // Every clause of the puzzle, the givens' among them.
@@ -72,7 +30,10 @@ class Encoder {
         }
         for (std::size_t cell = 0; cell < givens.size(); ++cell) {
             if (givens[cell].state == CellState::Filled) {
-                addClause({valueLiteral(static_cast<std::int32_t>(cell), givens[cell].color)});
+                // Black-and-white cells have the one colour 0, whatever the given says.
+                const int literal = valueLiteral(static_cast<std::int32_t>(cell),
+                                                 puzzle_.colorMode ? givens[cell].color : 0);
+                addClause(literal == 0 ? std::vector<int>{} : std::vector<int>{literal});
             } else if (givens[cell].state == CellState::Empty) {
                 for (const ColourVariable& each : colours_[cell]) {
                     addClause({-each.variable});
@@ -191,7 +152,7 @@ class Encoder {
     // Appends to the clause the literals that say "the cell does not have the value": for a
     // colour its variable's negation (none when it has none), for blank every colour's variable.
     void pushNotValue(std::vector<int>& clause, std::int32_t cell, std::int32_t value) const {
-        if (value != blank) {
+        if (value != blankLetter) {
             const int literal = valueLiteral(cell, value);
             if (literal != 0) {
                 clause.push_back(-literal);
@@ -205,7 +166,7 @@ class Encoder {
 
     // Clauses that say "the state variable (when true) implies the cell has the value".
     void addStateHasValue(int state, std::int32_t cell, std::int32_t value) {
-        if (value != blank) {
+        if (value != blankLetter) {
             const int literal = valueLiteral(cell, value);
             addClause(literal == 0 ? std::vector<int>{-state} : std::vector<int>{-state, literal});
             return;
@@ -216,41 +177,15 @@ class Encoder {
     }
 
     void encodeLine(const std::vector<std::int32_t>& cells, const std::vector<CompleteRun>& runs) {
-        const std::vector<State> states = automatonOf(runs);
-        const std::int32_t length = static_cast<std::int32_t>(cells.size());
-        const std::int32_t count = static_cast<std::int32_t>(states.size());
-        // The fewest cells that reach each state from the start, and that lead from it to an
-        // accepting one: the window of places where it can be.
-        std::vector<std::int32_t> earliest(states.size(), INT_MAX / 2);
-        std::vector<std::int32_t> toEnd(states.size(), INT_MAX / 2);
-        earliest[0] = 0;
-        for (std::int32_t p = 0; p < count; ++p) {
-            for (const Transition& move : states[static_cast<std::size_t>(p)].out) {
-                if (move.target != p) {
-                    earliest[static_cast<std::size_t>(move.target)] =
-                        std::min(earliest[static_cast<std::size_t>(move.target)],
-                                 earliest[static_cast<std::size_t>(p)] + 1);
-                }
-            }
-        }
-        for (std::int32_t p = count; p-- > 0;) {
-            const State& state = states[static_cast<std::size_t>(p)];
-            std::int32_t& steps = toEnd[static_cast<std::size_t>(p)];
-            steps = state.accepting ? 0 : steps;
-            for (const Transition& move : state.out) {
-                if (move.target != p) {
-                    steps = std::min(steps, toEnd[static_cast<std::size_t>(move.target)] + 1);
-                }
-            }
-        }
+        const std::vector<AutomatonState> states = lineAutomaton(runs);
+        const auto length = static_cast<std::int32_t>(cells.size());
         // at[i][p]: the variable of state p after i cells, 0 where p cannot be.
         std::vector<std::vector<int>> at(static_cast<std::size_t>(length) + 1,
                                          std::vector<int>(states.size(), 0));
         for (std::int32_t i = 0; i <= length; ++i) {
-            for (std::int32_t p = 0; p < count; ++p) {
-                if (earliest[static_cast<std::size_t>(p)] <= i &&
-                    i <= length - toEnd[static_cast<std::size_t>(p)]) {
-                    at[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] = newVariable();
+            for (std::size_t p = 0; p < states.size(); ++p) {
+                if (states[p].earliest <= i && i <= length - states[p].fewestToEnd) {
+                    at[static_cast<std::size_t>(i)][p] = newVariable();
                 }
             }
         }
@@ -269,9 +204,9 @@ class Encoder {
     }
 
     // The clauses between the states before a cell and after it.
-    void encodeStep(const std::vector<State>& states, const std::vector<int>& before,
+    void encodeStep(const std::vector<AutomatonState>& states, const std::vector<int>& before,
                     const std::vector<int>& after, std::int32_t cell) {
-        std::vector<std::int32_t> values{blank};
+        std::vector<std::int32_t> values{blankLetter};
         for (const ColourVariable& each : colours_[static_cast<std::size_t>(cell)]) {
             values.push_back(each.colour);
         }
@@ -282,7 +217,7 @@ class Encoder {
             }
             // Forward: some state follows; and by each value, one that value leads to.
             clause.assign(1, -before[p]);
-            for (const Transition& move : states[p].out) {
+            for (const AutomatonMove& move : states[p].moves) {
                 if (after[static_cast<std::size_t>(move.target)] != 0) {
                     clause.push_back(after[static_cast<std::size_t>(move.target)]);
                 }
@@ -293,7 +228,7 @@ class Encoder {
                 clause.assign(1, -before[p]);
                 pushNotValue(clause, cell, value);
                 const std::size_t prefix = clause.size();
-                for (const Transition& move : states[p].out) {
+                for (const AutomatonMove& move : states[p].moves) {
                     if (move.value == value && after[static_cast<std::size_t>(move.target)] != 0) {
                         clause.push_back(after[static_cast<std::size_t>(move.target)]);
                     }
@@ -310,7 +245,7 @@ class Encoder {
             // Backward: some state before leads here; and the cell has the state's letter.
             clause.assign(1, -after[p]);
             for (std::size_t source = 0; source < states.size(); ++source) {
-                for (const Transition& move : states[source].out) {
+                for (const AutomatonMove& move : states[source].moves) {
                     if (static_cast<std::size_t>(move.target) == p && before[source] != 0) {
                         clause.push_back(before[source]);
                     }
@@ -334,7 +269,7 @@ class Encoder {
 
     const CompletePuzzle& puzzle_;
     CaDiCaL::Solver& solver_;
-    SatCheck& sizes_;
+    SatEncodingSize& sizes_;
     std::vector<std::vector<ColourVariable>> colours_;  // each cell's colour variables
 };
 
@@ -349,39 +284,47 @@ class DeadlineTerminator : public CaDiCaL::Terminator {
 
 }  // namespace
 
-SatCheck checkBySat(const CompletePuzzle& puzzle, const CellGrid& givens, double maxSeconds,
-                    const std::atomic<bool>* stop) {
-    SatCheck check;
-    check.verdict = Verdict::None;
+bool satCheckBuiltIn() {
+    return true;
+}
+
+CompleteAnswer solveBySat(const CompletePuzzle& puzzle, const CellGrid& givens,
+                          const CompleteOptions& options, SatEncodingSize* size) {
+    CompleteAnswer answer;
+    answer.verdict = Verdict::None;
     if (puzzle.unpaintable ||
         (!givens.empty() &&
          givens.size() != static_cast<std::size_t>(puzzle.width) * puzzle.height)) {
-        return check;
+        return answer;
     }
+    SatEncodingSize own;
+    SatEncodingSize& sizes = size != nullptr ? *size : own;
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
-    Encoder encoder(puzzle, solver, check);
+    Encoder encoder(puzzle, solver, sizes);
     encoder.encode(givens);
-    const Deadline deadline(maxSeconds, stop);
+    const Deadline deadline(options.maxSeconds, options.stop);
     DeadlineTerminator terminator(deadline);
     solver.connect_terminator(&terminator);
-    for (int round = 0; round < 2; ++round) {
-        const int result = solver.solve();
-        if (result != 10 && result != 20) {
-            check.verdict = Verdict::Unknown;
-            check.solutions.clear();
+    int result = solver.solve();
+    while (result == 10) {
+        answer.solutions.push_back(encoder.answer());
+        if (answer.solutions.size() == 2) {
             break;
         }
-        if (result == 20) {
-            check.verdict = check.solutions.empty()       ? Verdict::None
-                            : check.solutions.size() == 1 ? Verdict::Unique
-                                                          : Verdict::Several;
-            break;
-        }
-        check.solutions.push_back(encoder.answer());
-        check.verdict = Verdict::Several;
-        encoder.forbid(check.solutions.back());
+        encoder.forbid(answer.solutions.back());
+        result = solver.solve();
     }
     solver.disconnect_terminator();
-    return check;
+    if (result != 10 && result != 20) {
+        return CompleteAnswer{};
+    }
+    if (answer.solutions.size() == 1) {
+        answer.verdict = Verdict::Unique;
+        answer.settled = answer.solutions[0];
+    } else if (answer.solutions.size() == 2) {
+        answer.verdict = Verdict::Several;
+        answer.settled.assign(answer.solutions[0].size(), Cell{CellState::Unknown, 0, 0});
+    }
+    return answer;
 }

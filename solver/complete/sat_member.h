@@ -1,0 +1,22 @@
+// Which member of the portfolio runs the SAT check instead of a search.
+#pragma once
+
+#include <cstdint>
+
+#include "solver/complete/complete_puzzle.h"
+
+// The automaton state variables the SAT check's encoding of the puzzle takes, worked out from
+// the clues alone: its size, as it has about four clauses a variable; 0 for an unpaintable one.
+std::int64_t satStateVariables(const CompletePuzzle& puzzle);
+
+// The largest encoding the portfolio gives the SAT check. A random 100 x 100 board at 65 %
+// takes 250,000 state variables, 1.1 M clauses and 170 MB, and there the search is a hundred
+// times faster; the hard small boards the check is for take a tenth of this at most (40 x 40 at
+// 50 %: 36,000).
+constexpr std::int64_t maxSatStateVariables = 100000;
+
+// True when the portfolio's variant `variant` of `jobs` runs the SAT check: the last of two or
+// more, where the check is built in and the puzzle's encoding is at most maxSatStateVariables.
+// On the hardest of our small sets (diagonal dominoes of 35 x 35 and 40 x 40, and two of ten
+// random 40 x 40 boards at 50 %) it settles within 4 s where no search does in 20 s.
+bool portfolioRunsSat(const CompletePuzzle& puzzle, unsigned variant, unsigned jobs);

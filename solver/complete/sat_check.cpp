@@ -297,13 +297,13 @@ CompleteAnswer solveBySat(const CompletePuzzle& puzzle, const CellGrid& givens,
          givens.size() != static_cast<std::size_t>(puzzle.width) * puzzle.height)) {
         return answer;
     }
+    const Deadline deadline(options.maxSeconds, options.stop);
     SatEncodingSize own;
     SatEncodingSize& sizes = size != nullptr ? *size : own;
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
     Encoder encoder(puzzle, solver, sizes);
     encoder.encode(givens);
-    const Deadline deadline(options.maxSeconds, options.stop);
     DeadlineTerminator terminator(deadline);
     solver.connect_terminator(&terminator);
     int result = solver.solve();

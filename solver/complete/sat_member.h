@@ -9,10 +9,10 @@
 // the clues alone: its size, as it has about four clauses a variable; 0 for an unpaintable one.
 std::int64_t satStateVariables(const CompletePuzzle& puzzle);
 
-// The largest encoding the portfolio gives the SAT check. A random 100 x 100 board at 65 %
-// takes 250,000 state variables, 1.1 M clauses and 170 MB, and there the search is a hundred
-// times faster; the hard small boards the check is for take a tenth of this at most (40 x 40 at
-// 50 %: 36,000).
+// The largest encoding the portfolio gives the SAT check, about a random 60 x 60 board at 50 %.
+// A random 100 x 100 board at 65 % takes 245,000 state variables, 1.1 M clauses and 170 MB, and
+// there the search is a hundred times faster; the hard small boards the check is for take far
+// fewer (40 x 40 at 50 %: 31,000 at most, with 136,000 clauses and 45 MB).
 constexpr std::int64_t maxSatStateVariables = 100000;
 
 // True when the portfolio's variant `variant` of `jobs` runs the SAT check: the last of two or

@@ -22,10 +22,15 @@ class Encoder {
     Encoder(const CompletePuzzle& puzzle, CaDiCaL::Solver& solver, SatEncodingSize& sizes)
         : puzzle_(puzzle), solver_(solver), sizes_(sizes) {}
 
-    // Every clause of the puzzle, the givens' among them.
-    void encode(const CellGrid& givens) {
+    // Every clause of the puzzle, the givens' among them; false, with only some of them, once
+    // the deadline has passed (looked at line by line, so a portfolio's stop is not kept waiting
+    // for a large encoding).
+    bool encode(const CellGrid& givens, const Deadline& deadline) {
         makeCellVariables();
         for (std::size_t line = 0; line < puzzle_.lines.size(); ++line) {
+            if (deadline.passed()) {
+                return false;
+            }
             encodeLine(cellsOfLine(static_cast<std::int32_t>(line)), puzzle_.lines[line]);
         }
         for (std::size_t cell = 0; cell < givens.size(); ++cell) {
@@ -40,6 +45,7 @@ class Encoder {
                 }
             }
         }
+        return true;
     }
 
     // The answer the solver has found.
@@ -303,7 +309,9 @@ CompleteAnswer solveBySat(const CompletePuzzle& puzzle, const CellGrid& givens,
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
     Encoder encoder(puzzle, solver, sizes);
-    encoder.encode(givens);
+    if (!encoder.encode(givens, deadline)) {
+        return CompleteAnswer{};
+    }
     DeadlineTerminator terminator(deadline);
     solver.connect_terminator(&terminator);
     int result = solver.solve();

@@ -307,6 +307,9 @@ CompleteAnswer solveBySat(const CompletePuzzle& puzzle, const CellGrid& givens,
     SatEncodingSize own;
     SatEncodingSize& sizes = size != nullptr ? *size : own;
     CaDiCaL::Solver solver;
+    // Tuned for proofs, which the second solve of a puzzle with one answer is: on the random
+    // 40 x 40 boards at 50 % the median fell from 1.3 s to 0.5 s and the worst from 18 s to 9 s.
+    solver.configure("unsat");
     solver.set("quiet", 1);
     Encoder encoder(puzzle, solver, sizes);
     if (!encoder.encode(givens, deadline)) {

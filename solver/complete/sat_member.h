@@ -17,6 +17,7 @@ constexpr std::int64_t maxSatStateVariables = 100000;
 
 // True when the portfolio's variant `variant` of `jobs` runs the SAT check: the last of two or
 // more, where the check is built in and the puzzle's encoding is at most maxSatStateVariables.
-// On the hardest of our small sets (diagonal dominoes of 35 x 35 and 40 x 40, and two of ten
-// random 40 x 40 boards at 50 %) it settles within 4 s where no search does in 20 s.
+// On the hardest of our small sets it settles where the plain search takes over 20 s: diagonal
+// dominoes of 35 x 35 and 40 x 40 in 0.3 and 0.4 s, three of ten random 40 x 40 boards at 50 %
+// in 1.2 to 8.5 s.
 bool portfolioRunsSat(const CompletePuzzle& puzzle, unsigned variant, unsigned jobs);

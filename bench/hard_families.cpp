@@ -25,10 +25,10 @@ CompletePuzzle puzzleOf(std::int32_t side, const CellRule& filled) {
 
 }  // namespace
 
-std::vector<HardFamily> hardFamilies() {
+std::vector<HardFamily> hardFamilies(std::int32_t largestSide) {
     std::vector<HardFamily> families = {
         {"diagonal band", {}}, {"diagonal dominoes", {}}, {"2 x 2 choices", {}}, {"sparse", {}}};
-    for (std::int32_t side = 10; side <= 25; side += 5) {
+    for (std::int32_t side = 10; side <= largestSide; side += 5) {
         families[0].puzzles.push_back(puzzleOf(side, [](std::int32_t row, std::int32_t column) {
             return column - row == 0 || column - row == 1;
         }));
@@ -37,7 +37,7 @@ std::vector<HardFamily> hardFamilies() {
             return diagonal == 0 || diagonal == 1;
         }));
     }
-    for (const std::int32_t side : {11, 17, 23}) {
+    for (std::int32_t side = 11; side <= largestSide; side += 6) {
         families[2].puzzles.push_back(puzzleOf(side, [](std::int32_t row, std::int32_t column) {
             return row % 3 != 2 && column % 3 != 2 && row % 3 == column % 3;
         }));
@@ -45,6 +45,12 @@ std::vector<HardFamily> hardFamilies() {
     std::mt19937 random(2021);
     for (const std::uint32_t percent : {5u, 8u, 10u}) {
         for (const std::int32_t side : {20, 25}) {
+            families[3].puzzles.push_back(puzzleOf(
+                side, [&](std::int32_t, std::int32_t) { return random() % 100 < percent; }));
+        }
+    }
+    for (const std::uint32_t percent : {5u, 8u, 10u}) {
+        for (std::int32_t side = 30; side <= largestSide; side += 5) {
             families[3].puzzles.push_back(puzzleOf(
                 side, [&](std::int32_t, std::int32_t) { return random() % 100 < percent; }));
         }

@@ -5,6 +5,9 @@
 #include <cassert>
 #include <vector>
 
+#include "solver/complete/sat_check.h"
+#include "solver/complete/sat_member.h"
+
 CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,
                               const CompleteOptions& options, unsigned jobs,
                               const RunOnThreads& runOnThreads) {
@@ -28,7 +31,8 @@ CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& give
             own.variant = variant;
             own.stop = &settled;
             CompleteAnswer& answer = answers[variant];
-            answer = solveComplete(puzzle, givens, own);
+            answer = portfolioRunsSat(puzzle, variant, jobs) ? solveBySat(puzzle, givens, own)
+                                                             : solveComplete(puzzle, givens, own);
             if (answer.verdict != Verdict::Unknown) {
                 int none = -1;
                 winner.compare_exchange_strong(none, static_cast<int>(variant));

@@ -1,8 +1,8 @@
 // libFuzzer harness for the complete solver: the bytes make a small puzzle (a picture's clues
 // or clue tables drawn from the bytes, with or without givens, in either mode) and choose the
 // search's variant; every answer it reports must fit the clues and the givens, a picture's own
-// answer must never be lost, a portfolio of two searches must give the same verdict, and a
-// search whose probe trials are cut short finds as many answers.
+// answer must never be lost, a portfolio of two searches and the SAT check must give the same
+// verdict, and a search whose probe trials are cut short finds as many answers.
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -13,6 +13,7 @@
 #include "solver/complete/complete_solver.h"
 #include "solver/complete/depth_search.h"
 #include "solver/complete/portfolio.h"
+#include "solver/complete/sat_check.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -120,6 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Verdict raced = solvePortfolio(puzzle, givens, options, 2, onThreads).verdict;
         require(raced == answer.verdict || raced == Verdict::Unknown,
                 "a portfolio gives the verdict one search gives");
+    }
+    // The SAT check gives that verdict too, with answers that keep the clues and the givens.
+    const CompleteAnswer bySat = solveBySat(puzzle, givens, options);
+    require(bySat.verdict == answer.verdict || bySat.verdict == Verdict::Unknown,
+            "the SAT check gives the verdict the search gives");
+    for (const CellGrid& solution : bySat.solutions) {
+        require(brokenLines(solution, width, height, colorMode, clues).empty() &&
+                    keepsGivens(solution, givens),
+                "a SAT answer keeps every clue and the givens");
     }
     for (const CellGrid& solution : answer.solutions) {
         require(brokenLines(solution, width, height, colorMode, clues).empty(),

@@ -13,6 +13,8 @@ Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialS
       seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
       cache_(board.cellCount()),
       trace_(trace),
+      width_(board.width()),
+      height_(board.height()),
       variant_(variant),
       trialSolves_(trialSolves) {
     assert(trialSolves >= 0);
@@ -57,7 +59,7 @@ double branchWorth(const ProbeScore& score) {
 }  // namespace
 
 void Prober::considerBranch(std::int32_t cell, ProbeScore score) {
-    const double worth = branchWorth(score) * branchWeight(variant_, cell);
+    const double worth = branchWorth(score) * branchWeight(variant_, cell, width_, height_);
     if (branchCell_ < 0 || worth > branchWorthSoFar_) {
         branchWorthSoFar_ = worth;
         branch_ = score;

@@ -87,6 +87,8 @@ class Prober {
     ProbeScore branch_;
     double branchWorthSoFar_ = 0;  // branch_'s worth, weighed for the variant
     SearchTrace* trace_;
+    std::int32_t width_;  // the board's, for the variant's weights
+    std::int32_t height_;
     SearchVariant variant_;
     std::int64_t trialSolves_;  // line solves a trial may take
     std::int64_t probes_ = 0;

@@ -12,31 +12,45 @@ std::uint64_t mix(SearchVariant variant, std::uint64_t what) {
     return bits ^ (bits >> 31);
 }
 
+bool keepsPlainOrder(SearchVariant variant) {
+    return variant <= lastQuarterVariant;
+}
+
 }  // namespace
 
 bool triesHighestFirst(SearchVariant variant, std::int32_t run) {
-    if (variant == 0) {
+    if (keepsPlainOrder(variant)) {
         return run % 2 == 1;
     }
     return (mix(variant, static_cast<std::uint32_t>(run)) & 1) != 0;
 }
 
 std::int64_t firstRunOf(SearchVariant variant, std::int64_t plain) {
-    return variant == 0 ? plain : 16;
+    return keepsPlainOrder(variant) ? plain : 16;
 }
 
 SearchVariant variantOfRun(SearchVariant variant, std::int32_t run) {
-    if (variant == 0 || run == 0) {
+    if (keepsPlainOrder(variant) || run == 0) {
         return variant;
     }
-    return static_cast<SearchVariant>(
-               mix(variant, 0x200000000ULL | static_cast<std::uint32_t>(run))) |
-           1;
+    SearchVariant ofRun = 0;
+    for (std::uint64_t draw = 0; keepsPlainOrder(ofRun); ++draw) {
+        ofRun = static_cast<SearchVariant>(
+                    mix(variant, 0x200000000ULL | (draw << 40) | static_cast<std::uint32_t>(run))) |
+                1;
+    }
+    return ofRun;
 }
 
-double branchWeight(SearchVariant variant, std::int32_t cell) {
+double branchWeight(SearchVariant variant, std::int32_t cell, std::int32_t width,
+                    std::int32_t height) {
     if (variant == 0) {
         return 1;
+    }
+    if (variant <= lastQuarterVariant) {
+        const SearchVariant quarter = (cell / width * 2 >= height ? 1 : 0) +
+                                      (cell % width * 2 >= width ? 2 : 0) + firstQuarterVariant;
+        return quarter == variant ? 4 : 1;
     }
     const std::uint64_t fraction =
         mix(variant, 0x100000000ULL | static_cast<std::uint32_t>(cell)) >> 11;

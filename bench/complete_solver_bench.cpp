@@ -8,50 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "bench/hard_families.h"
-#include "puzzle/game_state.h"
-#include "puzzle/generator.h"
-#include "puzzle/picture_clues.h"
-#include "puzzle/tick_count.h"
+#include "bench/seeded_sets.h"
 #include "solver/complete/complete_solver.h"
 
 namespace {
-
-// Each set of a side and fill has a seed of its own unless one is given.
-std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int count,
-                                           std::uint32_t seed = 0) {
-    std::mt19937 random(seed != 0 ? seed : static_cast<std::uint32_t>(side * 1000 + fill * 100));
-    std::bernoulli_distribution filled(fill);
-    std::vector<CompletePuzzle> puzzles;
-    for (int i = 0; i < count; ++i) {
-        CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
-        for (Cell& cell : picture) {
-            if (filled(random)) {
-                cell.state = CellState::Filled;
-            }
-        }
-        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
-                                                  side, side, false));
-    }
-    return puzzles;
-}
-
-std::vector<CompletePuzzle> generatedPuzzles(bool colorMode, int count) {
-    std::vector<CompletePuzzle> puzzles;
-    for (int seed = 1; seed <= count; ++seed) {
-        setTickSource([seed] { return static_cast<std::uint32_t>(seed); });
-        gameState.colorMode = colorMode;
-        paintRandomPicture();
-        puzzles.push_back(completePuzzleFromClues(
-            clueTableOfPicture(gameState.board, gameState.width, gameState.height, colorMode),
-            gameState.width, gameState.height, colorMode));
-    }
-    setTickSource({});
-    return puzzles;
-}
 
 double peakMegabytes() {
     rusage usage{};
@@ -116,29 +79,34 @@ void Generated10x10Colour(benchmark::State& state) {
 }
 
 void Random30x30Fill65(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(30, 0.65, 200);
+    static const std::vector<CompletePuzzle> puzzles =
+        randomPictures(30, 0.65, 200, setSeed(30, 0.65));
     checkSet(state, puzzles);
 }
 
 void Random30x30Fill50(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(30, 0.5, 100);
+    static const std::vector<CompletePuzzle> puzzles =
+        randomPictures(30, 0.5, 100, setSeed(30, 0.5));
     checkSet(state, puzzles);
 }
 
 void Random100x100Fill65(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(100, 0.65, 50);
+    static const std::vector<CompletePuzzle> puzzles =
+        randomPictures(100, 0.65, 50, setSeed(100, 0.65));
     checkSet(state, puzzles);
 }
 
 void Random300x300Fill65(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 20);
+    static const std::vector<CompletePuzzle> puzzles =
+        randomPictures(300, 0.65, 20, setSeed(300, 0.65));
     checkSet(state, puzzles, 5);
 }
 
 // The hundred boards the speed targets are set on, the twenty above among them, under 10 s
 // each; a run takes a few minutes.
 void Random300x300Fill65Hundred(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 100);
+    static const std::vector<CompletePuzzle> puzzles =
+        randomPictures(300, 0.65, 100, setSeed(300, 0.65));
     checkSet(state, puzzles, 10);
 }
 

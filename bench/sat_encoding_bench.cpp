@@ -15,10 +15,8 @@
 #include <vector>
 
 #include "bench/hard_families.h"
-#include "puzzle/game_state.h"
-#include "puzzle/generator.h"
+#include "bench/seeded_sets.h"
 #include "puzzle/picture_clues.h"
-#include "puzzle/tick_count.h"
 #include "solver/complete/complete_solver.h"
 #include "solver/complete/sat_check.h"
 
@@ -31,39 +29,6 @@ struct PuzzleSet {
     std::vector<CompletePuzzle> puzzles;
 };
 
-// Random black-and-white pictures drawn from the seed, as the other benchmarks draw theirs.
-std::vector<CompletePuzzle> randomPictures(std::int32_t side, double fill, int count,
-                                           std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::bernoulli_distribution filled(fill);
-    std::vector<CompletePuzzle> puzzles;
-    for (int i = 0; i < count; ++i) {
-        CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
-        for (Cell& cell : picture) {
-            if (filled(random)) {
-                cell.state = CellState::Filled;
-            }
-        }
-        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
-                                                  side, side, false));
-    }
-    return puzzles;
-}
-
-std::vector<CompletePuzzle> generatedPuzzles(bool colorMode, int count) {
-    std::vector<CompletePuzzle> puzzles;
-    for (int seed = 1; seed <= count; ++seed) {
-        setTickSource([seed] { return static_cast<std::uint32_t>(seed); });
-        gameState.colorMode = colorMode;
-        paintRandomPicture();
-        puzzles.push_back(completePuzzleFromClues(
-            clueTableOfPicture(gameState.board, gameState.width, gameState.height, colorMode),
-            gameState.width, gameState.height, colorMode));
-    }
-    setTickSource({});
-    return puzzles;
-}
-
 // The sets, the seeds those of complete_solver_bench and, for 40 x 40, of portfolio_bench.
 const std::vector<PuzzleSet>& puzzleSets() {
     static const std::vector<PuzzleSet> sets = [] {
@@ -71,11 +36,12 @@ const std::vector<PuzzleSet>& puzzleSets() {
         for (HardFamily& family : hardFamilies(40)) {
             made.push_back({family.name, std::move(family.puzzles)});
         }
-        made.push_back({"random 30 x 30 at 50 %", randomPictures(30, 0.5, 100, 30050)});
+        made.push_back({"random 30 x 30 at 50 %", randomPictures(30, 0.5, 100, setSeed(30, 0.5))});
         made.push_back({"random 40 x 40 at 50 %", randomPictures(40, 0.5, 10, 4321 + 40)});
         made.push_back({"generated 10 x 10", generatedPuzzles(false, 200)});
         made.push_back({"generated 10 x 10 colour", generatedPuzzles(true, 200)});
-        made.push_back({"random 100 x 100 at 65 %", randomPictures(100, 0.65, 50, 100065)});
+        made.push_back(
+            {"random 100 x 100 at 65 %", randomPictures(100, 0.65, 50, setSeed(100, 0.65))});
         return made;
     }();
     return sets;

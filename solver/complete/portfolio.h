@@ -1,7 +1,9 @@
 // Several variants of the complete search on one puzzle at once, each on a thread of its own:
-// the first to settle the verdict answers for all of them, and the others stop.
+// the first to settle the verdict answers for all of them, and the others stop. Variant 0 warms
+// up alone first, so that quick puzzles start no thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "solver/complete/complete_solver.h"
@@ -11,12 +13,24 @@
 // threads: the Windows cross-compiler's C++ library has none.
 using RunOnThreads = std::function<void(unsigned count, const std::function<void()>& work)>;
 
+// The warm-up's budget, in probes times the board's cells: the probes variant 0 may make alone,
+// on the caller's thread, before the threads start. Counted in work rather than time, so that
+// the same puzzles start threads on any machine under any load; scaled by the cells, as a
+// probe's trials cost more on a larger board (about 5 us on a 30 x 30, 130 us on a 300 x 300).
+// MEASURED
+constexpr std::int64_t warmUpProbeCells = 4000000;
+
 // solveComplete by variants 0 to jobs - 1 side by side (just variant 0, on this thread, for
-// jobs of 1 or less). Each variant is a complete search, so the verdict and answers are exact;
-// the answers and the counts are those of the variant that settled first, which may be another
-// from run to run. Unknown only when the time limit passed for every variant, with variant 0's
-// counts. Each variant keeps a search board of its own. `options.variant` is not read; the
-// variants share a stop of their own, so `options.stop` and `options.trace` must be unset.
+// jobs of 1 or less). First variant 0 runs alone on this thread for up to `warmUp` probes times
+// cells (at least one probe; none when `warmUp` is 0 or less): when it settles the verdict, or
+// the time limit passes, in that time, its answer is the answer and no thread starts. Otherwise
+// every variant runs on the threads, variant 0 starting over, within what is left of the time
+// limit. Each variant is a complete search, so the verdict and answers are exact; the answers
+// and the counts are those of the variant that settled first, which may be another from run to
+// run. Unknown only when the time limit passed, with variant 0's counts. Each variant keeps a
+// search board of its own. `options.variant` is not read; the variants share a stop of their
+// own, so `options.stop` and `options.trace` must be unset.
 CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,
                               const CompleteOptions& options, unsigned jobs,
-                              const RunOnThreads& runOnThreads);
+                              const RunOnThreads& runOnThreads,
+                              std::int64_t warmUp = warmUpProbeCells);

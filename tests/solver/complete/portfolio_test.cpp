@@ -172,10 +172,10 @@ TEST(Portfolio, APuzzleTheWarmUpCannotSettleGoesToTheThreads) {
         std::int32_t side;
         std::int64_t warmUp;
     };
-    std::mt19937 random(35);
+    std::mt19937 random(8);
     const std::vector<HardCase> cases = {
         {"6 x 6 blocks, a warm-up of 10 probes", blocksPicture(), 17, 10 * 17 * 17},
-        {"a hard random 30 x 30", randomPicture(random, 30, 30, 0, 1, 0.5), 30, warmUpProbeCells},
+        {"a hard random 40 x 40", randomPicture(random, 40, 40, 0, 1, 0.5), 40, warmUpProbeCells},
     };
     for (const HardCase& each : cases) {
         SCOPED_TRACE(each.name);

@@ -2,7 +2,10 @@
 // family and of a hundred seeded random 30 x 30 boards at 50 %, hardest by one search's nodes;
 // and ten seeded random 40 x 40 boards at 50 %, where one search's time has a heavy tail. Wall
 // time per puzzle (the portfolio's point), its median and the total, one run each, each puzzle
-// within 20 s; run with one job and with one per processor, in the same conditions.
+// within 20 s; run with one job, with one per processor and with one per processor starting the
+// threads at once (no warm-up), in the same conditions. And on quick puzzles, the median of a
+// set by one search's line solves, timed over many runs: there the portfolio must cost nothing
+// over one search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +14,14 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/hard_families.h"
+#include "puzzle/game_state.h"
+#include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
+#include "puzzle/tick_count.h"
 #include "solver/complete/portfolio.h"
 
 namespace {
@@ -66,6 +73,37 @@ std::vector<NamedPuzzle> hardestPuzzles() {
     return chosen;
 }
 
+// Of the puzzles, the median by the line solves variant 0 needs.
+const CompletePuzzle& median(const std::vector<CompletePuzzle>& puzzles) {
+    std::vector<std::pair<std::int64_t, std::size_t>> solves;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        solves.emplace_back(solveComplete(puzzles[i], {}).stats.lineSolves, i);
+    }
+    std::sort(solves.begin(), solves.end());
+    return puzzles[solves[solves.size() / 2].second];
+}
+
+// The game's own black-and-white 10 x 10 puzzles, seeded 1 to count.
+std::vector<CompletePuzzle> generatedPuzzles(int count) {
+    std::vector<CompletePuzzle> puzzles;
+    for (int seed = 1; seed <= count; ++seed) {
+        setTickSource([seed] { return static_cast<std::uint32_t>(seed); });
+        gameState.colorMode = false;
+        paintRandomPicture();
+        puzzles.push_back(completePuzzleFromClues(
+            clueTableOfPicture(gameState.board, gameState.width, gameState.height, false),
+            gameState.width, gameState.height, false));
+    }
+    setTickSource({});
+    return puzzles;
+}
+
+std::vector<NamedPuzzle> quickPuzzles() {
+    return {{"generated 10 x 10", median(generatedPuzzles(100))},
+            {"random 30 x 30 at 65 %", median(randomBoards(30, 0.65, 100))},
+            {"random 30 x 30 at 50 %", median(randomBoards(30, 0.5, 100))}};
+}
+
 void onStdThreads(unsigned count, const std::function<void()>& work) {
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < count; ++i) {
@@ -76,12 +114,26 @@ void onStdThreads(unsigned count, const std::function<void()>& work) {
     }
 }
 
-// Argument 0: one job per processor; otherwise that many jobs.
+// The jobs an argument asks for: one per processor for 0 or less, else that many.
+unsigned jobsOf(std::int64_t argument) {
+    return argument > 0 ? static_cast<unsigned>(argument)
+                        : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The warm-up an argument asks for: none for -1 (the threads at once, to show what it saves).
+std::int64_t warmUpOf(std::int64_t argument) {
+    return argument < 0 ? 0 : warmUpProbeCells;
+}
+
+std::string labelOf(std::int64_t argument) {
+    return std::to_string(jobsOf(argument)) + " jobs" + (argument < 0 ? ", no warm-up" : "");
+}
+
+// Argument: 1 for one job, 0 for one per processor, -1 for one per processor and no warm-up.
 void PortfolioOnTheHardest(benchmark::State& state) {
     static const std::vector<NamedPuzzle> puzzles = hardestPuzzles();
-    const unsigned jobs = state.range(0) > 0 ? static_cast<unsigned>(state.range(0))
-                                             : std::max(1u, std::thread::hardware_concurrency());
-    state.SetLabel(std::to_string(jobs) + " jobs");
+    const unsigned jobs = jobsOf(state.range(0));
+    state.SetLabel(labelOf(state.range(0)));
     std::vector<double> millis;
     double timedOut = 0;
     CompleteOptions options;
@@ -89,8 +141,8 @@ void PortfolioOnTheHardest(benchmark::State& state) {
     for (auto _ : state) {
         for (const NamedPuzzle& each : puzzles) {
             const auto start = std::chrono::steady_clock::now();
-            const CompleteAnswer answer =
-                solvePortfolio(each.puzzle, {}, options, jobs, onStdThreads);
+            const CompleteAnswer answer = solvePortfolio(each.puzzle, {}, options, jobs,
+                                                         onStdThreads, warmUpOf(state.range(0)));
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             benchmark::DoNotOptimize(answer);
@@ -110,11 +162,29 @@ void PortfolioOnTheHardest(benchmark::State& state) {
     state.counters["timed out"] = timedOut;
 }
 
+// Argument 0: the quick puzzle's number; argument 1 as PortfolioOnTheHardest's.
+void PortfolioOnAQuickPuzzle(benchmark::State& state) {
+    static const std::vector<NamedPuzzle> puzzles = quickPuzzles();
+    const NamedPuzzle& each = puzzles[static_cast<std::size_t>(state.range(0))];
+    const unsigned jobs = jobsOf(state.range(1));
+    const std::int64_t warmUp = warmUpOf(state.range(1));
+    state.SetLabel(each.name + ", " + labelOf(state.range(1)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solvePortfolio(each.puzzle, {}, {}, jobs, onStdThreads, warmUp));
+    }
+}
+
 }  // namespace
+
+BENCHMARK(PortfolioOnAQuickPuzzle)
+    ->ArgsProduct({{0, 1, 2}, {1, 0, -1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(PortfolioOnTheHardest)
     ->Arg(1)
     ->Arg(0)
+    ->Arg(-1)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -65,7 +65,7 @@ CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& given
     if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
         return answer;
     }
-    const Deadline deadline(options.maxSeconds, options.stop);
+    const Deadline deadline(options.maxSeconds, options.stop, options.maxProbes);
     SearchBoard board(puzzle);
     if (!putGivens(board, givens, puzzle.colorMode)) {
         return answer;

@@ -22,10 +22,13 @@ struct CompleteOptions {
     // The order of the search's guesses (see SearchVariant): any variant finds the same
     // verdict, and 0 is the search's own order.
     std::uint32_t variant = 0;
+    // When positive, the search gives up as at the time limit once it has probed that many
+    // cells (it looks at its deadline before each probe): a time limit counted in work.
+    std::int64_t maxProbes = 0;
 };
 
 struct CompleteAnswer {
-    Verdict verdict = Verdict::Unknown;  // Unknown only when the time limit passed
+    Verdict verdict = Verdict::Unknown;  // Unknown only when the time limit or maxProbes passed
     // Unique: the answer; Several: two different answers; otherwise none. Cells are Filled
     // (with the run's colour, 0 in black-and-white) or Empty.
     std::vector<CellGrid> solutions;

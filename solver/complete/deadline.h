@@ -1,24 +1,42 @@
-// The complete solver's optional time limit, which a caller on another thread may also end early.
+// The complete solver's optional time limit, which a caller on another thread may also end early,
+// and an optional budget of looks at it.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 class Deadline {
   public:
-    // No limit for 0 seconds or less; `stop`, when given, ends it early once it holds true.
-    explicit Deadline(double seconds, const std::atomic<bool>* stop = nullptr)
+    // No limit for 0 seconds or less; `stop`, when given, ends it early once it holds true;
+    // `looks`, when positive, ends it once passed() has answered false that many times: a
+    // budget of work that, unlike time, is the same on every machine and under any load. A
+    // deadline with looks counts them as it is read, so it belongs to one thread.
+    explicit Deadline(double seconds, const std::atomic<bool>* stop = nullptr,
+                      std::int64_t looks = 0)
         : limited_(seconds > 0),
           stop_(stop),
           end_(std::chrono::steady_clock::now() +
                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                   std::chrono::duration<double>(limited_ ? seconds : 0))) {}
+                   std::chrono::duration<double>(limited_ ? seconds : 0))),
+          countsLooks_(looks > 0),
+          looksLeft_(looks) {}
 
     bool passed() const {
         if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) {
             return true;
         }
-        return limited_ && std::chrono::steady_clock::now() >= end_;
+        if (limited_ && std::chrono::steady_clock::now() >= end_) {
+            return true;
+        }
+        if (!countsLooks_) {
+            return false;
+        }
+        if (looksLeft_ == 0) {
+            return true;
+        }
+        --looksLeft_;
+        return false;
     }
 
     // Seconds left before the limit (0 once passed or stopped); a large number with no limit.
@@ -36,4 +54,6 @@ class Deadline {
     bool limited_;
     const std::atomic<bool>* stop_;
     std::chrono::steady_clock::time_point end_;
+    bool countsLooks_;
+    mutable std::int64_t looksLeft_;
 };

@@ -1,22 +1,32 @@
-// The portfolio: variants take turns from a shared counter, and the first verdict stops them all.
+// The portfolio: a warm-up of variant 0 alone, then variants (the last a SAT check where it
+// runs) taking turns from a shared counter on the threads, the first verdict stopping them all.
 #include "solver/complete/portfolio.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <vector>
 
+#include "solver/complete/deadline.h"
 #include "solver/complete/sat_check.h"
 #include "solver/complete/sat_member.h"
 
-CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,
-                              const CompleteOptions& options, unsigned jobs,
-                              const RunOnThreads& runOnThreads) {
-    assert(options.stop == nullptr && options.trace == nullptr);
-    CompleteOptions plain = options;
-    plain.variant = 0;
-    if (jobs <= 1) {
-        return solveComplete(puzzle, givens, plain);
-    }
+namespace {
+
+// The probes the warm-up may make on the puzzle's board: at least 1, and within the caller's
+// own budget of probes when it has one.
+std::int64_t warmUpProbes(const CompletePuzzle& puzzle, std::int64_t warmUp,
+                          std::int64_t callersProbes) {
+    const std::int64_t cells =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(puzzle.width) * puzzle.height);
+    const std::int64_t probes = std::max<std::int64_t>(1, warmUp / cells);
+    return callersProbes > 0 ? std::min(probes, callersProbes) : probes;
+}
+
+// Variants 0 to jobs - 1 on the threads, the first to settle answering.
+CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
+                    const CompleteOptions& options, unsigned jobs,
+                    const RunOnThreads& runOnThreads) {
     // Atomics only: the Windows build's C++ library has no std::mutex. Each variant writes its
     // own answer, read here once every thread has been joined.
     std::vector<CompleteAnswer> answers(jobs);
@@ -42,4 +52,32 @@ CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& give
     });
     const int won = winner.load();
     return won < 0 ? answers[0] : answers[static_cast<std::size_t>(won)];
+}
+
+}  // namespace
+
+CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,
+                              const CompleteOptions& options, unsigned jobs,
+                              const RunOnThreads& runOnThreads, std::int64_t warmUp) {
+    assert(options.stop == nullptr && options.trace == nullptr);
+    CompleteOptions plain = options;
+    plain.variant = 0;
+    if (jobs <= 1) {
+        return solveComplete(puzzle, givens, plain);
+    }
+    if (warmUp <= 0) {
+        return race(puzzle, givens, plain, jobs, runOnThreads);
+    }
+    const Deadline limit(options.maxSeconds);
+    CompleteOptions warm = plain;
+    warm.maxProbes = warmUpProbes(puzzle, warmUp, options.maxProbes);
+    CompleteAnswer alone = solveComplete(puzzle, givens, warm);
+    // Variant 0 starts over on the threads: its search lives on this thread's stack, and the
+    // threads' runner returns only once they all have, so it cannot go on beside them.
+    const double secondsLeft = limit.secondsLeft();
+    if (alone.verdict != Verdict::Unknown || secondsLeft <= 0) {
+        return alone;
+    }
+    plain.maxSeconds = options.maxSeconds > 0 ? secondsLeft : 0;
+    return race(puzzle, givens, plain, jobs, runOnThreads);
 }

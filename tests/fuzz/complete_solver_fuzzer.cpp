@@ -115,10 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (answer.verdict == Verdict::Unknown) {
         return 0;
     }
-    // Every other input also races two searches: the first to settle must agree.
+    // Every other input also races two searches: the first to settle must agree. Variant 0
+    // warms up alone first for 1 to 3 probes, or not at all, so that tiny puzzles too reach
+    // the threads.
     if (variant % 2 == 1) {
         options.variant = 0;
-        const Verdict raced = solvePortfolio(puzzle, givens, options, 2, onThreads).verdict;
+        const std::int64_t warmUp = static_cast<std::int64_t>(variant / 2 % 4) * width * height;
+        const Verdict raced = solvePortfolio(puzzle, givens, options, 2, onThreads, warmUp).verdict;
         require(raced == answer.verdict || raced == Verdict::Unknown,
                 "a portfolio gives the verdict one search gives");
     }

@@ -378,4 +378,28 @@ TEST(CompleteSolver, AnExpiredTimeLimitGivesUnknown) {
     EXPECT_EQ(solveComplete(puzzle, {}, options).verdict, Verdict::Unknown);
 }
 
+// A budget of probes stops the search at exactly that many, as a time limit would; one that
+// covers every probe the search needs changes nothing.
+TEST(CompleteSolver, ABudgetOfProbesGivesUnknownOnceSpent) {
+    std::mt19937 random(8);
+    const CellGrid picture = randomPicture(random, 30, 30, 0, 1, 0.5);
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, 30, 30, false), 30, 30, false);
+    const CompleteAnswer plain = solveComplete(puzzle, {});
+    ASSERT_GT(plain.stats.probes, 1);
+    for (const std::int64_t budget : {std::int64_t{1}, plain.stats.probes - 1}) {
+        CompleteOptions options;
+        options.maxProbes = budget;
+        const CompleteAnswer cut = solveComplete(puzzle, {}, options);
+        EXPECT_EQ(cut.verdict, Verdict::Unknown) << budget;
+        EXPECT_EQ(cut.stats.probes, budget);
+    }
+    CompleteOptions enough;
+    enough.maxProbes = plain.stats.probes;
+    const CompleteAnswer whole = solveComplete(puzzle, {}, enough);
+    EXPECT_EQ(whole.verdict, plain.verdict);
+    EXPECT_EQ(whole.stats.nodes, plain.stats.nodes);
+    EXPECT_EQ(whole.stats.lineSolves, plain.stats.lineSolves);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The portfolio against the plain complete solver: the same verdict and fitting answers on a
-// table of puzzles, for one job and for several, and threads that all end.
+// table of puzzles, for one job and for several, with and without the warm-up, and threads that
+// all end; quick puzzles answered by the warm-up alone, hard ones going on to the threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,38 @@ bool samePicture(const CellGrid& a, const CellGrid& b) {
     });
 }
 
+// Diagonal pairs in 6 x 6 blocks of 2 x 2 cells between blank lines, 17 x 17 cells: each block
+// is a guess of its own, so a search guesses, and restarts, before it answers.
+CellGrid blocksPicture() {
+    std::vector<std::string> blocks(17, std::string(17, '.'));
+    for (std::size_t row = 0; row < blocks.size(); row += 3) {
+        for (std::size_t column = 0; column < blocks.size(); column += 3) {
+            blocks[row][column] = '#';
+            blocks[row + 1][column + 1] = '#';
+        }
+    }
+    return pictureOf(blocks);
+}
+
+// The answers the verdict calls for, each keeping the clues; two that differ for several, and
+// the plain search's own for a unique answer.
+void expectFittingAnswers(const CompleteAnswer& answer, const CompleteAnswer& plain,
+                          const CompletePuzzle& puzzle, const ClueTable& clues) {
+    const std::size_t answers = answer.verdict == Verdict::Unique    ? 1
+                                : answer.verdict == Verdict::Several ? 2
+                                                                     : 0;
+    ASSERT_EQ(answer.solutions.size(), answers);
+    for (const CellGrid& solution : answer.solutions) {
+        EXPECT_TRUE(brokenLines(solution, puzzle.width, puzzle.height, false, clues).empty());
+    }
+    if (answers == 2) {
+        EXPECT_FALSE(samePicture(answer.solutions[0], answer.solutions[1]));
+    }
+    if (answer.verdict == Verdict::Unique) {
+        EXPECT_TRUE(samePicture(answer.solutions[0], plain.solutions[0]));
+    }
+}
+
 struct PortfolioCase {
     const char* name;
     CompletePuzzle puzzle;
@@ -82,14 +115,7 @@ std::vector<PortfolioCase> portfolioCases() {
         caseOfPicture("two diagonals", pictureOf({"#.", ".#"}), 2, 2, 0, Verdict::Several));
     // Diagonal pairs in 2 x 2 blocks between blank lines: each block is a guess of its own, so
     // the variants search, and restart, before they answer.
-    std::vector<std::string> blocks(17, std::string(17, '.'));
-    for (std::size_t row = 0; row < blocks.size(); row += 3) {
-        for (std::size_t column = 0; column < blocks.size(); column += 3) {
-            blocks[row][column] = '#';
-            blocks[row + 1][column + 1] = '#';
-        }
-    }
-    cases.push_back(caseOfPicture("6 x 6 blocks", pictureOf(blocks), 17, 17, 0, Verdict::Several));
+    cases.push_back(caseOfPicture("6 x 6 blocks", blocksPicture(), 17, 17, 0, Verdict::Several));
     // A random 30 x 30 at 50 %: the variants guess and each takes its own way.
     std::mt19937 random(8);
     cases.push_back(caseOfPicture("a random 30 x 30", randomPicture(random, 30, 30, 0, 1, 0.5), 30,
@@ -115,34 +141,77 @@ TEST(Portfolio, GivesThePlainSearchsVerdictWithFittingAnswers) {
             ASSERT_EQ(plain.verdict, each.verdict) << each.name;
         }
         for (const unsigned jobs : {1u, 2u, 4u}) {
-            SCOPED_TRACE(testing::Message() << each.name << ", " << jobs << " jobs");
-            CountingThreads threads;
-            const CompleteAnswer answer =
-                solvePortfolio(each.puzzle, {}, options, jobs, threads.runner());
-            EXPECT_EQ(answer.verdict, plain.verdict);
-            EXPECT_EQ(threads.returned.load(), threads.started.load());
-            EXPECT_EQ(threads.started.load(), jobs > 1 ? static_cast<int>(jobs) : 0);
-            const std::size_t answers = answer.verdict == Verdict::Unique    ? 1
-                                        : answer.verdict == Verdict::Several ? 2
-                                                                             : 0;
-            ASSERT_EQ(answer.solutions.size(), answers);
-            for (const CellGrid& solution : answer.solutions) {
-                EXPECT_TRUE(
-                    brokenLines(solution, each.puzzle.width, each.puzzle.height, false, each.clues)
-                        .empty());
-            }
-            if (answers == 2) {
-                EXPECT_FALSE(samePicture(answer.solutions[0], answer.solutions[1]));
-            }
-            if (answer.verdict == Verdict::Unique) {
-                EXPECT_TRUE(samePicture(answer.solutions[0], plain.solutions[0]));
+            for (const std::int64_t warmUp : {std::int64_t{0}, warmUpProbeCells}) {
+                SCOPED_TRACE(testing::Message()
+                             << each.name << ", " << jobs << " jobs, warm-up " << warmUp);
+                CountingThreads threads;
+                const CompleteAnswer answer =
+                    solvePortfolio(each.puzzle, {}, options, jobs, threads.runner(), warmUp);
+                EXPECT_EQ(answer.verdict, plain.verdict);
+                EXPECT_EQ(threads.returned.load(), threads.started.load());
+                // Every puzzle here is quick, or out of time: the warm-up answers it alone.
+                const bool threadsAtOnce = jobs > 1 && warmUp <= 0;
+                EXPECT_EQ(threads.started.load(), threadsAtOnce ? static_cast<int>(jobs) : 0);
+                if (!threadsAtOnce && answer.verdict != Verdict::Unknown) {
+                    EXPECT_EQ(answer.stats.nodes, plain.stats.nodes);
+                    EXPECT_EQ(answer.stats.lineSolves, plain.stats.lineSolves);
+                }
+                expectFittingAnswers(answer, plain, each.puzzle, each.clues);
             }
         }
     }
 }
 
-// With a single thread for three variants, variant 0 runs first and settles the verdict: the
-// answer and counts are its own, not a later variant's.
+// Puzzles that need more probes than the warm-up allows: the plain search's verdict all the
+// same, from variants started once on the threads. On one thread taking the variants in turn,
+// variant 0 starts over and answers with its own counts, not added to the warm-up's.
+TEST(Portfolio, APuzzleTheWarmUpCannotSettleGoesToTheThreads) {
+    struct HardCase {
+        const char* name;
+        CellGrid picture;
+        std::int32_t side;
+        std::int64_t warmUp;
+    };
+    std::mt19937 random(8);
+    const std::vector<HardCase> cases = {
+        {"6 x 6 blocks, a warm-up of 10 probes", blocksPicture(), 17, 10 * 17 * 17},
+        {"a hard random 40 x 40", randomPicture(random, 40, 40, 0, 1, 0.5), 40, warmUpProbeCells},
+    };
+    for (const HardCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const ClueTable clues = clueTableOfPicture(each.picture, each.side, each.side, false);
+        const CompletePuzzle puzzle = completePuzzleFromClues(clues, each.side, each.side, false);
+        const CompleteAnswer plain = solveComplete(puzzle, {});
+        ASSERT_GT(plain.stats.probes, each.warmUp / (each.side * each.side));
+
+        std::vector<unsigned> calls;
+        const RunOnThreads oneAfterAnother = [&calls](unsigned count,
+                                                      const std::function<void()>& work) {
+            calls.push_back(count);
+            for (unsigned i = 0; i < count; ++i) {
+                work();
+            }
+        };
+        const CompleteAnswer inTurn =
+            solvePortfolio(puzzle, {}, {}, 3, oneAfterAnother, each.warmUp);
+        EXPECT_EQ(calls, std::vector<unsigned>{3});
+        EXPECT_EQ(inTurn.verdict, plain.verdict);
+        EXPECT_EQ(inTurn.stats.nodes, plain.stats.nodes);
+        EXPECT_EQ(inTurn.stats.probes, plain.stats.probes);
+        EXPECT_EQ(inTurn.stats.lineSolves, plain.stats.lineSolves);
+
+        CountingThreads threads;
+        const CompleteAnswer raced =
+            solvePortfolio(puzzle, {}, {}, 4, threads.runner(), each.warmUp);
+        EXPECT_EQ(threads.started.load(), 4);
+        EXPECT_EQ(threads.returned.load(), 4);
+        EXPECT_EQ(raced.verdict, plain.verdict);
+        expectFittingAnswers(raced, plain, puzzle, clues);
+    }
+}
+
+// With no warm-up and a single thread for three variants, variant 0 runs first and settles the
+// verdict: the answer and counts are its own, not a later variant's.
 TEST(Portfolio, OneThreadForSeveralVariantsAnswersAsVariantZero) {
     std::mt19937 random(8);
     const CellGrid picture = randomPicture(random, 20, 20, 0, 1, 0.5);
@@ -157,20 +226,20 @@ TEST(Portfolio, OneThreadForSeveralVariantsAnswersAsVariantZero) {
         }
     };
     const CompleteAnswer plain = solveComplete(puzzle, {});
-    const CompleteAnswer answer = solvePortfolio(puzzle, {}, {}, 3, oneAfterAnother);
+    const CompleteAnswer answer = solvePortfolio(puzzle, {}, {}, 3, oneAfterAnother, 0);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(answer.verdict, plain.verdict);
     EXPECT_EQ(answer.stats.nodes, plain.stats.nodes);
     EXPECT_EQ(answer.stats.lineSolves, plain.stats.lineSolves);
 }
 
-// A runner that makes no thread at all runs the work once on the caller's thread: variant 0
-// then answers alone.
+// With no warm-up, a runner that makes no thread at all runs the work once on the caller's
+// thread: variant 0 then answers alone.
 TEST(Portfolio, NoThreadToBeHadStillAnswers) {
     const ClueTable clues = clueTableOfPicture(pictureOf({"#.", ".#"}), 2, 2, false);
     const CompletePuzzle puzzle = completePuzzleFromClues(clues, 2, 2, false);
     const RunOnThreads callerOnly = [](unsigned, const std::function<void()>& work) { work(); };
-    EXPECT_EQ(solvePortfolio(puzzle, {}, {}, 8, callerOnly).verdict, Verdict::Several);
+    EXPECT_EQ(solvePortfolio(puzzle, {}, {}, 8, callerOnly, 0).verdict, Verdict::Several);
 }
 
 }  // namespace

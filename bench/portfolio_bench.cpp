@@ -11,17 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "bench/hard_families.h"
-#include "puzzle/game_state.h"
-#include "puzzle/generator.h"
-#include "puzzle/picture_clues.h"
-#include "puzzle/tick_count.h"
+#include "bench/seeded_sets.h"
 #include "solver/complete/portfolio.h"
 
 namespace {
@@ -45,19 +41,9 @@ const CompletePuzzle& hardest(const std::vector<CompletePuzzle>& puzzles) {
     return puzzles[best];
 }
 
+// This benchmark's own seeds, one per side.
 std::vector<CompletePuzzle> randomBoards(std::int32_t side, double fill, int count) {
-    std::mt19937 random(static_cast<std::uint32_t>(4321 + side));
-    std::bernoulli_distribution filled(fill);
-    std::vector<CompletePuzzle> puzzles;
-    for (int i = 0; i < count; ++i) {
-        CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
-        for (Cell& cell : picture) {
-            cell.state = filled(random) ? CellState::Filled : CellState::Empty;
-        }
-        puzzles.push_back(completePuzzleFromClues(clueTableOfPicture(picture, side, side, false),
-                                                  side, side, false));
-    }
-    return puzzles;
+    return randomPictures(side, fill, count, static_cast<std::uint32_t>(4321 + side));
 }
 
 std::vector<NamedPuzzle> hardestPuzzles() {
@@ -83,23 +69,8 @@ const CompletePuzzle& median(const std::vector<CompletePuzzle>& puzzles) {
     return puzzles[solves[solves.size() / 2].second];
 }
 
-// The game's own black-and-white 10 x 10 puzzles, seeded 1 to count.
-std::vector<CompletePuzzle> generatedPuzzles(int count) {
-    std::vector<CompletePuzzle> puzzles;
-    for (int seed = 1; seed <= count; ++seed) {
-        setTickSource([seed] { return static_cast<std::uint32_t>(seed); });
-        gameState.colorMode = false;
-        paintRandomPicture();
-        puzzles.push_back(completePuzzleFromClues(
-            clueTableOfPicture(gameState.board, gameState.width, gameState.height, false),
-            gameState.width, gameState.height, false));
-    }
-    setTickSource({});
-    return puzzles;
-}
-
 std::vector<NamedPuzzle> quickPuzzles() {
-    return {{"generated 10 x 10", median(generatedPuzzles(100))},
+    return {{"generated 10 x 10", median(generatedPuzzles(false, 100))},
             {"random 30 x 30 at 65 %", median(randomBoards(30, 0.65, 100))},
             {"random 30 x 30 at 50 %", median(randomBoards(30, 0.5, 100))}};
 }

@@ -283,7 +283,7 @@ TEST(CompleteSolver, EveryVariantGivesVariantZerosVerdict) {
         const CompletePuzzle puzzle = completePuzzleFromClues(
             clueTableOfPicture(picture, side, side, colorMode), side, side, colorMode);
         const CompleteAnswer plain = solveComplete(puzzle, {});
-        for (const std::uint32_t variant : {1u, 2u, 5u, 77u}) {
+        for (const std::uint32_t variant : {1u, 2u, 3u, 4u, 5u, 6u, 77u}) {
             CompleteOptions options;
             options.variant = variant;
             const CompleteAnswer varied = solveComplete(puzzle, {}, options);

@@ -43,6 +43,7 @@ SearchVariant variantOfRun(SearchVariant variant, std::int32_t run);
 // the 200 random 300 x 300 boards at 65 % of the benchmark's two sets, variant 0 leaves 4 over
 // 10 s; variant 1 alone leaves 10, but settles 3 of those 4 within 3.3 s, and the quarter that
 // settles the fourth (3) does so in 19 s, while another variant settles it in 0.7 s. Each
-// order has its own tail: side by side they cut it.
+// order has its own tail: side by side they cut it. With 8 jobs (variants 0 to 7) all 200 settle
+// within 2.5 s, and of a third hundred all but one within 1.9 s (that one in 15 s).
 double branchWeight(SearchVariant variant, std::int32_t cell, std::int32_t width,
                     std::int32_t height);

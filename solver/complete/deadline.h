@@ -23,10 +23,7 @@ class Deadline {
           looksLeft_(looks) {}
 
     bool passed() const {
-        if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) {
-            return true;
-        }
-        if (limited_ && std::chrono::steady_clock::now() >= end_) {
+        if (stoppedOrLate()) {
             return true;
         }
         if (!countsLooks_) {
@@ -39,9 +36,10 @@ class Deadline {
         return false;
     }
 
-    // Seconds left before the limit (0 once passed or stopped); a large number with no limit.
+    // Seconds left before the limit (0 once late or stopped); a large number with no limit.
+    // Not a look: the budget of looks is left as it is.
     double secondsLeft() const {
-        if (passed()) {
+        if (stoppedOrLate()) {
             return 0;
         }
         if (!limited_) {
@@ -51,6 +49,11 @@ class Deadline {
     }
 
   private:
+    bool stoppedOrLate() const {
+        return (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) ||
+               (limited_ && std::chrono::steady_clock::now() >= end_);
+    }
+
     bool limited_;
     const std::atomic<bool>* stop_;
     std::chrono::steady_clock::time_point end_;

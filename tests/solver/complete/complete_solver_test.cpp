@@ -67,24 +67,6 @@ RandomCase drawCase(std::mt19937& random, int round) {
     return drawn;
 }
 
-bool keepsGivens(const CellGrid& answer, const CellGrid& givens, bool colorMode) {
-    for (std::size_t i = 0; i < givens.size(); ++i) {
-        if (givens[i].state == CellState::Unknown) {
-            continue;
-        }
-        if (answer[i].state != givens[i].state ||
-            (colorMode && answer[i].state == CellState::Filled &&
-             answer[i].color != givens[i].color)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool sameCell(const Cell& a, const Cell& b) {
-    return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
-}
-
 TEST(CompleteSolver, TellsUniqueSeveralAndNoneAsBruteForceDoes) {
     std::mt19937 random(2024);
     for (int round = 0; round < 500 * caseScale; ++round) {

@@ -25,3 +25,17 @@ std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std
     }
     return runs;
 }
+
+bool sameCell(const Cell& a, const Cell& b) {
+    return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
+}
+
+bool keepsGivens(const CellGrid& answer, const CellGrid& givens, bool colorMode) {
+    for (std::size_t i = 0; i < givens.size(); ++i) {
+        if (givens[i].state != CellState::Unknown &&
+            !(colorMode ? sameCell(answer[i], givens[i]) : answer[i].state == givens[i].state)) {
+            return false;
+        }
+    }
+    return true;
+}

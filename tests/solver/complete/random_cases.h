@@ -25,3 +25,10 @@ std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std
                                     std::int32_t firstColor, std::int32_t colors);
 
 std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high);
+
+// The same answer cell: the same state, and when Filled the same colour.
+bool sameCell(const Cell& a, const Cell& b);
+
+// True when the answer keeps every given cell (Filled or Empty); colours count only in colour
+// puzzles.
+bool keepsGivens(const CellGrid& answer, const CellGrid& givens, bool colorMode);

@@ -20,10 +20,6 @@
 
 namespace {
 
-bool sameCell(const Cell& a, const Cell& b) {
-    return a.state == b.state && (a.state != CellState::Filled || a.color == b.color);
-}
-
 bool sameBoard(const CellGrid& a, const CellGrid& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameCell);
 }
@@ -74,16 +70,6 @@ TinyCase drawTiny(std::mt19937& random, int round) {
         }
     }
     return drawn;
-}
-
-bool keepsGivens(const CellGrid& answer, const CellGrid& givens, bool colorMode) {
-    for (std::size_t i = 0; i < givens.size(); ++i) {
-        if (givens[i].state != CellState::Unknown &&
-            !(colorMode ? sameCell(answer[i], givens[i]) : answer[i].state == givens[i].state)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 TEST(SatCheck, TellsUniqueSeveralAndNoneAsBruteForceDoes) {

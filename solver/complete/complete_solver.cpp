@@ -1,6 +1,7 @@
 // The complete solver's entry points: givens onto the search board, masks back to cells.
 #include "solver/complete/complete_solver.h"
 
+#include "solver/complete/complete_search.h"
 #include "solver/complete/deadline.h"
 #include "solver/complete/depth_search.h"
 #include "solver/complete/search_board.h"
@@ -58,21 +59,35 @@ bool givensFit(const CompletePuzzle& puzzle, const CellGrid& givens) {
 
 }  // namespace
 
-CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
-                             const CompleteOptions& options) {
+CompleteSearch::CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& givens,
+                               const CompleteOptions& options) {
+    if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
+        return;
+    }
+    board_ = std::make_unique<SearchBoard>(puzzle);
+    if (!putGivens(*board_, givens, puzzle.colorMode)) {
+        board_.reset();
+        return;
+    }
+    search_ = std::make_unique<DepthSearch>(
+        *board_, 2, options.trace, firstRunOf(options.variant, firstRunNodes), options.variant);
+}
+
+bool CompleteSearch::goOn(const Deadline& deadline) {
+    return search_ == nullptr || search_->goOn(deadline);
+}
+
+std::int64_t CompleteSearch::probes() const {
+    return search_ == nullptr ? 0 : search_->outcome().stats.probes;
+}
+
+CompleteAnswer CompleteSearch::answer() const {
     CompleteAnswer answer;
     answer.verdict = Verdict::None;
-    if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
+    if (search_ == nullptr) {
         return answer;
     }
-    const Deadline deadline(options.maxSeconds, options.stop, options.maxProbes);
-    SearchBoard board(puzzle);
-    if (!putGivens(board, givens, puzzle.colorMode)) {
-        return answer;
-    }
-    const SearchOutcome outcome =
-        searchSolutions(board, 2, deadline, options.trace,
-                        firstRunOf(options.variant, firstRunNodes), options.variant);
+    const SearchOutcome outcome = search_->outcome();
     answer.stats = outcome.stats;
     if (outcome.timedOut) {
         answer.verdict = Verdict::Unknown;
@@ -86,6 +101,14 @@ CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& given
         answer.settled = cellsOf(outcome.settledBeforeGuessing);
     }
     return answer;
+}
+
+CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
+                             const CompleteOptions& options) {
+    const Deadline deadline(options.maxSeconds, options.stop, options.maxProbes);
+    CompleteSearch search(puzzle, givens, options);
+    search.goOn(deadline);
+    return search.answer();
 }
 
 bool answersAgreeOn(const CompletePuzzle& puzzle, const CellGrid& givens, std::int32_t cell,

@@ -57,14 +57,6 @@
 
 namespace {
 
-struct Guess {
-    std::size_t mark;     // the board before the guess
-    std::int32_t cell;    // the cell guessed
-    ValueMask remaining;  // its values not tried yet
-    ValueMask first;      // the value to try first, until it is tried
-    ValueMask tried;      // the value being tried, 0 before the first
-};
-
 std::vector<ValueMask> snapshot(const SearchBoard& board) {
     std::vector<ValueMask> values(static_cast<std::size_t>(board.cellCount()));
     for (std::int32_t cell = 0; cell < board.cellCount(); ++cell) {
@@ -88,38 +80,20 @@ ValueMask firstValue(const Prober& prober, ValueMask values, SearchVariant varia
     return highest;
 }
 
-// Keeps as a nogood the value the last guess has just finished trying, together with the
-// values of the guesses above it that still have values to try: under those, every answer
-// with that value has been found. A guess on its last value adds nothing, as the nogoods of
-// its other values and the guesses above it already force that value. The guess's own literal
-// and the deepest one above it go first, to be watched.
-bool learnRefuted(SearchBoard& board, const std::vector<Guess>& guesses,
-                  std::vector<CellLiteral>& nogood) {
-    const Guess& refuted = guesses.back();
-    nogood.assign(1, CellLiteral{refuted.cell, refuted.tried});
-    for (std::size_t above = guesses.size() - 1; above-- > 0;) {
-        if (guesses[above].remaining != 0) {
-            nogood.push_back({guesses[above].cell, guesses[above].tried});
-        }
-    }
-    return board.addNogood(nogood);
-}
-
 }  // namespace
 
-SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
-                              SearchVariant variant, std::int64_t trialSolves) {
+DepthSearch::DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTrace* trace,
+                         std::int64_t firstRun, SearchVariant variant, std::int64_t trialSolves)
+    : board_(board),
+      maxSolutions_(maxSolutions),
+      trace_(trace),
+      variant_(variant),
+      prober_(board, trace,
+              trialSolves >= 0 ? trialSolves : trialSolvesFor(board.width(), board.height()),
+              variant),
+      start_(board.mark()),
+      runNodes_(firstRun) {
     assert(maxSolutions > 0 && firstRun > 0);
-    SearchOutcome outcome;
-    SearchStats& stats = outcome.stats;
-    Prober prober(board, trace,
-                  trialSolves >= 0 ? trialSolves : trialSolvesFor(board.width(), board.height()),
-                  variant);
-    std::vector<Guess> guesses;
-    std::vector<CellLiteral> nogood;
-    const std::size_t start = board.mark();
-    const auto depth = [&guesses] { return static_cast<std::int32_t>(guesses.size()); };
     const std::int32_t unsettledAtStart = board.unsettledCells();
     // Probing would propagate first all the same; done here, the trace can tell line logic
     // from what probing adds.
@@ -130,86 +104,135 @@ SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
     if (propagated && board.unsettledCells() > 0) {
         board.rememberShortLines();
     }
-    // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
-    // answers, while another order finds one soon.
-    std::int32_t run = 0;
-    std::int64_t runNodes = firstRun;
-    std::int64_t nodes = 0;
-    bool atNode = propagated;
-    while (atNode) {
-        if (!guesses.empty() && ++nodes > runNodes) {
-            if (trace != nullptr) {
-                trace->restart(stats.restarts + 1, nodes - 1);
-            }
-            board.undo(guesses.front().mark);
-            guesses.clear();
-            ++run;
-            prober.setVariant(variantOfRun(variant, run));
-            ++stats.restarts;
-            runNodes *= 2;
-            nodes = 0;
-            // What the runs before refuted at the root holds from the start.
-            if (!board.imposeUnits()) {
+    atNode_ = propagated;
+}
+
+bool DepthSearch::goOn(const Deadline& deadline) {
+    SearchStats& stats = outcome_.stats;
+    while (atNode_) {
+        // A node whose probing the deadline broke off is the same node still.
+        if (!probing_) {
+            if (!guesses_.empty() && ++runNodesSoFar_ > runNodes_ && !restart()) {
                 break;
             }
+            ++stats.nodes;
         }
-        ++stats.nodes;
-        const ProbeOutcome probed = prober.run(board, deadline, guesses.empty());
-        if (probed == ProbeOutcome::TimedOut) {
-            outcome.timedOut = true;
-            break;
+        const ProbeOutcome probed = prober_.run(board_, deadline, guesses_.empty());
+        probing_ = probed == ProbeOutcome::TimedOut;
+        if (probing_) {
+            return false;
         }
-        if (guesses.empty() && probed == ProbeOutcome::Stable && run == 0) {
-            outcome.settledBeforeGuessing = snapshot(board);
+        if (guesses_.empty() && probed == ProbeOutcome::Stable && run_ == 0) {
+            outcome_.settledBeforeGuessing = snapshot(board_);
         }
-        const bool solved = probed == ProbeOutcome::Stable && board.unsettledCells() == 0;
-        const std::vector<ValueMask> answer = solved ? snapshot(board) : std::vector<ValueMask>();
+        const bool solved = probed == ProbeOutcome::Stable && board_.unsettledCells() == 0;
+        const std::vector<ValueMask> answer = solved ? snapshot(board_) : std::vector<ValueMask>();
         // A later run may find an answer again.
-        const bool seen = std::find(outcome.solutions.begin(), outcome.solutions.end(), answer) !=
-                          outcome.solutions.end();
+        const bool seen = std::find(outcome_.solutions.begin(), outcome_.solutions.end(), answer) !=
+                          outcome_.solutions.end();
         if (solved && !seen) {
-            outcome.solutions.push_back(answer);
-            if (trace != nullptr) {
-                trace->answer(static_cast<std::int32_t>(outcome.solutions.size()), depth());
+            outcome_.solutions.push_back(answer);
+            if (trace_ != nullptr) {
+                trace_->answer(static_cast<std::int32_t>(outcome_.solutions.size()), depth());
             }
-            if (static_cast<std::int32_t>(outcome.solutions.size()) >= maxSolutions) {
+            if (static_cast<std::int32_t>(outcome_.solutions.size()) >= maxSolutions_) {
                 break;
             }
         } else if (probed == ProbeOutcome::Stable && !solved) {
-            const std::int32_t cell = prober.branchCell();
-            guesses.push_back({board.mark(), cell, board.values(cell),
-                               firstValue(prober, board.values(cell), variant, run), 0});
+            const std::int32_t cell = prober_.branchCell();
+            guesses_.push_back({board_.mark(), cell, board_.values(cell),
+                                firstValue(prober_, board_.values(cell), variant_, run_), 0});
         }
-        atNode = false;
-        while (!guesses.empty() && !atNode) {
-            Guess& guess = guesses.back();
-            board.undo(guess.mark);
-            if (guess.tried != 0 && learnRefuted(board, guesses, nogood)) {
-                ++stats.nogoods;
-            }
-            if (guess.remaining == 0) {
-                guesses.pop_back();
-                continue;
-            }
-            // The run's first value, then the others, lowest first.
-            const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
-            const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
-            guess.remaining &= ~value;
-            guess.tried = value;
-            ++stats.guesses;
-            const std::int32_t unsettled = board.unsettledCells();
-            atNode = board.restrict(guess.cell, value) && board.propagate();
-            if (trace != nullptr) {
-                trace->guess(depth(), guess.cell, value, unsettled - board.unsettledCells(),
-                             atNode);
-            }
+        atNode_ = nextNode();
+    }
+    atNode_ = false;
+    return true;
+}
+
+bool DepthSearch::restart() {
+    SearchStats& stats = outcome_.stats;
+    if (trace_ != nullptr) {
+        trace_->restart(stats.restarts + 1, runNodesSoFar_ - 1);
+    }
+    board_.undo(guesses_.front().mark);
+    guesses_.clear();
+    ++run_;
+    prober_.setVariant(variantOfRun(variant_, run_));
+    ++stats.restarts;
+    runNodes_ *= 2;
+    runNodesSoFar_ = 0;
+    // What the runs before refuted at the root holds from the start.
+    return board_.imposeUnits();
+}
+
+// Keeps as a nogood the value the last guess has just finished trying, together with the
+// values of the guesses above it that still have values to try: under those, every answer
+// with that value has been found. A guess on its last value adds nothing, as the nogoods of
+// its other values and the guesses above it already force that value. The guess's own literal
+// and the deepest one above it go first, to be watched.
+bool DepthSearch::learnRefuted() {
+    const Guess& refuted = guesses_.back();
+    nogood_.assign(1, CellLiteral{refuted.cell, refuted.tried});
+    for (std::size_t above = guesses_.size() - 1; above-- > 0;) {
+        if (guesses_[above].remaining != 0) {
+            nogood_.push_back({guesses_[above].cell, guesses_[above].tried});
         }
     }
-    stats.probes = prober.probes();
-    stats.probesSkipped = prober.probesSkipped();
-    stats.trialsCut = prober.trialsCut();
-    stats.lineSolves = board.lineSolves();
-    stats.lineCacheHits = board.lineCacheHits();
-    board.undo(start);
+    return board_.addNogood(nogood_);
+}
+
+bool DepthSearch::nextNode() {
+    SearchStats& stats = outcome_.stats;
+    while (!guesses_.empty()) {
+        Guess& guess = guesses_.back();
+        board_.undo(guess.mark);
+        if (guess.tried != 0 && learnRefuted()) {
+            ++stats.nogoods;
+        }
+        if (guess.remaining == 0) {
+            guesses_.pop_back();
+            continue;
+        }
+        // The run's first value, then the others, lowest first.
+        const ValueMask lowest = guess.remaining & (~guess.remaining + 1);
+        const ValueMask value = (guess.remaining & guess.first) != 0 ? guess.first : lowest;
+        guess.remaining &= ~value;
+        guess.tried = value;
+        ++stats.guesses;
+        const std::int32_t unsettled = board_.unsettledCells();
+        const bool held = board_.restrict(guess.cell, value) && board_.propagate();
+        if (trace_ != nullptr) {
+            trace_->guess(depth(), guess.cell, value, unsettled - board_.unsettledCells(), held);
+        }
+        if (held) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SearchOutcome DepthSearch::outcome() const {
+    SearchOutcome outcome = outcome_;
+    outcome.timedOut = atNode_;
+    SearchStats& stats = outcome.stats;
+    stats.probes = prober_.probes();
+    stats.probesSkipped = prober_.probesSkipped();
+    stats.trialsCut = prober_.trialsCut();
+    stats.lineSolves = board_.lineSolves();
+    stats.lineCacheHits = board_.lineCacheHits();
+    return outcome;
+}
+
+void DepthSearch::leaveBoard() {
+    board_.undo(start_);
+}
+
+SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
+                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
+                              SearchVariant variant, std::int64_t trialSolves) {
+    DepthSearch search(board, maxSolutions, trace, firstRun, variant, trialSolves);
+    search.goOn(deadline);
+    SearchOutcome outcome = search.outcome();
+    search.leaveBoard();
     return outcome;
 }

@@ -1,6 +1,7 @@
 // Depth-first search with probing at every node, undoing through the board's trail.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,61 @@ struct SearchOutcome {
 // The nodes the search's first run may visit before it starts over; each run may visit twice
 // as many as the one before, so the last one always runs to its end.
 constexpr std::int64_t firstRunNodes = 64;
+
+// The search as an object that can stop at a deadline and go on later exactly where it
+// stopped, so that its work is never done twice: the portfolio's warm-up goes on on a thread.
+// It keeps the board as the search has it until leaveBoard().
+class DepthSearch {
+  public:
+    // Propagates the board's lines; the arguments are searchSolutions' below.
+    DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTrace* trace = nullptr,
+                std::int64_t firstRun = firstRunNodes, SearchVariant variant = 0,
+                std::int64_t trialSolves = -1);
+
+    // Searches on until the search has ended (true) or the deadline has passed (false): any
+    // number of calls, each with a deadline of its own, do the same work as one that does not
+    // stop. Calls after the end do nothing.
+    bool goOn(const Deadline& deadline);
+    // What the search found and did so far: timedOut until it has ended.
+    SearchOutcome outcome() const;
+    // Puts the board back as it was before the search; goOn is not to be called after.
+    void leaveBoard();
+
+  private:
+    struct Guess {
+        std::size_t mark;     // the board before the guess
+        std::int32_t cell;    // the cell guessed
+        ValueMask remaining;  // its values not tried yet
+        ValueMask first;      // the value to try first, until it is tried
+        ValueMask tried;      // the value being tried, 0 before the first
+    };
+
+    // Starts the next run from the root; false when what the runs before refuted leaves none.
+    bool restart();
+    // Keeps as a nogood the value the last guess has just finished trying (see the .cpp).
+    bool learnRefuted();
+    // Backs up to the next value some guess has left to try and tries it: true at the node it
+    // leads to, false when no guess has a value left.
+    bool nextNode();
+    std::int32_t depth() const { return static_cast<std::int32_t>(guesses_.size()); }
+
+    SearchBoard& board_;
+    std::int32_t maxSolutions_;
+    SearchTrace* trace_;
+    SearchVariant variant_;
+    Prober prober_;
+    std::size_t start_;  // the board's mark before the search
+    SearchOutcome outcome_;
+    std::vector<Guess> guesses_;
+    std::vector<CellLiteral> nogood_;
+    bool atNode_ = false;   // at a node still to probe, or being probed
+    bool probing_ = false;  // the deadline broke off the node's probing
+    // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
+    // answers, while another order finds one soon.
+    std::int32_t run_ = 0;
+    std::int64_t runNodes_;
+    std::int64_t runNodesSoFar_ = 0;
+};
 
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
 // step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <vector>
 
+#include "solver/complete/complete_search.h"
 #include "solver/complete/deadline.h"
 #include "solver/complete/sat_check.h"
 #include "solver/complete/sat_member.h"
@@ -23,10 +24,22 @@ std::int64_t warmUpProbes(const CompletePuzzle& puzzle, std::int64_t warmUp,
     return callersProbes > 0 ? std::min(probes, callersProbes) : probes;
 }
 
-// Variants 0 to jobs - 1 on the threads, the first to settle answering.
+// Variant 0 going on from its warm-up, within the caller's time limit and what is left of its
+// budget of probes; at once Unknown when that is spent.
+CompleteAnswer goOnFromWarmUp(CompleteSearch& warm, const CompleteOptions& options) {
+    const std::int64_t probesLeft = options.maxProbes - warm.probes();
+    if (options.maxProbes > 0 && probesLeft <= 0) {
+        return warm.answer();
+    }
+    warm.goOn(Deadline(options.maxSeconds, options.stop, options.maxProbes > 0 ? probesLeft : 0));
+    return warm.answer();
+}
+
+// Variants 0 to jobs - 1 on the threads, the first to settle answering; variant 0 goes on from
+// `warm` when given.
 CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
-                    const CompleteOptions& options, unsigned jobs,
-                    const RunOnThreads& runOnThreads) {
+                    const CompleteOptions& options, unsigned jobs, const RunOnThreads& runOnThreads,
+                    CompleteSearch* warm) {
     // Atomics only: the Windows build's C++ library has no std::mutex. Each variant writes its
     // own answer, read here once every thread has been joined.
     std::vector<CompleteAnswer> answers(jobs);
@@ -41,8 +54,13 @@ CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
             own.variant = variant;
             own.stop = &settled;
             CompleteAnswer& answer = answers[variant];
-            answer = portfolioRunsSat(puzzle, variant, jobs) ? solveBySat(puzzle, givens, own)
-                                                             : solveComplete(puzzle, givens, own);
+            if (variant == 0 && warm != nullptr) {
+                answer = goOnFromWarmUp(*warm, own);
+            } else if (portfolioRunsSat(puzzle, variant, jobs)) {
+                answer = solveBySat(puzzle, givens, own);
+            } else {
+                answer = solveComplete(puzzle, givens, own);
+            }
             if (answer.verdict != Verdict::Unknown) {
                 int none = -1;
                 winner.compare_exchange_strong(none, static_cast<int>(variant));
@@ -66,18 +84,16 @@ CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& give
         return solveComplete(puzzle, givens, plain);
     }
     if (warmUp <= 0) {
-        return race(puzzle, givens, plain, jobs, runOnThreads);
+        return race(puzzle, givens, plain, jobs, runOnThreads, nullptr);
     }
     const Deadline limit(options.maxSeconds);
-    CompleteOptions warm = plain;
-    warm.maxProbes = warmUpProbes(puzzle, warmUp, options.maxProbes);
-    CompleteAnswer alone = solveComplete(puzzle, givens, warm);
-    // Variant 0 starts over on the threads: its search lives on this thread's stack, and the
-    // threads' runner returns only once they all have, so it cannot go on beside them.
+    CompleteSearch warm(puzzle, givens, plain);
+    const bool settled = warm.goOn(
+        Deadline(options.maxSeconds, nullptr, warmUpProbes(puzzle, warmUp, options.maxProbes)));
     const double secondsLeft = limit.secondsLeft();
-    if (alone.verdict != Verdict::Unknown || secondsLeft <= 0) {
-        return alone;
+    if (settled || secondsLeft <= 0) {
+        return warm.answer();
     }
     plain.maxSeconds = options.maxSeconds > 0 ? secondsLeft : 0;
-    return race(puzzle, givens, plain, jobs, runOnThreads);
+    return race(puzzle, givens, plain, jobs, runOnThreads, &warm);
 }

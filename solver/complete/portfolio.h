@@ -23,21 +23,22 @@ using RunOnThreads = std::function<void(unsigned count, const std::function<void
 // about 2 ms. On bench's 100 random 30 x 30 boards at 50 %, with 15 jobs against one (1,536 ms
 // in all), budgets of 0 (the threads at once) / 4 / 8 / 16 / 32 M took 769 / 955 / 844 / 910
 // / 912 ms in all, their slowest board against one job's 9.6 / 2.8 / 1.7 / 1.8 / 1.7 times
-// as long, and 20 / 23 / 3 / 6 / 4 boards over 1.2 times (a busy machine, best of 3 runs).
-// Puzzles just past the budget pay for it twice (variant 0 starts over); a larger one delays
-// the hard puzzles' threads longer.
+// as long, and 20 / 23 / 3 / 6 / 4 boards over 1.2 times (a busy machine, best of 3 runs; then
+// variant 0 started over on the threads). A larger budget delays the hard puzzles' threads.
 constexpr std::int64_t warmUpProbeCells = 8'000'000;
 
 // solveComplete by variants 0 to jobs - 1 side by side (just variant 0, on this thread, for
 // jobs of 1 or less). First variant 0 runs alone on this thread for up to `warmUp` probes times
 // cells (at least one probe; none when `warmUp` is 0 or less): when it settles the verdict, or
 // the time limit passes, in that time, its answer is the answer and no thread starts. Otherwise
-// every variant runs on the threads, variant 0 starting over, within what is left of the time
-// limit. Each variant is a complete search, so the verdict and answers are exact; the answers
-// and the counts are those of the variant that settled first, which may be another from run to
-// run. Unknown only when the time limit passed, with variant 0's counts. Each variant keeps a
-// search board of its own. `options.variant` is not read; the variants share a stop of their
-// own, so `options.stop` and `options.trace` must be unset.
+// every variant runs on the threads within what is left of the time limit, variant 0 going on
+// where its warm-up stopped, so that its counts are those of one search and no work is done
+// twice (its budget of `options.maxProbes`, if any, counts the warm-up's probes). Each variant is a
+// complete search, so the verdict and answers are exact; the answers and the counts are those of
+// the variant that settled first, which may be another from run to run. Unknown only when the time
+// limit passed, with variant 0's counts. Each variant keeps a search board of its own.
+// `options.variant` is not read; the variants share a stop of their own, so `options.stop` and
+// `options.trace` must be unset.
 CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,
                               const CompleteOptions& options, unsigned jobs,
                               const RunOnThreads& runOnThreads,

@@ -144,14 +144,19 @@ bool nearEdgeOrSettled(const SearchBoard& board, std::int32_t cell) {
 
 ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nearOnly,
                           bool& learned) {
-    learned = false;
-    branchCell_ = -1;
-    branch_ = ProbeScore();
+    learned = stopped_.learned;
+    std::int32_t fruitless = stopped_.fruitless;
+    std::int32_t from = stopped_.cell;
+    stopped_ = PassPlace();
+    if (from < 0) {
+        from = 0;
+        branchCell_ = -1;
+        branch_ = ProbeScore();
+    }
     // A pass that keeps learning nothing stops: on a wide open board every trial costs a
     // long propagation, and guessing then does better.
     const std::int32_t fruitlessLimit = board.width() + board.height();
-    std::int32_t fruitless = 0;
-    for (std::int32_t cell = 0; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
+    for (std::int32_t cell = from; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
         if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
             continue;
         }
@@ -162,6 +167,7 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
             continue;
         }
         if (deadline.passed()) {
+            stopped_ = {cell, nearOnly, learned, fruitless};
             return ProbeOutcome::TimedOut;
         }
         const CellOutcome outcome = probeCell(board, cell);
@@ -185,7 +191,7 @@ ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool whol
     // Passes near the settled cells until they learn nothing, then one over every cell; only
     // a whole pass that learns nothing ends the probing. Below a guess the whole passes are
     // left out: they seldom learn there, and on a wide open board cost most of the search.
-    bool nearOnly = true;
+    bool nearOnly = stopped_.cell < 0 || stopped_.nearOnly;
     while (board.unsettledCells() > 0) {
         bool learned = false;
         const ProbeOutcome outcome = pass(board, deadline, nearOnly, learned);

@@ -46,6 +46,8 @@ class Prober {
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
     // nothing is one over every unsettled cell; without, one near the edge and settled cells.
+    // After the deadline passed, the next run on the board as it was left goes on with the
+    // pass where it stopped, so that the two do what one run would have done.
     ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
     // After a Stable run with cells left: the one whose weakest and strongest trials settled
@@ -65,6 +67,14 @@ class Prober {
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
+    // Where a pass stopped at the deadline: the cell it was to probe next (-1: none stopped),
+    // and how the pass stood.
+    struct PassPlace {
+        std::int32_t cell = -1;
+        bool nearOnly = true;
+        bool learned = false;
+        std::int32_t fruitless = 0;
+    };
 
     CellOutcome probeCell(SearchBoard& board, std::int32_t cell);
     // One pass over the unsettled cells, or only over those next to the board's edge or to a
@@ -81,6 +91,7 @@ class Prober {
     std::vector<std::int32_t> touched_;      // cells changed by the probe's first trial
     std::vector<std::int32_t> solvedLines_;  // the lines the probe's trials solved
     ProbeCache cache_;
+    PassPlace stopped_;
     std::uint32_t probe_ = 0;
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;

@@ -164,7 +164,7 @@ TEST(Portfolio, GivesThePlainSearchsVerdictWithFittingAnswers) {
 
 // Puzzles that need more probes than the warm-up allows: the plain search's verdict all the
 // same, from variants started once on the threads. On one thread taking the variants in turn,
-// variant 0 starts over and answers with its own counts, not added to the warm-up's.
+// variant 0 goes on where its warm-up stopped and answers with one search's counts.
 TEST(Portfolio, APuzzleTheWarmUpCannotSettleGoesToTheThreads) {
     struct HardCase {
         const char* name;
@@ -208,6 +208,33 @@ TEST(Portfolio, APuzzleTheWarmUpCannotSettleGoesToTheThreads) {
         EXPECT_EQ(raced.verdict, plain.verdict);
         expectFittingAnswers(raced, plain, puzzle, clues);
     }
+}
+
+// A caller's budget of probes counts the warm-up's: one search's probes let variant 0, going on
+// from its warm-up, settle with one search's counts; one fewer stops it short, and the answer
+// is then another variant's or an Unknown, never variant 0's settled one.
+TEST(Portfolio, ACallersBudgetOfProbesCountsTheWarmUps) {
+    const ClueTable clues = clueTableOfPicture(blocksPicture(), 17, 17, false);
+    const CompletePuzzle puzzle = completePuzzleFromClues(clues, 17, 17, false);
+    const CompleteAnswer plain = solveComplete(puzzle, {});
+    const std::int64_t warmUp = 10 * 17 * 17;
+    ASSERT_GT(plain.stats.probes, 10);
+    const RunOnThreads oneAfterAnother = [](unsigned count, const std::function<void()>& work) {
+        for (unsigned i = 0; i < count; ++i) {
+            work();
+        }
+    };
+    CompleteOptions enough;
+    enough.maxProbes = plain.stats.probes;
+    const CompleteAnswer whole = solvePortfolio(puzzle, {}, enough, 2, oneAfterAnother, warmUp);
+    EXPECT_EQ(whole.verdict, plain.verdict);
+    EXPECT_EQ(whole.stats.probes, plain.stats.probes);
+    EXPECT_EQ(whole.stats.nodes, plain.stats.nodes);
+
+    CompleteOptions oneShort = enough;
+    oneShort.maxProbes = plain.stats.probes - 1;
+    EXPECT_NE(solvePortfolio(puzzle, {}, oneShort, 2, oneAfterAnother, warmUp).stats.probes,
+              plain.stats.probes);
 }
 
 // With no warm-up and a single thread for three variants, variant 0 runs first and settles the

@@ -1,0 +1,121 @@
+// A search stopped at budget after budget of probes and gone on each time: the same work, the
+// same answers and the same counts as one search that never stopped, whatever the budget.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "puzzle/picture_clues.h"
+#include "random_cases.h"
+#include "solver/complete/complete_search.h"
+
+namespace {
+
+bool sameCells(const CellGrid& a, const CellGrid& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameCell);
+}
+
+void expectSameCounts(const SearchStats& a, const SearchStats& b) {
+    EXPECT_EQ(a.nodes, b.nodes);
+    EXPECT_EQ(a.guesses, b.guesses);
+    EXPECT_EQ(a.restarts, b.restarts);
+    EXPECT_EQ(a.nogoods, b.nogoods);
+    EXPECT_EQ(a.probes, b.probes);
+    EXPECT_EQ(a.probesSkipped, b.probesSkipped);
+    EXPECT_EQ(a.trialsCut, b.trialsCut);
+    EXPECT_EQ(a.lineSolves, b.lineSolves);
+    EXPECT_EQ(a.lineCacheHits, b.lineCacheHits);
+}
+
+struct StoppedCase {
+    std::string name;
+    CompletePuzzle puzzle;
+    CellGrid givens;
+    SearchVariant variant;
+};
+
+StoppedCase pictureCase(const std::string& name, const CellGrid& picture, std::int32_t side,
+                        bool colorMode, SearchVariant variant) {
+    const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
+    return {name, completePuzzleFromClues(clues, side, side, colorMode), {}, variant};
+}
+
+// Blocks of `block` x `block` cells between blank lines, each holding its diagonal, `across`
+// blocks a side: any one filled cell a row and a column of a block fits the clues, so every
+// block is a guess of its own, and the search restarts, learns nogoods and finds two answers.
+CellGrid blocksPicture(std::int32_t across, std::int32_t block) {
+    const std::int32_t side = across * (block + 1) - 1;
+    CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
+    for (std::int32_t row = 0; row < side; row += block + 1) {
+        for (std::int32_t column = 0; column < side; column += block + 1) {
+            for (std::int32_t i = 0; i < block; ++i) {
+                picture[static_cast<std::size_t>((row + i) * side + column + i)].state =
+                    CellState::Filled;
+            }
+        }
+    }
+    return picture;
+}
+
+std::vector<StoppedCase> stoppedCases() {
+    std::mt19937 random(8);
+    std::vector<StoppedCase> cases;
+    cases.push_back(pictureCase("random 30 x 30 at 50 %", randomPicture(random, 30, 30, 0, 1, 0.5),
+                                30, false, 0));
+    // Wide open at the root: its whole passes end on probes in a row that learn nothing.
+    cases.push_back(pictureCase("random 100 x 100 at 65 %",
+                                randomPicture(random, 100, 100, 0, 1, 0.65), 100, false, 0));
+    cases.push_back(pictureCase("2 x 2 blocks, restarting", blocksPicture(6, 2), 17, false, 0));
+    cases.push_back(
+        pictureCase("2 x 2 blocks, a hashed variant", blocksPicture(6, 2), 17, false, 9));
+    // Cells inside the blocks are far from every settled one: the root's pass over every cell
+    // ends after as many probes in a row that learn nothing as the board has lines.
+    cases.push_back(pictureCase("4 x 4 blocks", blocksPicture(6, 4), 29, false, 0));
+    cases.push_back(
+        pictureCase("colour 20 x 20", randomPicture(random, 20, 20, 2, 3, 0.6), 20, true, 0));
+    StoppedCase given = cases.front();
+    given.name = "random 30 x 30 with wrong givens";
+    given.givens = randomPicture(random, 30, 30, 0, 1, 0.5);
+    for (Cell& cell : given.givens) {
+        if (uniformInt(random, 0, 40) != 0) {
+            cell.state = CellState::Unknown;
+        }
+    }
+    cases.push_back(given);
+    return cases;
+}
+
+TEST(CompleteSearch, StoppedAndGoneOnAgainAndAgainDoesOneSearchsWork) {
+    for (const StoppedCase& each : stoppedCases()) {
+        SCOPED_TRACE(each.name);
+        CompleteOptions options;
+        options.variant = each.variant;
+        const CompleteAnswer whole = solveComplete(each.puzzle, each.givens, options);
+        ASSERT_NE(whole.verdict, Verdict::Unknown);
+        for (const std::int64_t budget : {std::int64_t{1}, std::int64_t{7}}) {
+            SCOPED_TRACE(testing::Message() << "budget " << budget);
+            CompleteSearch search(each.puzzle, each.givens, options);
+            std::int64_t stops = 0;
+            while (!search.goOn(Deadline(0, nullptr, budget))) {
+                ++stops;
+                EXPECT_EQ(search.answer().verdict, Verdict::Unknown);
+                ASSERT_LE(stops, whole.stats.probes);
+            }
+            // Each stop but the last comes after a whole budget of probes.
+            EXPECT_GE(stops, whole.stats.probes / budget - 1);
+            const CompleteAnswer answer = search.answer();
+            EXPECT_EQ(answer.verdict, whole.verdict);
+            ASSERT_EQ(answer.solutions.size(), whole.solutions.size());
+            for (std::size_t i = 0; i < answer.solutions.size(); ++i) {
+                EXPECT_TRUE(sameCells(answer.solutions[i], whole.solutions[i])) << i;
+            }
+            EXPECT_TRUE(sameCells(answer.settled, whole.settled));
+            expectSameCounts(answer.stats, whole.stats);
+            EXPECT_TRUE(search.goOn(Deadline(0, nullptr, 1)));
+        }
+    }
+}
+
+}  // namespace

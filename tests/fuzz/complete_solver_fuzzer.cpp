@@ -2,7 +2,9 @@
 // or clue tables drawn from the bytes, with or without givens, in either mode) and choose the
 // search's variant; every answer it reports must fit the clues and the givens, a picture's own
 // answer must never be lost, a portfolio of two searches and the SAT check must give the same
-// verdict, and a search whose probe trials are cut short finds as many answers.
+// verdict, a search whose probe trials are cut short finds as many answers, and one stopped
+// every few probes and gone on each time does exactly one search's work.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -10,6 +12,7 @@
 
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
+#include "solver/complete/complete_search.h"
 #include "solver/complete/complete_solver.h"
 #include "solver/complete/depth_search.h"
 #include "solver/complete/portfolio.h"
@@ -163,6 +166,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, 0, 3 * bytes.next(4));
         require(cut.timedOut || cut.solutions.size() == answer.solutions.size(),
                 "probe trials cut short find as many answers");
+    }
+    // Stopped after every 1 to 4 probes and gone on each time, the search does the same work
+    // and finds the same answers.
+    CompleteOptions same = options;
+    same.variant = variant;  // the portfolio above took variant 0
+    CompleteSearch stopped(puzzle, givens, same);
+    const std::int64_t budget = 1 + bytes.next(4);
+    std::int64_t stops = 0;
+    while (!stopped.goOn(Deadline(0, nullptr, budget)) && stops <= answer.stats.probes) {
+        ++stops;
+    }
+    const CompleteAnswer again = stopped.answer();
+    require(again.verdict == answer.verdict && again.stats.nodes == answer.stats.nodes &&
+                again.stats.probes == answer.stats.probes &&
+                again.stats.lineSolves == answer.stats.lineSolves &&
+                again.stats.nogoods == answer.stats.nogoods,
+            "a search stopped and gone on does one search's work");
+    for (std::size_t i = 0; i < again.solutions.size(); ++i) {
+        require(std::equal(again.solutions[i].begin(), again.solutions[i].end(),
+                           answer.solutions[i].begin(), sameCell),
+                "a search stopped and gone on finds the same answers");
     }
     // The picture answers its own clues, keeping any of its own cells as givens.
     if (fromPicture && givensKind != 2) {

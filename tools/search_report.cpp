@@ -2,6 +2,7 @@
 #include "tools/search_report.h"
 
 #include "puzzle/grid_text.h"
+#include "solver/complete/board_cells.h"
 
 void printSearchStats(std::ostream& out, const SearchStats& stats) {
     out << "nodes: " << stats.nodes << '\n'
@@ -27,14 +28,7 @@ void PrintedTrace::outcome(std::int32_t settled, bool held) {
 }
 
 char PrintedTrace::valueCharacter(ValueMask value) const {
-    Cell cell{CellState::Empty, 0, 0};
-    if (value != blankValue) {
-        cell.state = CellState::Filled;
-        for (ValueMask bit = value >> 1; bit > 1; bit >>= 1) {
-            ++cell.color;
-        }
-    }
-    return gridCharacterOfCell(cell, colorMode_);
+    return gridCharacterOfCell(cellsOf({value}).front(), colorMode_);
 }
 
 void PrintedTrace::lineLogic(std::int32_t settled, bool held) {

@@ -1,0 +1,48 @@
+// A complete solve kept on the heap between deadlines: the board and the search on it.
+#include "solver/complete/complete_search.h"
+
+#include "solver/complete/board_cells.h"
+
+CompleteSearch::CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& givens,
+                               const CompleteOptions& options) {
+    if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
+        return;
+    }
+    board_ = std::make_unique<SearchBoard>(puzzle);
+    if (!putGivens(*board_, givens, puzzle.colorMode)) {
+        board_.reset();
+        return;
+    }
+    search_ = std::make_unique<DepthSearch>(
+        *board_, 2, options.trace, firstRunOf(options.variant, firstRunNodes), options.variant);
+}
+
+bool CompleteSearch::goOn(const Deadline& deadline) {
+    return search_ == nullptr || search_->goOn(deadline);
+}
+
+std::int64_t CompleteSearch::probes() const {
+    return search_ == nullptr ? 0 : search_->outcome().stats.probes;
+}
+
+CompleteAnswer CompleteSearch::answer() const {
+    CompleteAnswer answer;
+    answer.verdict = Verdict::None;
+    if (search_ == nullptr) {
+        return answer;
+    }
+    const SearchOutcome outcome = search_->outcome();
+    answer.stats = outcome.stats;
+    if (outcome.timedOut) {
+        answer.verdict = Verdict::Unknown;
+        return answer;
+    }
+    for (const auto& solution : outcome.solutions) {
+        answer.solutions.push_back(cellsOf(solution));
+    }
+    if (!answer.solutions.empty()) {
+        answer.verdict = answer.solutions.size() == 1 ? Verdict::Unique : Verdict::Several;
+        answer.settled = cellsOf(outcome.settledBeforeGuessing);
+    }
+    return answer;
+}

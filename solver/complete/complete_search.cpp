@@ -22,7 +22,7 @@ bool CompleteSearch::goOn(const Deadline& deadline) {
 }
 
 std::int64_t CompleteSearch::probes() const {
-    return search_ == nullptr ? 0 : search_->outcome().stats.probes;
+    return search_ == nullptr ? 0 : search_->probes();
 }
 
 CompleteAnswer CompleteSearch::answer() const {

@@ -39,6 +39,8 @@ class DepthSearch {
     bool goOn(const Deadline& deadline);
     // What the search found and did so far: timedOut until it has ended.
     SearchOutcome outcome() const;
+    // Cells probed so far: outcome()'s count, without copying the answers.
+    std::int64_t probes() const { return prober_.probes(); }
     // Puts the board back as it was before the search; goOn is not to be called after.
     void leaveBoard();
 

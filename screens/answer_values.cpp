@@ -1,6 +1,7 @@
 // The answers' values by search: the first answers found, then one search per value left open.
 #include "screens/answer_values.h"
 
+#include "solver/complete/board_cells.h"
 #include "solver/complete/deadline.h"
 #include "solver/complete/depth_search.h"
 #include "solver/complete/search_board.h"
@@ -13,18 +14,6 @@ void addAnswers(const std::vector<std::vector<ValueMask>>& answers, std::vector<
             seen[i] |= answer[i];
         }
     }
-}
-
-// The value a mark stands for; 0 for Unknown and for a colour outside the palette.
-ValueMask valueOfMark(const Cell& mark, bool colorMode) {
-    if (mark.state == CellState::Empty) {
-        return blankValue;
-    }
-    if (mark.state != CellState::Filled) {
-        return 0;
-    }
-    const std::int32_t color = colorMode ? mark.color : 0;
-    return color >= 0 && color < paletteColors ? colorValue(color) : 0;
 }
 
 }  // namespace
@@ -83,5 +72,5 @@ bool markFitsNoAnswer(const AnswerValues& answers, std::size_t cell, const Cell&
     if (!answers.known || cell >= answers.values.size() || mark.state == CellState::Unknown) {
         return false;
     }
-    return (answers.values[cell] & valueOfMark(mark, answers.colorMode)) == 0;
+    return (answers.values[cell] & valueOfCell(mark, answers.colorMode)) == 0;
 }

@@ -24,21 +24,6 @@ std::vector<ValueMask> markedValues(const CellGrid& board, const CompletePuzzle&
     return values;
 }
 
-Cell cellOfValue(ValueMask value) {
-    Cell cell;
-    if (value == blankValue) {
-        cell.state = CellState::Empty;
-        return cell;
-    }
-    cell.state = CellState::Filled;
-    std::int32_t color = 0;
-    while ((value >> (color + 1) & 1) == 0) {
-        ++color;
-    }
-    cell.color = color;
-    return cell;
-}
-
 std::vector<std::int32_t> lineCells(const CompletePuzzle& puzzle, std::int32_t line) {
     std::vector<std::int32_t> cells;
     if (line < puzzle.height) {

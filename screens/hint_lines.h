@@ -13,9 +13,6 @@
 // black-and-white), Empty as blank, Unknown as blank or any colour the puzzle's runs have.
 std::vector<ValueMask> markedValues(const CellGrid& board, const CompletePuzzle& puzzle);
 
-// The cell of a settled value: Empty for blank, else Filled in its colour.
-Cell cellOfValue(ValueMask value);
-
 // The board indices of a line's cells in order (lines counted as in the clue table).
 std::vector<std::int32_t> lineCells(const CompletePuzzle& puzzle, std::int32_t line);
 

@@ -7,6 +7,7 @@
 
 #include "screens/hint_lines.h"
 #include "screens/hint_probe.h"
+#include "solver/complete/board_cells.h"
 #include "solver/complete/complete_solver.h"
 #include "solver/complete/deadline.h"
 

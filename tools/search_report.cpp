@@ -28,7 +28,7 @@ void PrintedTrace::outcome(std::int32_t settled, bool held) {
 }
 
 char PrintedTrace::valueCharacter(ValueMask value) const {
-    return gridCharacterOfCell(cellsOf({value}).front(), colorMode_);
+    return gridCharacterOfCell(cellOfValue(value), colorMode_);
 }
 
 void PrintedTrace::lineLogic(std::int32_t settled, bool held) {

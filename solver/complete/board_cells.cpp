@@ -1,6 +1,8 @@
 // Cells to values and back, as the complete solver's entry points need them.
 #include "solver/complete/board_cells.h"
 
+#include <cassert>
+
 ValueMask valueOfCell(const Cell& cell, bool colorMode) {
     if (cell.state == CellState::Empty) {
         return blankValue;
@@ -25,19 +27,23 @@ bool putGivens(SearchBoard& board, const CellGrid& givens, bool colorMode) {
     return true;
 }
 
+Cell cellOfValue(ValueMask value) {
+    assert(isSettled(value));
+    Cell cell{CellState::Empty, 0, 0};
+    if (value != blankValue) {
+        cell.state = CellState::Filled;
+        for (ValueMask bit = value >> 1; bit > 1; bit >>= 1) {
+            ++cell.color;
+        }
+    }
+    return cell;
+}
+
 CellGrid cellsOf(const std::vector<ValueMask>& values) {
     CellGrid cells(values.size(), Cell{CellState::Unknown, 0, 0});
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!isSettled(values[i])) {
-            continue;
-        }
-        if (values[i] == blankValue) {
-            cells[i].state = CellState::Empty;
-            continue;
-        }
-        cells[i].state = CellState::Filled;
-        for (ValueMask bit = values[i] >> 1; bit > 1; bit >>= 1) {
-            ++cells[i].color;
+        if (isSettled(values[i])) {
+            cells[i] = cellOfValue(values[i]);
         }
     }
     return cells;

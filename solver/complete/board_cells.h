@@ -18,5 +18,8 @@ bool givensFit(const CompletePuzzle& puzzle, const CellGrid& givens);
 // The givens' Filled and Empty cells on the board; false when one cannot be held.
 bool putGivens(SearchBoard& board, const CellGrid& givens, bool colorMode);
 
-// Each settled value as its cell (blank Empty, colour c Filled with c); the others Unknown.
+// The cell of a settled value: Empty for blank, else Filled in its colour.
+Cell cellOfValue(ValueMask value);
+
+// Each settled value as its cell (cellOfValue); the others Unknown.
 CellGrid cellsOf(const std::vector<ValueMask>& values);

@@ -1,7 +1,7 @@
 // The complete solver's uniqueness check on seeded sets of random pictures: median and worst
 // time per puzzle, total and median nodes, the line solves and the line memo's share of them,
-// the nogoods the searches kept, the probe trials cut at their budget, and the process's peak
-// memory, as counters of one run over each set.
+// the nogoods the searches kept, the probe trials cut at their budget, the guesses led by the
+// refutations, and the process's peak memory, as counters of one run over each set.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -48,6 +48,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
             total.lineCacheHits += answer.stats.lineCacheHits;
             total.nogoods += answer.stats.nogoods;
             total.trialsCut += answer.stats.trialsCut;
+            total.focusedBranches += answer.stats.focusedBranches;
             benchmark::DoNotOptimize(answer);
         }
     }
@@ -62,6 +63,7 @@ void checkSet(benchmark::State& state, const std::vector<CompletePuzzle>& puzzle
     state.counters["line_solves"] = static_cast<double>(total.lineSolves);
     state.counters["nogoods"] = static_cast<double>(total.nogoods);
     state.counters["trials_cut"] = static_cast<double>(total.trialsCut);
+    state.counters["focused_branches"] = static_cast<double>(total.focusedBranches);
     state.counters["cache_hit_rate"] =
         static_cast<double>(total.lineCacheHits) /
         static_cast<double>(std::max<std::int64_t>(total.lineSolves, 1));
@@ -111,10 +113,10 @@ void Random300x300Fill65Hundred(benchmark::State& state) {
 }
 
 // A hundred more on another seed, that no number of the search was chosen on: how often the
-// tail shows on boards nobody looked at (3 of these 100 take over 60 s, where the set above has
-// 1 over 10 s).
+// tail shows on boards nobody looked at. (Seeds 777 and 999 were looked at, for the guesses led
+// by the refutations.)
 void Random300x300Fill65Unseen(benchmark::State& state) {
-    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 100, 777);
+    static const std::vector<CompletePuzzle> puzzles = randomPictures(300, 0.65, 100, 31337);
     checkSet(state, puzzles, 10);
 }
 

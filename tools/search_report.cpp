@@ -12,7 +12,8 @@ void printSearchStats(std::ostream& out, const SearchStats& stats) {
         << "probes_skipped: " << stats.probesSkipped << '\n'
         << "line_solves: " << stats.lineSolves << '\n'
         << "line_cache_hits: " << stats.lineCacheHits << '\n'
-        << "nogoods: " << stats.nogoods << '\n';
+        << "nogoods: " << stats.nogoods << '\n'
+        << "focused_branches: " << stats.focusedBranches << '\n';
 }
 
 void PrintedTrace::cellName(std::int32_t cell) {

@@ -13,8 +13,9 @@ CompleteSearch::CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& giv
         board_.reset();
         return;
     }
-    search_ = std::make_unique<DepthSearch>(
-        *board_, 2, options.trace, firstRunOf(options.variant, firstRunNodes), options.variant);
+    SearchTuning tuning = options.tuning;
+    tuning.firstRun = firstRunOf(options.variant, tuning.firstRun);
+    search_ = std::make_unique<DepthSearch>(*board_, 2, options.trace, options.variant, tuning);
 }
 
 bool CompleteSearch::goOn(const Deadline& deadline) {

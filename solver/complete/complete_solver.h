@@ -9,6 +9,7 @@
 #include "solver/complete/complete_puzzle.h"
 #include "solver/complete/search_stats.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_tuning.h"
 
 enum class Verdict { Unique, Several, None, Unknown };
 
@@ -25,6 +26,9 @@ struct CompleteOptions {
     // When positive, the search gives up as at the time limit once it has probed that many
     // cells (it looks at its deadline before each probe): a time limit counted in work.
     std::int64_t maxProbes = 0;
+    // The search's budgets and thresholds; the first run's budget is the variant's own one
+    // (firstRunOf) of `tuning.firstRun`.
+    SearchTuning tuning;
 };
 
 struct CompleteAnswer {

@@ -24,7 +24,12 @@
 // trials settled the most together (their product), trying first the way that settled the
 // most. The older rule, the strongest weakest trial, wandered about 30 guesses deep on the
 // 300 x 300 boards, most of which have nothing settled before the first guess; the product
-// finds the guesses that set off the chain, mostly within 12 to 40.
+// finds the guesses that set off the chain, mostly within 12 to 40. On a board so wide open
+// that the best guess's strongest trial settles under 0.3 % of what is left, the product
+// hardly tells guesses apart, and the search guesses instead where its latest refutations
+// were, each finished value of a guess and each probe trial that contradicts below one
+// raising its cell's score (ConflictFocus): on the 300 x 300 boards a wrong guess in one
+// corner otherwise sends whole runs to another (Prober::chooseBranch has the figures).
 //
 // Restarts: a wrong early guess can lead into a huge subtree without answers while another
 // order finds one soon, so the search starts over from the root after firstRunNodes nodes,
@@ -83,17 +88,18 @@ ValueMask firstValue(const Prober& prober, ValueMask values, SearchVariant varia
 }  // namespace
 
 DepthSearch::DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTrace* trace,
-                         std::int64_t firstRun, SearchVariant variant, std::int64_t trialSolves)
+                         SearchVariant variant, const SearchTuning& tuning)
     : board_(board),
       maxSolutions_(maxSolutions),
       trace_(trace),
       variant_(variant),
       prober_(board, trace,
-              trialSolves >= 0 ? trialSolves : trialSolvesFor(board.width(), board.height()),
-              variant),
+              tuning.trialSolves >= 0 ? tuning.trialSolves
+                                      : trialSolvesFor(board.width(), board.height()),
+              variant, tuning.wideOpen),
       start_(board.mark()),
-      runNodes_(firstRun) {
-    assert(maxSolutions > 0 && firstRun > 0);
+      runNodes_(tuning.firstRun) {
+    assert(maxSolutions > 0 && tuning.firstRun > 0);
     const std::int32_t unsettledAtStart = board.unsettledCells();
     // Probing would propagate first all the same; done here, the trace can tell line logic
     // from what probing adds.
@@ -172,6 +178,7 @@ bool DepthSearch::restart() {
 // and the deepest one above it go first, to be watched.
 bool DepthSearch::learnRefuted() {
     const Guess& refuted = guesses_.back();
+    prober_.noteTried(refuted.cell);
     nogood_.assign(1, CellLiteral{refuted.cell, refuted.tried});
     for (std::size_t above = guesses_.size() - 1; above-- > 0;) {
         if (guesses_[above].remaining != 0) {
@@ -218,6 +225,7 @@ SearchOutcome DepthSearch::outcome() const {
     stats.probes = prober_.probes();
     stats.probesSkipped = prober_.probesSkipped();
     stats.trialsCut = prober_.trialsCut();
+    stats.focusedBranches = prober_.focusedBranches();
     stats.lineSolves = board_.lineSolves();
     stats.lineCacheHits = board_.lineCacheHits();
     return outcome;
@@ -228,9 +236,9 @@ void DepthSearch::leaveBoard() {
 }
 
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
-                              const Deadline& deadline, SearchTrace* trace, std::int64_t firstRun,
-                              SearchVariant variant, std::int64_t trialSolves) {
-    DepthSearch search(board, maxSolutions, trace, firstRun, variant, trialSolves);
+                              const Deadline& deadline, SearchTrace* trace, SearchVariant variant,
+                              const SearchTuning& tuning) {
+    DepthSearch search(board, maxSolutions, trace, variant, tuning);
     search.goOn(deadline);
     SearchOutcome outcome = search.outcome();
     search.leaveBoard();

@@ -10,6 +10,7 @@
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_stats.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_tuning.h"
 #include "solver/complete/search_variant.h"
 
 struct SearchOutcome {
@@ -19,10 +20,6 @@ struct SearchOutcome {
     SearchStats stats;  // the work done, on the board's counts from its start
 };
 
-// The nodes the search's first run may visit before it starts over; each run may visit twice
-// as many as the one before, so the last one always runs to its end.
-constexpr std::int64_t firstRunNodes = 64;
-
 // The search as an object that can stop at a deadline and go on later exactly where it
 // stopped, so that its work is never done twice: the portfolio's warm-up goes on on a thread.
 // It keeps the board as the search has it until leaveBoard().
@@ -30,8 +27,7 @@ class DepthSearch {
   public:
     // Propagates the board's lines; the arguments are searchSolutions' below.
     DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTrace* trace = nullptr,
-                std::int64_t firstRun = firstRunNodes, SearchVariant variant = 0,
-                std::int64_t trialSolves = -1);
+                SearchVariant variant = 0, const SearchTuning& tuning = {});
 
     // Searches on until the search has ended (true) or the deadline has passed (false): any
     // number of calls, each with a deadline of its own, do the same work as one that does not
@@ -81,11 +77,9 @@ class DepthSearch {
 };
 
 // Searches the board for up to maxSolutions solutions; the board is left as it started. Each
-// step is told to `trace` when it is set. `firstRun` is the first run's budget of nodes (tests
-// make it small, so that tiny boards start over too); `variant` orders the guesses;
-// `trialSolves` a probe trial's budget of line solves, when not negative (tests make it small,
-// so that tiny boards' trials are cut); else trialSolvesFor the board's size.
+// step is told to `trace` when it is set. `variant` orders the guesses; `tuning` holds the
+// budgets and thresholds (tests change them, so that tiny boards start over, cut trials and
+// follow their refutations too).
 SearchOutcome searchSolutions(SearchBoard& board, std::int32_t maxSolutions,
                               const Deadline& deadline, SearchTrace* trace = nullptr,
-                              std::int64_t firstRun = firstRunNodes, SearchVariant variant = 0,
-                              std::int64_t trialSolves = -1);
+                              SearchVariant variant = 0, const SearchTuning& tuning = {});

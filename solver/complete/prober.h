@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/complete/conflict_focus.h"
 #include "solver/complete/deadline.h"
 #include "solver/complete/probe_cache.h"
 #include "solver/complete/search_board.h"
 #include "solver/complete/search_trace.h"
+#include "solver/complete/search_tuning.h"
 #include "solver/complete/search_variant.h"
 
 enum class ProbeOutcome { Stable, Contradiction, TimedOut };
@@ -39,9 +41,11 @@ class Prober {
   public:
     // For the board's size; each probe that learns is told to `trace` when set. Each trial
     // stops after `trialSolves` line solves (tests make it small). The variant weighs the
-    // branch cells (see branchWeight).
+    // branch cells (see branchWeight). `wideOpen` is the share of the unsettled cells under
+    // which the best guess's strongest trial makes the board wide open (wideOpenShare; tests
+    // make it large, so that small boards follow the refutations too).
     Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves,
-           SearchVariant variant = 0);
+           SearchVariant variant = 0, double wideOpen = wideOpenShare);
 
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
@@ -51,19 +55,26 @@ class Prober {
     ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
     // After a Stable run with cells left: the one whose weakest and strongest trials settled
-    // the most together, so that either way of the guess moves the board on.
+    // the most together, so that either way of the guess moves the board on; on a wide open
+    // board, weighed by where the refutations were (see the .cpp).
     std::int32_t branchCell() const { return branchCell_; }
     // The branch cell's value to try first: the one whose trial settled the most.
     ValueMask branchValue() const { return branch_.strongest; }
 
     // From now on weighs the branch cells as `variant` does.
     void setVariant(SearchVariant variant) { variant_ = variant; }
+    // Notes that the search has finished trying a value of the guessed cell: a refutation
+    // (but for the few values that led to answers), which the branch rule follows on wide
+    // open boards.
+    void noteTried(std::int32_t cell) { focus_.raise(cell, 1); }
 
     // Cells probed so far, and probes skipped as their lines had not changed.
     std::int64_t probes() const { return probes_; }
     std::int64_t probesSkipped() const { return probesSkipped_; }
     // Trials stopped at their budget of line solves.
     std::int64_t trialsCut() const { return trialsCut_; }
+    // Branch cells the refutations chose over the best guess by its trials alone.
+    std::int64_t focusedBranches() const { return focusedBranches_; }
 
   private:
     enum class CellOutcome { Nothing, Learned, Contradiction };
@@ -81,8 +92,22 @@ class Prober {
     // settled cell (where trials most often contradict). Learned or not, or a failure.
     ProbeOutcome pass(SearchBoard& board, const Deadline& deadline, bool nearOnly, bool& learned);
     void collect(const SearchBoard& board, std::size_t from, std::int32_t trial);
-    // Takes the cell for the branch if its trials settled more together than the one so far.
-    void considerBranch(std::int32_t cell, ProbeScore score);
+    struct Candidate {
+        std::int32_t cell;
+        ProbeScore score;
+    };
+
+    // Keeps the cell, probed or its probe's score recalled, as a candidate for the branch.
+    void considerBranch(std::int32_t cell, ProbeScore score) {
+        candidates_.push_back({cell, score});
+    }
+    // Chooses the branch cell among the last pass's candidates, `unsettled` cells being left.
+    void chooseBranch(std::int32_t unsettled);
+    // The candidate of the highest worth, the first of equals: branchWorth alone, or led by
+    // the refutations' scores.
+    Candidate bestCandidate(bool ledByRefutations) const;
+    // How much the cell's trials settled together, weighed for the variant.
+    double branchWorth(std::int32_t cell, ProbeScore score) const;
 
     std::vector<ValueMask> union_;           // values the trials so far gave the cell
     std::vector<std::int32_t> hits_;         // trials so far that changed the cell
@@ -90,19 +115,23 @@ class Prober {
     std::vector<std::uint32_t> seenTrial_;   // last trial that counted the cell
     std::vector<std::int32_t> touched_;      // cells changed by the probe's first trial
     std::vector<std::int32_t> solvedLines_;  // the lines the probe's trials solved
+    std::vector<Candidate> candidates_;      // the pass's cells, in the order it took them
     ProbeCache cache_;
+    ConflictFocus focus_;
     PassPlace stopped_;
     std::uint32_t probe_ = 0;
     std::uint32_t trial_ = 0;
     std::int32_t branchCell_ = -1;
     ProbeScore branch_;
-    double branchWorthSoFar_ = 0;  // branch_'s worth, weighed for the variant
+    bool belowRoot_ = false;  // the run probes below a guess
     SearchTrace* trace_;
     std::int32_t width_;  // the board's, for the variant's weights
     std::int32_t height_;
     SearchVariant variant_;
     std::int64_t trialSolves_;  // line solves a trial may take
+    double wideOpen_;           // the share of the unsettled cells that makes a board wide open
     std::int64_t probes_ = 0;
     std::int64_t probesSkipped_ = 0;
     std::int64_t trialsCut_ = 0;
+    std::int64_t focusedBranches_ = 0;
 };

@@ -14,4 +14,7 @@ struct SearchStats {
     std::int64_t trialsCut = 0;      // probe trials stopped at their budget of line solves
     std::int64_t lineSolves = 0;     // lines solved by propagation, recalled ones included
     std::int64_t lineCacheHits = 0;  // of those, the ones answered from remembered results
+    // Branch cells chosen, on wide open boards, where the refutations were rather than where
+    // the trials settled the most.
+    std::int64_t focusedBranches = 0;
 };

@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fromPicture = (flags & 2) != 0;
     const std::int32_t givensKind = (flags >> 2) % 3;  // none, picture cells, any marks
     const auto variant = static_cast<std::uint32_t>(flags >> 4);
+    const bool ledByRefutations = bytes.next(2) == 1;
     const std::int32_t colors = colorMode ? 3 : 1;
 
     CellGrid picture(static_cast<std::size_t>(width * height), Cell{CellState::Empty, 0, 0});
@@ -114,6 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompleteOptions options;
     options.maxSeconds = 1;
     options.variant = variant;
+    // Half the inputs follow their refutations as only wide open boards do otherwise, and
+    // start over after 1 to 3 nodes so that the refutations pile up.
+    if (ledByRefutations) {
+        options.tuning.wideOpen = everyBoardWideOpen;
+        options.tuning.firstRun = 1 + bytes.next(3);
+    }
     const CompleteAnswer answer = solveComplete(puzzle, givens, options);
     if (answer.verdict == Verdict::Unknown) {
         return 0;
@@ -162,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // search still finds as many answers.
     if (givens.empty() && !puzzle.unpaintable) {
         SearchBoard board(puzzle);
-        const SearchOutcome cut =
-            searchSolutions(board, 2, Deadline(1), nullptr, firstRunNodes, 0, 3 * bytes.next(4));
+        const SearchOutcome cut = searchSolutions(board, 2, Deadline(1), nullptr, 0,
+                                                  SearchTuning{firstRunNodes, 3 * bytes.next(4)});
         require(cut.timedOut || cut.solutions.size() == answer.solutions.size(),
                 "probe trials cut short find as many answers");
     }
@@ -181,7 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.verdict == answer.verdict && again.stats.nodes == answer.stats.nodes &&
                 again.stats.probes == answer.stats.probes &&
                 again.stats.lineSolves == answer.stats.lineSolves &&
-                again.stats.nogoods == answer.stats.nogoods,
+                again.stats.nogoods == answer.stats.nogoods &&
+                again.stats.focusedBranches == answer.stats.focusedBranches,
             "a search stopped and gone on does one search's work");
     for (std::size_t i = 0; i < again.solutions.size(); ++i) {
         require(std::equal(again.solutions[i].begin(), again.solutions[i].end(),

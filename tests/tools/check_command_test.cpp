@@ -133,7 +133,7 @@ TEST_F(CheckCommand, StatsFollowTheAnswerAsNameColonCount) {
     EXPECT_EQ(lines.out,
               "unique\n###\n#..\n##.\n"
               "nodes: 1\nguesses: 0\nrestarts: 0\nprobes: 0\nprobes_skipped: 0\n"
-              "line_solves: 8\nline_cache_hits: 0\nnogoods: 0\n");
+              "line_solves: 8\nline_cache_hits: 0\nnogoods: 0\nfocused_branches: 0\n");
     // The four lines at the start; each of the four cells probed, both ways solving four
     // lines, the second pass skipping all four; then one guess each way, four lines each,
     // and a node below each guess. The memo's hits depend on where its hash puts each
@@ -148,7 +148,7 @@ TEST_F(CheckCommand, StatsFollowTheAnswerAsNameColonCount) {
               "nodes: 3\nguesses: 2\nrestarts: 0\nprobes: 4\nprobes_skipped: 4\n"
               "line_solves: 44\n");
     EXPECT_NE(counts.find("line_cache_hits: "), std::string::npos);
-    EXPECT_EQ(counts.substr(counts.find("\nnogoods: ")), "\nnogoods: 1\n");
+    EXPECT_EQ(counts.substr(counts.find("\nnogoods: ")), "\nnogoods: 1\nfocused_branches: 0\n");
 }
 
 TEST_F(CheckCommand, TheTraceShowsWhatLinesProbesAndGuessesSettle) {

@@ -25,6 +25,7 @@ void expectSameCounts(const SearchStats& a, const SearchStats& b) {
     EXPECT_EQ(a.probes, b.probes);
     EXPECT_EQ(a.probesSkipped, b.probesSkipped);
     EXPECT_EQ(a.trialsCut, b.trialsCut);
+    EXPECT_EQ(a.focusedBranches, b.focusedBranches);
     EXPECT_EQ(a.lineSolves, b.lineSolves);
     EXPECT_EQ(a.lineCacheHits, b.lineCacheHits);
 }
@@ -34,12 +35,13 @@ struct StoppedCase {
     CompletePuzzle puzzle;
     CellGrid givens;
     SearchVariant variant;
+    SearchTuning tuning;
 };
 
 StoppedCase pictureCase(const std::string& name, const CellGrid& picture, std::int32_t side,
                         bool colorMode, SearchVariant variant) {
     const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
-    return {name, completePuzzleFromClues(clues, side, side, colorMode), {}, variant};
+    return {name, completePuzzleFromClues(clues, side, side, colorMode), {}, variant, {}};
 }
 
 // Blocks of `block` x `block` cells between blank lines, each holding its diagonal, `across`
@@ -73,6 +75,13 @@ std::vector<StoppedCase> stoppedCases() {
     // Cells inside the blocks are far from every settled one: the root's pass over every cell
     // ends after as many probes in a row that learn nothing as the board has lines.
     cases.push_back(pictureCase("4 x 4 blocks", blocksPicture(6, 4), 29, false, 0));
+    // The branch rule led where the search refuted guesses: the pass's candidates and the
+    // refutations' scores must outlast the stops.
+    StoppedCase led = cases.back();
+    led.name = "4 x 4 blocks, led by the refutations";
+    led.tuning.wideOpen = everyBoardWideOpen;
+    led.tuning.firstRun = 4;
+    cases.push_back(led);
     cases.push_back(
         pictureCase("colour 20 x 20", randomPicture(random, 20, 20, 2, 3, 0.6), 20, true, 0));
     StoppedCase given = cases.front();
@@ -92,8 +101,11 @@ TEST(CompleteSearch, StoppedAndGoneOnAgainAndAgainDoesOneSearchsWork) {
         SCOPED_TRACE(each.name);
         CompleteOptions options;
         options.variant = each.variant;
+        options.tuning = each.tuning;
         const CompleteAnswer whole = solveComplete(each.puzzle, each.givens, options);
         ASSERT_NE(whole.verdict, Verdict::Unknown);
+        // Only the case led by the refutations everywhere is.
+        EXPECT_EQ(whole.stats.focusedBranches > 0, each.tuning.wideOpen == everyBoardWideOpen);
         for (const std::int64_t budget : {std::int64_t{1}, std::int64_t{7}}) {
             SCOPED_TRACE(testing::Message() << "budget " << budget);
             CompleteSearch search(each.puzzle, each.givens, options);

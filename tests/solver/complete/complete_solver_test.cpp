@@ -176,8 +176,9 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesFindWhatBruteForceFinds) {
     std::int64_t nogoods = 0;
     for (int round = 0; round < 400 * caseScale; ++round) {
         const SearchStats stats = expectBruteForcesAnswers(
-            drawCase(random, round), "round " + std::to_string(round),
-            [](SearchBoard& board) { return searchSolutions(board, 2, Deadline(0), nullptr, 1); });
+            drawCase(random, round), "round " + std::to_string(round), [](SearchBoard& board) {
+                return searchSolutions(board, 2, Deadline(0), nullptr, 0, SearchTuning{1});
+            });
         restarts += stats.restarts;
         nogoods += stats.nogoods;
     }
@@ -196,16 +197,50 @@ TEST(CompleteSolver, ProbeTrialsCutShortFindWhatBruteForceFinds) {
         for (int round = 0; round < 200 * caseScale; ++round) {
             const std::string where =
                 std::to_string(trialSolves) + " solves, round " + std::to_string(round);
-            cut +=
-                expectBruteForcesAnswers(drawCase(random, round), where,
-                                         [trialSolves](SearchBoard& board) {
-                                             return searchSolutions(board, 2, Deadline(0), nullptr,
-                                                                    firstRunNodes, 0, trialSolves);
-                                         })
-                    .trialsCut;
+            cut += expectBruteForcesAnswers(drawCase(random, round), where,
+                                            [trialSolves](SearchBoard& board) {
+                                                return searchSolutions(
+                                                    board, 2, Deadline(0), nullptr, 0,
+                                                    SearchTuning{firstRunNodes, trialSolves});
+                                            })
+                       .trialsCut;
         }
         EXPECT_GT(cut, 0) << trialSolves << " solves: no trial was cut";
     }
+}
+
+// Guesses led by the refutations on every board, as otherwise only on wide open ones, with
+// runs starting over after 1 to 3 nodes so that refutations pile up, in variant 0 and a hashed
+// one, on pictures of 10 x 10 to 16 x 16 (smaller ones seldom leave the rule a choice): the
+// plain search's verdict, answers that keep the clues, and a unique answer the picture.
+TEST(CompleteSolver, GuessesLedByTheRefutationsGiveThePlainSearchsVerdict) {
+    std::mt19937 random(17);
+    std::int64_t focused = 0;
+    for (int round = 0; round < 100 * caseScale; ++round) {
+        const std::int32_t side = uniformInt(random, 10, 16);
+        const bool colorMode = round % 4 == 3;
+        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
+        const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
+        const CompletePuzzle puzzle = completePuzzleFromClues(clues, side, side, colorMode);
+        const CompleteAnswer plain = solveComplete(puzzle, {});
+        CompleteOptions options;
+        options.variant = round % 3 == 2 ? 9 : 0;
+        options.tuning.firstRun = 1 + round % 3;
+        options.tuning.wideOpen = everyBoardWideOpen;
+        const CompleteAnswer led = solveComplete(puzzle, {}, options);
+        const std::string where = "round " + std::to_string(round);
+        EXPECT_EQ(led.verdict, plain.verdict) << where;
+        for (const CellGrid& answer : led.solutions) {
+            EXPECT_TRUE(brokenLines(answer, side, side, colorMode, clues).empty()) << where;
+        }
+        if (led.verdict == Verdict::Unique) {
+            EXPECT_TRUE(std::equal(led.solutions[0].begin(), led.solutions[0].end(),
+                                   picture.begin(), sameCell))
+                << where;
+        }
+        focused += led.stats.focusedBranches;
+    }
+    EXPECT_GT(focused, 0);
 }
 
 // Pictures of 18 x 18 to 24 x 24, too large for brute force, where guesses go several deep
@@ -222,7 +257,8 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesKeepAPicturesAnswer) {
         const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
         const CompletePuzzle puzzle = completePuzzleFromClues(clues, side, side, colorMode);
         SearchBoard board(puzzle);
-        const SearchOutcome outcome = searchSolutions(board, 2, Deadline(0), nullptr, 1);
+        const SearchOutcome outcome =
+            searchSolutions(board, 2, Deadline(0), nullptr, 0, SearchTuning{1});
         ASSERT_FALSE(outcome.solutions.empty()) << "round " << round;
         if (outcome.solutions.size() == 1) {
             const CellGrid answer = cellsOfMasks(outcome.solutions[0]);
@@ -246,7 +282,7 @@ TEST(CompleteSolver, EveryVariantFindsWhatBruteForceFinds) {
             expectBruteForcesAnswers(drawCase(random, round), "round " + std::to_string(round),
                                      [variant, firstRun](SearchBoard& board) {
                                          return searchSolutions(board, 2, Deadline(0), nullptr,
-                                                                firstRun, variant);
+                                                                variant, SearchTuning{firstRun});
                                      })
                 .guesses;
     }

@@ -39,6 +39,29 @@ CellGrid seededPicture(std::mt19937& random, const SignatureSet& set) {
     return picture;
 }
 
+// Solves each of the set's puzzles and checks the work summed over them against the pins.
+void expectPinnedWork(const SignatureSet& set, const CompleteOptions& options) {
+    std::mt19937 random(set.seed);
+    SearchStats total;
+    for (int i = 0; i < set.puzzles; ++i) {
+        const bool colorMode = set.colors > 0;
+        const CellGrid picture = seededPicture(random, set);
+        const CompletePuzzle puzzle =
+            completePuzzleFromClues(clueTableOfPicture(picture, set.width, set.height, colorMode),
+                                    set.width, set.height, colorMode);
+        const SearchStats stats = solveComplete(puzzle, {}, options).stats;
+        total.nodes += stats.nodes;
+        total.probes += stats.probes;
+        total.lineSolves += stats.lineSolves;
+    }
+    const char* const why =
+        "The search's work changed. If that was meant, pin the new counts here, and state "
+        "them and the change of time in the commit that changed the search.";
+    EXPECT_EQ(total.nodes, set.nodes) << set.name << ": nodes. " << why;
+    EXPECT_EQ(total.probes, set.probes) << set.name << ": probes. " << why;
+    EXPECT_EQ(total.lineSolves, set.lineSolves) << set.name << ": line solves. " << why;
+}
+
 TEST(CompleteSolverSignature, TheSeededSetsTakeTheirPinnedCounts) {
     const SignatureSet sets[] = {
         {"10 x 10 at 50 %", 10, 10, 50, 0, 100, 1, 209, 575, 13658},
@@ -50,25 +73,21 @@ TEST(CompleteSolverSignature, TheSeededSetsTakeTheirPinnedCounts) {
          7184},
     };
     for (const SignatureSet& set : sets) {
-        std::mt19937 random(set.seed);
-        SearchStats total;
-        for (int i = 0; i < set.puzzles; ++i) {
-            const bool colorMode = set.colors > 0;
-            const CellGrid picture = seededPicture(random, set);
-            const CompletePuzzle puzzle = completePuzzleFromClues(
-                clueTableOfPicture(picture, set.width, set.height, colorMode), set.width,
-                set.height, colorMode);
-            const SearchStats stats = solveComplete(puzzle, {}).stats;
-            total.nodes += stats.nodes;
-            total.probes += stats.probes;
-            total.lineSolves += stats.lineSolves;
-        }
-        const char* const why =
-            "The search's work changed. If that was meant, pin the new counts here, and state "
-            "them and the change of time in the commit that changed the search.";
-        EXPECT_EQ(total.nodes, set.nodes) << set.name << ": nodes. " << why;
-        EXPECT_EQ(total.probes, set.probes) << set.name << ": probes. " << why;
-        EXPECT_EQ(total.lineSolves, set.lineSolves) << set.name << ": line solves. " << why;
+        expectPinnedWork(set, {});
+    }
+}
+
+// Only wide open boards, too large to solve here, lead the guesses by the refutations; led so
+// everywhere, smaller boards pin that rule's work.
+TEST(CompleteSolverSignature, SetsLedByTheirRefutationsTakeTheirPinnedCounts) {
+    const SignatureSet sets[] = {
+        {"20 x 20 at 50 %", 20, 20, 50, 0, 30, 3, 107, 1035, 29472},
+        {"30 x 30 at 50 %", 30, 30, 50, 0, 10, 5, 277, 45732, 938908},
+    };
+    CompleteOptions options;
+    options.tuning.wideOpen = everyBoardWideOpen;
+    for (const SignatureSet& set : sets) {
+        expectPinnedWork(set, options);
     }
 }
 

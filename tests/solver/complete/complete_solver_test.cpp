@@ -67,6 +67,27 @@ RandomCase drawCase(std::mt19937& random, int round) {
     return drawn;
 }
 
+// A random square picture at 50 % of `fromSide` to `toSide` cells a side, in two colours every
+// fourth round, and its clues.
+struct DrawnPicture {
+    std::int32_t side;
+    bool colorMode;
+    CellGrid picture;
+    ClueTable clues;
+    CompletePuzzle puzzle;
+};
+
+DrawnPicture drawPicture(std::mt19937& random, int round, std::int32_t fromSide,
+                         std::int32_t toSide) {
+    DrawnPicture drawn;
+    drawn.side = uniformInt(random, fromSide, toSide);
+    drawn.colorMode = round % 4 == 3;
+    drawn.picture = randomPicture(random, drawn.side, drawn.side, 0, drawn.colorMode ? 2 : 1, 0.5);
+    drawn.clues = clueTableOfPicture(drawn.picture, drawn.side, drawn.side, drawn.colorMode);
+    drawn.puzzle = completePuzzleFromClues(drawn.clues, drawn.side, drawn.side, drawn.colorMode);
+    return drawn;
+}
+
 TEST(CompleteSolver, TellsUniqueSeveralAndNoneAsBruteForceDoes) {
     std::mt19937 random(2024);
     for (int round = 0; round < 500 * caseScale; ++round) {
@@ -217,25 +238,23 @@ TEST(CompleteSolver, GuessesLedByTheRefutationsGiveThePlainSearchsVerdict) {
     std::mt19937 random(17);
     std::int64_t focused = 0;
     for (int round = 0; round < 100 * caseScale; ++round) {
-        const std::int32_t side = uniformInt(random, 10, 16);
-        const bool colorMode = round % 4 == 3;
-        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
-        const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
-        const CompletePuzzle puzzle = completePuzzleFromClues(clues, side, side, colorMode);
-        const CompleteAnswer plain = solveComplete(puzzle, {});
+        const DrawnPicture drawn = drawPicture(random, round, 10, 16);
+        const CompleteAnswer plain = solveComplete(drawn.puzzle, {});
         CompleteOptions options;
         options.variant = round % 3 == 2 ? 9 : 0;
         options.tuning.firstRun = 1 + round % 3;
         options.tuning.wideOpen = everyBoardWideOpen;
-        const CompleteAnswer led = solveComplete(puzzle, {}, options);
+        const CompleteAnswer led = solveComplete(drawn.puzzle, {}, options);
         const std::string where = "round " + std::to_string(round);
         EXPECT_EQ(led.verdict, plain.verdict) << where;
         for (const CellGrid& answer : led.solutions) {
-            EXPECT_TRUE(brokenLines(answer, side, side, colorMode, clues).empty()) << where;
+            EXPECT_TRUE(
+                brokenLines(answer, drawn.side, drawn.side, drawn.colorMode, drawn.clues).empty())
+                << where;
         }
         if (led.verdict == Verdict::Unique) {
             EXPECT_TRUE(std::equal(led.solutions[0].begin(), led.solutions[0].end(),
-                                   picture.begin(), sameCell))
+                                   drawn.picture.begin(), sameCell))
                 << where;
         }
         focused += led.stats.focusedBranches;
@@ -251,18 +270,14 @@ TEST(CompleteSolver, RunsStartingOverAfterFewNodesKeepAPicturesAnswer) {
     std::mt19937 random(11);
     std::int64_t nogoods = 0;
     for (int round = 0; round < 10 * caseScale; ++round) {
-        const std::int32_t side = uniformInt(random, 18, 24);
-        const bool colorMode = round % 4 == 3;
-        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
-        const ClueTable clues = clueTableOfPicture(picture, side, side, colorMode);
-        const CompletePuzzle puzzle = completePuzzleFromClues(clues, side, side, colorMode);
-        SearchBoard board(puzzle);
+        const DrawnPicture drawn = drawPicture(random, round, 18, 24);
+        SearchBoard board(drawn.puzzle);
         const SearchOutcome outcome =
             searchSolutions(board, 2, Deadline(0), nullptr, 0, SearchTuning{1});
         ASSERT_FALSE(outcome.solutions.empty()) << "round " << round;
         if (outcome.solutions.size() == 1) {
             const CellGrid answer = cellsOfMasks(outcome.solutions[0]);
-            EXPECT_TRUE(std::equal(answer.begin(), answer.end(), picture.begin(), sameCell))
+            EXPECT_TRUE(std::equal(answer.begin(), answer.end(), drawn.picture.begin(), sameCell))
                 << "round " << round;
         }
         nogoods += outcome.stats.nogoods;
@@ -295,11 +310,7 @@ TEST(CompleteSolver, EveryVariantGivesVariantZerosVerdict) {
     std::mt19937 random(13);
     int differentSearches = 0;
     for (int round = 0; round < 4 * caseScale; ++round) {
-        const std::int32_t side = uniformInt(random, 16, 22);
-        const bool colorMode = round % 4 == 3;
-        const CellGrid picture = randomPicture(random, side, side, 0, colorMode ? 2 : 1, 0.5);
-        const CompletePuzzle puzzle = completePuzzleFromClues(
-            clueTableOfPicture(picture, side, side, colorMode), side, side, colorMode);
+        const CompletePuzzle puzzle = drawPicture(random, round, 16, 22).puzzle;
         const CompleteAnswer plain = solveComplete(puzzle, {});
         for (const std::uint32_t variant : {1u, 2u, 3u, 4u, 5u, 6u, 77u}) {
             CompleteOptions options;

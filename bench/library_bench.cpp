@@ -6,7 +6,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
-#include "screens/library_page.h"
+#include "screens/pages/library_page.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {

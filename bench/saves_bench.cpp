@@ -9,7 +9,7 @@
 #include "library/puzzle_key.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
-#include "screens/puzzle_session.h"
+#include "screens/session/puzzle_session.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
 #include "puzzle/palette.h"
-#include "screens/board_edits.h"
+#include "screens/board/board_edits.h"
 #include "screens/menu.h"
 #include "shell/draw/board_draw.h"
 #include "shell/draw/menu_draw.h"

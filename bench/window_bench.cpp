@@ -31,8 +31,8 @@
 #include <deque>
 
 #include "bench/pattern_puzzle.h"
-#include "screens/board_view.h"
-#include "screens/pixel_mapping.h"
+#include "screens/board/board_view.h"
+#include "screens/board/pixel_mapping.h"
 #include "shell/platform/sdl_platform.h"
 #include "shell/win_main.h"
 #include "tests/temporary_user_folders.h"

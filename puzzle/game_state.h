@@ -10,7 +10,7 @@
 #include "puzzle/board_model.h"
 #include "puzzle/menu_item.h"
 
-// Library: the library page and the pages it leads to (screens/library_screens.h).
+// Library: the library page and the pages it leads to (screens/pages/library_screens.h).
 enum class AppMode : std::int32_t { Menu = 0, Playing = 1, Quitting = 2, Library = 3 };
 
 // "No item is under the pointer" in hoverItemId.
@@ -65,7 +65,7 @@ struct HelperOptions {
 };
 
 // Which clue numbers the marks have settled, per line (rows, then columns) and clue in order;
-// kept up to the cells by the done clues' refresh (screens/done_clues.h).
+// kept up to the cells by the done clues' refresh (screens/board/done_clues.h).
 struct DoneClues {
     std::vector<std::uint8_t> flags;     // 1 for a done clue, lines one after another
     std::vector<std::size_t> lineStart;  // each line's first flag; one more at the end
@@ -113,15 +113,15 @@ struct GameState {
     BoardLayout layout{};           // grid and clue areas as the fit view shows them; the board
                                     // set-up, recomputed by the reader
     BoardView view;                 // the zoom and pan; reset with the layout, then the view's
-                                    // functions (screens/board_view.h)
+                                    // functions (screens/board/board_view.h)
     bool colorMode = false;         // colour puzzle; the reader and the menu's mode items
     std::int32_t currentColor = 0;  // paint colour; the generator, clue clicks, the menu
 
     // The puzzle's history and its solved state: the history's functions (board_history.h).
     BoardHistory history;  // the steps before and after the board's present
     bool solved = false;   // the board agrees with its clues; refreshed after every change
-    PuzzleTimer timer;     // the puzzle's time: the timer's tick (screens/puzzle_timer.h), and
-                           // set back to none by endPuzzleChange
+    PuzzleTimer timer;  // the puzzle's time: the timer's tick (screens/board/puzzle_timer.h), and
+                        // set back to none by endPuzzleChange
 
     // Kept across puzzles: the screen and the menu's page, written by the menu's actions (mode
     // also by the board's "Menu" label).
@@ -149,7 +149,7 @@ struct GameState {
                                   // - zoom about
     bool pointerSeen = false;     // a pointer move has come since the window opened or the
                                   // pointer last left it, so pointerAt is where it is
-    DragLine dragLine = DragLine::Free;  // the held drag's line; screens/one_line_drag.h
+    DragLine dragLine = DragLine::Free;  // the held drag's line; screens/board/one_line_drag.h
 
     // Board keyboard interaction, written by the board's key handler (and the pointer hides it).
     BoardCell cursor{};             // the keyboard's cell

@@ -3,12 +3,12 @@
 
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
-#include "screens/library_screens.h"
+#include "screens/board/pixel_mapping.h"
 #include "screens/menu_settings.h"
 #include "screens/open_url.h"
-#include "screens/pixel_mapping.h"
+#include "screens/pages/library_screens.h"
 #include "screens/player_generate.h"
-#include "screens/puzzle_session.h"
+#include "screens/session/puzzle_session.h"
 #include "solver/solve_board.h"
 
 namespace {

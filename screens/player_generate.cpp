@@ -5,7 +5,7 @@
 
 #include "library/game_data.h"
 #include "puzzle/generator.h"
-#include "screens/notice.h"
+#include "screens/session/notice.h"
 
 void generatePuzzleForPlayer() {
     const std::string folder = gameWriteFolder();

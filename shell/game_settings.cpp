@@ -4,7 +4,7 @@
 #include <string>
 
 #include "puzzle/game_state.h"
-#include "screens/line_notice.h"
+#include "screens/session/line_notice.h"
 
 namespace {
 

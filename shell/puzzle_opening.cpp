@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "puzzle/open_puzzle.h"
-#include "screens/puzzle_session.h"
+#include "screens/session/puzzle_session.h"
 #include "shell/platform/platform.h"
 
 std::string puzzleOriginOf(const char* name) {

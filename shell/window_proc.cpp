@@ -2,12 +2,12 @@
 #include "shell/window_proc.h"
 
 #include "puzzle/game_state.h"
-#include "screens/board_keys.h"
-#include "screens/board_pointer.h"
-#include "screens/board_view.h"
-#include "screens/library_screens.h"
+#include "screens/board/board_keys.h"
+#include "screens/board/board_pointer.h"
+#include "screens/board/board_view.h"
+#include "screens/board/pixel_mapping.h"
 #include "screens/menu.h"
-#include "screens/pixel_mapping.h"
+#include "screens/pages/library_screens.h"
 #include "shell/puzzle_opening.h"
 #include "shell/render/gl_setup.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "shell/render/gl.h"
 #include "shell/render/window_point.h"
 

@@ -7,7 +7,7 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"

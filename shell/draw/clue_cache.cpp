@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "shell/render/background.h"
 #include "shell/render/gl.h"
 #include "shell/render/gl_setup.h"

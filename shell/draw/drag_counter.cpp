@@ -4,7 +4,7 @@
 #include <string>
 
 #include "puzzle/game_state.h"
-#include "screens/drag_counter.h"
+#include "screens/board/drag_counter.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "puzzle/game_state.h"
-#include "screens/hint.h"
-#include "screens/pixel_mapping.h"
+#include "screens/board/pixel_mapping.h"
+#include "screens/hint/hint.h"
 #include "shell/draw/band_clip.h"
 #include "shell/draw/draw_color.h"
 #include "shell/draw/rectangle.h"

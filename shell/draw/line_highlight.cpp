@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "puzzle/game_state.h"
-#include "screens/board_view.h"
-#include "screens/line_highlight.h"
+#include "screens/board/board_view.h"
+#include "screens/board/line_highlight.h"
 #include "shell/render/gl.h"
 
 namespace {

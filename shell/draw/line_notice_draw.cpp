@@ -1,7 +1,7 @@
 // The notice's line of text over the board.
 #include "shell/draw/line_notice_draw.h"
 
-#include "screens/line_notice.h"
+#include "screens/session/line_notice.h"
 #include "shell/draw/text_strip.h"
 
 void drawLineNotice() {

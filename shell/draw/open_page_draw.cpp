@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/open_page.h"
+#include "screens/pages/open_page.h"
 #include "shell/draw/page_draw.h"
 
 namespace {

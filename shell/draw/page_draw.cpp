@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "puzzle/game_state.h"
-#include "screens/pixel_mapping.h"
+#include "screens/board/pixel_mapping.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/page_geometry.h"
+#include "screens/pages/page_geometry.h"
 #include "shell/draw/draw_color.h"
 
 // The colours of the pages' boxes.

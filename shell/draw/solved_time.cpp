@@ -4,7 +4,7 @@
 #include <string>
 
 #include "puzzle/game_state.h"
-#include "screens/puzzle_timer.h"
+#include "screens/board/puzzle_timer.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"

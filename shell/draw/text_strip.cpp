@@ -2,7 +2,7 @@
 #include "shell/draw/text_strip.h"
 
 #include "puzzle/game_state.h"
-#include "screens/pixel_mapping.h"
+#include "screens/board/pixel_mapping.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 

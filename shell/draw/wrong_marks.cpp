@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "screens/board_view.h"
-#include "screens/mark_check.h"
+#include "screens/board/board_view.h"
+#include "screens/hint/mark_check.h"
 #include "shell/draw/band_clip.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/draw_color.h"

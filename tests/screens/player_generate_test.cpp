@@ -15,7 +15,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/tick_count.h"
-#include "screens/notice.h"
+#include "screens/session/notice.h"
 #include "test_files.h"
 #include "tests/scoped_variable.h"
 

@@ -47,9 +47,15 @@ Check checkTree(const IncludeCase& c) {
 TEST(CheckIncludes, IncludesThatPointDownPass) {
     const IncludeCase cases[] = {
         {"screens/a.cpp", "solver/complete/b.h", "solver/complete/b.h"},  // a listed folder's
-        {"solver/complete/a.cpp", "solver/b.h", "solver/b.h"},        // one library, two folders
-        {"shell/a.cpp", "shell/platform/b.h", "shell/platform/b.h"},  // "everything below"
-        {"shell/draw/a.cpp", "screens/b.h", "screens/b.h"},           // named in its entry
+        {"solver/complete/a.cpp", "solver/b.h", "solver/b.h"},           // one library, two folders
+        {"shell/a.cpp", "shell/platform/b.h", "shell/platform/b.h"},     // "everything below"
+        {"shell/draw/a.cpp", "screens/b.h", "screens/b.h"},              // named in its entry
+        {"shell/draw/a.cpp", "screens/board/b.h", "screens/board/b.h"},  // and its rooms
+        {"screens/a.cpp", "screens/pages/b.h", "screens/pages/b.h"},     // a room listed below
+        {"screens/pages/a.cpp", "screens/board/b.h", "screens/board/b.h"},
+        {"screens/board/a.cpp", "screens/hint/b.h", "screens/hint/b.h"},
+        {"screens/hint/a.cpp", "screens/workers/b.h", "screens/workers/b.h"},
+        {"screens/workers/a.cpp", "library/b.h", "library/b.h"},
         {"shell/assets/a.cpp", "puzzle/b.h", "puzzle/b.h"},     // no list: the folders below it
         {"shell/platform/a.cpp", "b.h", "shell/platform/b.h"},  // beside the source
         {"tools/a.cpp", "solver/b.h", "solver/b.h"},
@@ -74,6 +80,10 @@ TEST(CheckIncludes, IncludesThatPointUpOrOutsideTheLayoutFailNamingTheSource) {
         {"shell/render/a.cpp", "../draw/b.h", "shell/draw/b.h"},           // up by a relative path
         {"tools/a.cpp", "screens/b.h", "screens/b.h"},  // below it, but not in its list
         {"screens/a.cpp", "shell/b.h", "shell/b.h"},
+        {"screens/board/a.cpp", "screens/b.h", "screens/b.h"},  // a room up to the menu
+        {"screens/session/a.cpp", "screens/board/b.h", "screens/board/b.h"},
+        {"screens/workers/a.cpp", "screens/hint/b.h", "screens/hint/b.h"},
+        {"tools/a.cpp", "screens/pages/b.h", "screens/pages/b.h"},
         {"puzzle/a.cpp", "tests/b.h", "tests/b.h"},
         {"puzzle/a.cpp", "extras/b.h", "extras/b.h"},  // a folder the Layout does not list
         {"extras/a.cpp", "puzzle/b.h", "puzzle/b.h"},

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/hint.h"
+#include "screens/hint/hint.h"
 #include "shell/draw_scene.h"
 #include "shell/render/gl_setup.h"
 #include "tests/shell/recording_platform.h"

@@ -6,9 +6,9 @@
 
 #include "library/settings.h"
 #include "puzzle/tick_count.h"
-#include "screens/hint.h"
-#include "screens/mark_check.h"
-#include "screens/puzzle_session.h"
+#include "screens/hint/hint.h"
+#include "screens/hint/mark_check.h"
+#include "screens/session/puzzle_session.h"
 #include "shell/win_main.h"
 #include "tests/shell/window_test_support.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "puzzle/board_setup.h"
-#include "screens/library_screens.h"
-#include "screens/line_highlight.h"
+#include "screens/board/line_highlight.h"
 #include "screens/menu.h"
+#include "screens/pages/library_screens.h"
 #include "tests/shell/window_test_support.h"
 
 namespace {

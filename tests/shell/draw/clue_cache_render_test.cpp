@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "screens/board_edits.h"
-#include "screens/board_view.h"
+#include "screens/board/board_edits.h"
+#include "screens/board/board_view.h"
 #include "shell/draw/clue_cache.h"
 #include "shell/render/gl_setup.h"
 #include "tests/shell/draw/zoomed_stripes_render_test.h"

@@ -10,7 +10,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/readable_numbers.h"
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
 

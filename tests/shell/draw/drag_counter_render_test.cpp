@@ -5,7 +5,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
-#include "screens/board_pointer.h"
+#include "screens/board/board_pointer.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
 

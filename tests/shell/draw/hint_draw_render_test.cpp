@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "puzzle/game_state.h"
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/zoomed_stripes_render_test.h"
 

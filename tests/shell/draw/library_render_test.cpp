@@ -9,9 +9,9 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
-#include "screens/library_page.h"
-#include "screens/library_screens.h"
-#include "screens/open_page.h"
+#include "screens/pages/library_page.h"
+#include "screens/pages/library_screens.h"
+#include "screens/pages/open_page.h"
 #include "shell/render/background.h"
 #include "tests/render/render_test.h"
 

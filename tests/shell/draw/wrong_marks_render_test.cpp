@@ -7,8 +7,8 @@
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
-#include "screens/board_view.h"
-#include "screens/mark_check.h"
+#include "screens/board/board_view.h"
+#include "screens/hint/mark_check.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
 

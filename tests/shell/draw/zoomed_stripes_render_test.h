@@ -10,7 +10,7 @@
 #include "puzzle/game_state.h"
 #include "puzzle/grid_text.h"
 #include "puzzle/puzzle_file.h"
-#include "screens/board_view.h"
+#include "screens/board/board_view.h"
 #include "tests/shell/draw/board_render_test.h"
 
 class ZoomedStripesRenderTest : public BoardRenderTest {

@@ -1,0 +1,77 @@
+// Slow work handed to the worker thread, and its result handed back to the window's thread.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+#include "screens/workers/worker_thread.h"
+
+// At most one piece of work at a time, touched by the window's thread only. Its worker writes
+// the result, then sets `done`; the window's thread reads the result only after it has seen
+// `done`. Stops and joins its worker when it goes, so no worker outlives the game.
+template <typename Result>
+class PendingWork {
+  public:
+    PendingWork() = default;
+    PendingWork(const PendingWork&) = delete;
+    PendingWork& operator=(const PendingWork&) = delete;
+    ~PendingWork() {
+        if (slot_ != nullptr) {
+            slot_->stop = true;
+        }
+    }
+
+    // Runs `work(stop)` on the worker, its return the result; `stop` turns true once the work
+    // is dropped. The work must own whatever it reads: nothing of the caller's may go while
+    // it runs. Only while nothing is pending.
+    template <typename Work>
+    void start(Work work) {
+        slot_ = std::make_shared<Slot>();
+        worker_.start([slot = slot_, work = std::move(work)] {
+            slot->result = work(slot->stop);
+            slot->done.store(true, std::memory_order_release);
+        });
+    }
+
+    // Work was started and neither taken nor dropped since.
+    bool pending() const { return slot_ != nullptr; }
+
+    // Pending, and the worker has written its result.
+    bool finished() const {
+        return slot_ != nullptr && slot_->done.load(std::memory_order_acquire);
+    }
+
+    // Joins the worker and hands over its result; nothing is pending after. Only once finished.
+    Result take() {
+        worker_.join();
+        Result result = std::move(slot_->result);
+        slot_.reset();
+        return result;
+    }
+
+    // Tells the work to stop, joins the worker and forgets its result; nothing when none is
+    // pending.
+    void drop() {
+        if (slot_ == nullptr) {
+            return;
+        }
+        slot_->stop = true;
+        worker_.join();
+        slot_.reset();
+    }
+
+    // Waits until the work has returned, leaving its result to take; nothing when none runs.
+    void await() { worker_.join(); }
+
+  private:
+    // Shared by both threads: the worker keeps its share while it runs.
+    struct Slot {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> done{false};
+        Result result;
+    };
+
+    std::shared_ptr<Slot> slot_;  // null while nothing is pending
+    WorkerThread worker_;         // destroyed first: joined once the destructor has said stop
+};

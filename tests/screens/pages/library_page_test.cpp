@@ -1,0 +1,351 @@
+// The library page: the shelf it reads, its order, the keys and the pointer on it, opening a
+// puzzle, and the endless puzzles' controls.
+#include "screens/pages/library_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/board_history.h"
+#include "puzzle/board_setup.h"
+#include "puzzle/game_state.h"
+#include "puzzle/puzzle_clues.h"
+#include "screens/menu.h"
+#include "screens/pages/endless_maker.h"
+#include "screens/pages/library_screens.h"
+#include "screens/pages/page_keys.h"
+#include "screens/session/notice.h"
+#include "screens/session/puzzle_session.h"
+#include "tests/screens/pages/page_test_folder.h"
+
+namespace {
+
+// The index names the symbols first, so they come first; inside a collection, the fewest cells
+// first, and the index's order between equals.
+constexpr char indexText[] =
+    "# the test library\n"
+    "symbols/heart.txt\tHeart\t7x6\t1\n"
+    "animals/fish.txt\tFish\t8x5\t2\n"
+    "\n"
+    "animals/cat.txt\tCat\t5x5\t1\n"
+    "symbols/bar.txt\tBar\t6x4\t3\n"
+    "animals/ant.txt\tAnt\t5x5\t2\n";
+
+// Titles in the shelf's order.
+const std::vector<std::string> shelfOrder{"Bar", "Heart", "Cat", "Ant", "Fish"};
+
+constexpr char cat[] = "#...#\n##.##\n#####\n#.#.#\n.###.\n";
+constexpr char ant[] = "#....\n.#...\n..#..\n...#.\n....#\n";
+constexpr char fish[] = "..##....\n.####..#\n########\n.####..#\n..##....\n";
+constexpr char heart[] = ".11.11.\n1111111\n1111111\n.11111.\n..111..\n...1...\n";
+constexpr char bar[] = "######\n......\n######\n......\n";
+
+class LibraryPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gameState = GameState{};
+        setupDefaultBoard();
+        buildMenu();
+        gameState.mode = AppMode::Menu;
+        libraryPage() = LibraryPageState{};
+        setNoticeShower([this](const char* text) { notices.emplace_back(text); });
+    }
+    void TearDown() override {
+        keepPuzzleSaves(false);
+        dropEndlessPuzzle();
+        setNoticeShower(nullptr);
+    }
+
+    void writeLibrary() const {
+        folder.write("puzzles/index.txt", indexText);
+        folder.write("puzzles/animals/cat.txt", cat);
+        folder.write("puzzles/animals/ant.txt", ant);
+        folder.write("puzzles/animals/fish.txt", fish);
+        folder.write("puzzles/symbols/heart.txt", heart);
+        folder.write("puzzles/symbols/bar.txt", bar);
+    }
+
+    static std::vector<std::string> titles() {
+        std::vector<std::string> shown;
+        for (const ShelfPuzzle& puzzle : libraryPage().shelf) {
+            shown.push_back(puzzle.entry.title);
+        }
+        return shown;
+    }
+
+    static std::string selectedTitle() {
+        const LibraryPageState& page = libraryPage();
+        return page.shelf.at(static_cast<std::size_t>(page.selected)).entry.title;
+    }
+
+    PageTestFolder folder;
+    std::vector<std::string> notices;
+};
+
+TEST_F(LibraryPage, TheMenusPuzzlesItemShowsTheShelfByCollectionThenSize) {
+    writeLibrary();
+    // "Puzzles" stands below "Exit": top -1, pixels y 336 to 372.
+    menuClick(100, 354);
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+    EXPECT_EQ(libraryScreen(), LibraryScreen::Shelf);
+    EXPECT_EQ(libraryPage().problem, "");
+    EXPECT_EQ(titles(), shelfOrder);
+    for (const ShelfPuzzle& puzzle : libraryPage().shelf) {
+        EXPECT_EQ(puzzle.problem, "") << puzzle.entry.title;
+        EXPECT_FALSE(puzzle.progress.played) << puzzle.entry.title;
+    }
+}
+
+// Two collections of two and three puzzles: rows of their own, under their headings.
+TEST_F(LibraryPage, EachCollectionStartsARowUnderItsHeading) {
+    writeLibrary();
+    showLibraryPage();
+    const LibraryLayout layout = libraryLayout();
+    ASSERT_EQ(layout.headings.size(), 2u);
+    EXPECT_EQ(layout.headings[0].collection, "symbols");
+    EXPECT_EQ(layout.headings[1].collection, "animals");
+    ASSERT_EQ(layout.thumbnails.size(), 5u);
+    EXPECT_EQ(layout.thumbnails[0].top, layout.thumbnails[1].top);
+    EXPECT_LT(layout.headings[1].box.top, layout.thumbnails[0].top);
+    EXPECT_LE(layout.thumbnails[2].top, layout.headings[1].box.bottom);
+    EXPECT_EQ(layout.thumbnails[2].left, layout.thumbnails[0].left);
+    EXPECT_EQ(layout.thumbnails[3].left, layout.thumbnails[1].left);
+    EXPECT_LT(layout.thumbnails[1].right, layout.thumbnails[4].left);
+}
+
+// The arrows along the shelf and between its rows, stopping at its ends.
+TEST_F(LibraryPage, TheArrowsMoveTheSelection) {
+    writeLibrary();
+    showLibraryPage();
+    const struct {
+        std::uint32_t key;
+        const char* selected;
+    } steps[] = {
+        {PageKey::Left, "Bar"},   {PageKey::Right, "Heart"}, {PageKey::Down, "Ant"},
+        {PageKey::Right, "Fish"}, {PageKey::Down, "Fish"},   {PageKey::Right, "Fish"},
+        {PageKey::Up, "Heart"},   {PageKey::Up, "Heart"},    {PageKey::Left, "Bar"},
+        {PageKey::Down, "Cat"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(libraryPageKey(step.key), LibraryRequest::None);
+        EXPECT_EQ(selectedTitle(), step.selected) << "after key " << step.key;
+    }
+    EXPECT_TRUE(libraryPage().selectionShown);
+    EXPECT_EQ(libraryPageKey(PageKey::Escape), LibraryRequest::Back);
+}
+
+// Return plays the selected puzzle: its clues from its picture, on the board.
+TEST_F(LibraryPage, ReturnPlaysTheSelectedPuzzle) {
+    writeLibrary();
+    showLibrary();
+    libraryPageKey(PageKey::Right);
+    libraryPageKey(PageKey::Right);
+    libraryPageKey(PageKey::Return);
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    const PuzzleClues clues = cluesOfGame();
+    ASSERT_EQ(clues.width, 5);
+    ASSERT_EQ(clues.height, 5);
+    EXPECT_FALSE(clues.colorMode);
+    // Cat's first row "#...#" and its last column ".###." read back from the clue table.
+    ASSERT_EQ(clues.lines[0].size(), 2u);
+    EXPECT_EQ(clues.lines[0][0].length, 1);
+    EXPECT_EQ(clues.lines[0][1].length, 1);
+    ASSERT_EQ(clues.lines[9].size(), 1u);
+    EXPECT_EQ(clues.lines[9][0].length, 4);
+}
+
+TEST_F(LibraryPage, AColourPictureIsPlayedAsAColourPuzzle) {
+    writeLibrary();
+    showLibrary();
+    libraryPageKey(PageKey::Right);
+    libraryPageKey(PageKey::Return);
+    EXPECT_EQ(gameState.width, 7);
+    EXPECT_TRUE(gameState.colorMode);
+    EXPECT_EQ(gameState.currentColor, 1);
+}
+
+// Pixels of the 800 x 600 window, 36 a unit: the shelf starts 2.4 units below the plane's top
+// (8.33), under a heading 0.8 tall, so the first row's thumbnails span pixels y 115 to 209;
+// the first from pixel x 15 to 108, the second from 125 to 218.
+TEST_F(LibraryPage, AClickOnAThumbnailPlaysItAndBetweenThemNothing) {
+    writeLibrary();
+    showLibrary();
+    EXPECT_EQ(libraryPageClick(116, 160), LibraryRequest::None);
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+    libraryPagePointerMove(170, 160);
+    EXPECT_EQ(libraryPage().hovered, 1);
+    EXPECT_FALSE(libraryPage().selectionShown);
+    libraryPageClick(170, 160);
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    EXPECT_EQ(gameState.width, 7);
+    EXPECT_EQ(gameState.height, 6);
+}
+
+// A picture that does not read stays on the shelf; playing it says why and changes nothing.
+TEST_F(LibraryPage, APictureThatDoesNotReadIsRefusedWithANotice) {
+    writeLibrary();
+    folder.write("puzzles/animals/cat.txt", "#...#\n##.##\n");
+    showLibrary();
+    EXPECT_EQ(titles(), shelfOrder);
+    ASSERT_NE(libraryPage().shelf[2].problem, "");
+    const std::int32_t width = gameState.width;
+    libraryPageKey(PageKey::Down);
+    libraryPageKey(PageKey::Return);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], libraryPage().shelf[2].problem);
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+    EXPECT_EQ(gameState.width, width);
+}
+
+TEST_F(LibraryPage, WithoutAnIndexThePageSaysWhyAndTheKeysDoNothing) {
+    showLibrary();
+    EXPECT_NE(libraryPage().problem, "");
+    EXPECT_TRUE(libraryPage().shelf.empty());
+    for (std::uint32_t key :
+         {PageKey::Left, PageKey::Right, PageKey::Up, PageKey::Down, PageKey::Return}) {
+        EXPECT_EQ(libraryPageKey(key), LibraryRequest::None);
+    }
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+}
+
+// Forty puzzles of one collection make six rows of seven (the last of five), 4 units a row:
+// the shelf is 24.4 units tall in a window of 13.87, so it scrolls 10.53 at most.
+TEST_F(LibraryPage, TheWheelScrollsARowANotchWithinTheShelf) {
+    std::string index;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "animals/a" + std::to_string(i) + ".txt";
+        index += name + "\tA\t5x5\t1\n";
+        folder.write("puzzles/" + name, ant);
+    }
+    folder.write("puzzles/index.txt", index);
+    showLibrary();
+    libraryPageWheel(120);
+    EXPECT_EQ(libraryPage().scroll, 0.0f);
+    libraryPageWheel(-120);
+    EXPECT_NEAR(libraryPage().scroll, 4.0f, 1e-4);
+    libraryPageWheel(-120 * 10);
+    EXPECT_NEAR(libraryPage().scroll, 10.533f, 1e-3);
+    libraryPageWheel(120 * 10);
+    EXPECT_EQ(libraryPage().scroll, 0.0f);
+    // From the first row's last column down to the short last row: its nearest, the last
+    // puzzle, brought into sight whole.
+    for (int i = 0; i < 6; ++i) {
+        libraryPageKey(PageKey::Right);
+    }
+    for (int i = 0; i < 6; ++i) {
+        libraryPageKey(PageKey::Down);
+    }
+    EXPECT_EQ(libraryPage().selected, 39);
+    const LibraryLayout layout = libraryLayout();
+    EXPECT_GE(layout.captions[39].bottom, layout.shelfArea.bottom - 1e-4f);
+    EXPECT_LE(layout.thumbnails[39].top, layout.shelfArea.top);
+}
+
+// The endless controls' row (pixels y 47 to 75): the size's "-" at pixel x 144 and "+" at 274,
+// the stars' at 317 and 436, "Play" at 504.
+TEST_F(LibraryPage, TheEndlessControlsStayWithinTheirRanges) {
+    showLibrary();
+    const struct {
+        int x;
+        int clicks;
+        std::int32_t size;
+        std::int32_t stars;
+    } steps[] = {
+        {144, 1, 5, 2}, {144, 1, 5, 2}, {274, 12, 50, 2}, {317, 3, 50, 1}, {436, 7, 50, 5},
+    };
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.clicks; ++i) {
+            libraryPageClick(step.x, 61);
+        }
+        EXPECT_EQ(libraryPage().endlessSize, step.size) << step.x;
+        EXPECT_EQ(libraryPage().endlessStars, step.stars) << step.x;
+    }
+}
+
+TEST_F(LibraryPage, PlayMakesAnEndlessPuzzleOfTheChosenSize) {
+    showLibrary();
+    libraryPageClick(144, 61);
+    libraryPageClick(317, 61);
+    libraryPageClick(504, 61);
+    EXPECT_TRUE(endlessPending());
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+    awaitEndlessPuzzle();
+    EXPECT_TRUE(takeFinishedEndless());
+    EXPECT_FALSE(endlessPending());
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    EXPECT_EQ(gameState.width, 5);
+    EXPECT_EQ(gameState.height, 5);
+}
+
+// Leaving the page stops the making: nothing comes later to replace the board.
+TEST_F(LibraryPage, GoingBackDropsThePuzzleBeingMade) {
+    showLibrary();
+    for (int i = 0; i < 9; ++i) {
+        libraryPageClick(274, 61);
+    }
+    for (int i = 0; i < 3; ++i) {
+        libraryPageClick(436, 61);
+    }
+    libraryPageClick(504, 61);
+    ASSERT_TRUE(endlessPending());
+    libraryKeyDown(PageKey::Escape, false);
+    EXPECT_EQ(gameState.mode, AppMode::Menu);
+    EXPECT_FALSE(endlessPending());
+    EXPECT_FALSE(takeFinishedEndless());
+}
+
+TEST_F(LibraryPage, OpenLeadsToTheOpenPageAndEscapeBackToTheShelf) {
+    showLibrary();
+    // "Open..." spans pixels x 238 to 346 on the first row (y 11 to 40).
+    libraryLeftPress(290, 25);
+    EXPECT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+    libraryKeyDown(PageKey::Escape, false);
+    EXPECT_EQ(libraryScreen(), LibraryScreen::Shelf);
+    EXPECT_EQ(gameState.mode, AppMode::Library);
+    libraryKeyDown(PageKey::Escape, false);
+    EXPECT_EQ(gameState.mode, AppMode::Menu);
+}
+
+// With saves kept: a puzzle played and left shows its progress on the shelf, and "Continue"
+// (pixels x 105 to 227 on the first row) brings it back as it was left.
+TEST_F(LibraryPage, APlayedPuzzleShowsItsProgressAndContinueBringsItBack) {
+    writeLibrary();
+    keepPuzzleSaves(true);
+    showLibrary();
+    EXPECT_FALSE(libraryPage().continueShown);
+    libraryPageKey(PageKey::Down);
+    libraryPageKey(PageKey::Return);  // Cat
+    beginBoardChange();
+    gameState.board[0].state = CellState::Filled;
+    endBoardChange();
+    showLibrary();
+    libraryPageKey(PageKey::Right);
+    libraryPageKey(PageKey::Return);  // Ant, which leaves Cat's save behind
+    showLibrary();
+    ASSERT_TRUE(libraryPage().continueShown);
+    const ShelfPuzzle& played = libraryPage().shelf[2];
+    EXPECT_TRUE(played.progress.played);
+    EXPECT_FALSE(played.progress.solved);
+    EXPECT_NEAR(played.progress.doneFraction, 1.0 / 25, 1e-9);
+    EXPECT_FALSE(libraryPage().shelf[3].progress.played);
+    libraryPageClick(166, 25);
+    EXPECT_EQ(gameState.mode, AppMode::Playing);
+    EXPECT_EQ(gameState.board[0].state, CellState::Filled);
+    EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
+}
+
+// The top-left corner leads to the menu from either page, as the board's "Menu" label does.
+TEST_F(LibraryPage, TheTopLeftCornerLeadsToTheMenuFromEitherPage) {
+    for (bool openPageFirst : {false, true}) {
+        showLibrary();
+        if (openPageFirst) {
+            libraryLeftPress(290, 25);
+            ASSERT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+        }
+        libraryLeftPress(40, 20);
+        EXPECT_EQ(gameState.mode, AppMode::Menu) << openPageFirst;
+    }
+}
+
+}  // namespace

@@ -15,12 +15,19 @@ std::string puzzleOriginOf(const char* name) {
     return error ? std::string(name) : path.lexically_normal().string();
 }
 
-bool openPuzzleOrSayWhy(const char* name) {
+bool loadPuzzleOrSayWhy(const char* name) {
     const std::string failure = openPuzzle(name);
     if (failure.empty()) {
-        beginPuzzleSession(puzzleOriginOf(name));
         return true;
     }
     platform().messageBox(failure.c_str(), "Cannot Open The Puzzle", BoxIcon::Error);
     return false;
+}
+
+bool openPuzzleOrSayWhy(const char* name) {
+    if (!loadPuzzleOrSayWhy(name)) {
+        return false;
+    }
+    beginPuzzleSession(puzzleOriginOf(name));
+    return true;
 }

@@ -8,6 +8,10 @@
 // begins (beginPuzzleSession, with the file's absolute path as its origin).
 bool openPuzzleOrSayWhy(const char* name);
 
+// openPuzzleOrSayWhy without the session: for the start-up, which begins the first puzzle's
+// session itself once its history is set and saves are kept.
+bool loadPuzzleOrSayWhy(const char* name);
+
 // The file's absolute path, the origin its puzzle's save names; the name as given when the
 // system cannot tell.
 std::string puzzleOriginOf(const char* name);

@@ -149,7 +149,7 @@ std::int32_t winMain(const char* puzzleName) {
     buildMenu();
     buildPalette();
     // A puzzle that opens replaces the generated one, which is then neither made nor written.
-    const bool opened = puzzleName != nullptr && openPuzzleOrSayWhy(puzzleName);
+    const bool opened = puzzleName != nullptr && loadPuzzleOrSayWhy(puzzleName);
     if (!opened) {
         generatePuzzleForPlayer();
     }

@@ -170,16 +170,11 @@ void drawUnitSquare(float s) {
     rectangle(GL_QUADS, 0.0f, 0.0f, s, s, 0.0f);
 }
 
-// The colour of a clue's digits: grey once the marks settle it (a grey that reads on its slot),
-// else light grey on a blue slot and black on the rest.
+// The colour of a clue's digits: grey once the marks settle it, else black or white, whichever
+// reads on its slot (light grey on a blue one).
 void useDigitColor(const Clue& clue, bool done) {
-    if (!gameState.colorMode) {
-        useColor(done ? doneDigitColor(-1) : ScreenColor::Black);
-        return;
-    }
-    useColor(done                               ? doneDigitColor(clue.color)
-             : clue.color == PaletteIndex::Blue ? ScreenColor::DigitGrey
-                                                : ScreenColor::Black);
+    const std::int32_t slot = gameState.colorMode ? clue.color : -1;
+    useColor(done ? doneDigitColor(slot) : openDigitColor(slot));
 }
 
 // The colour of a slot's square: the clue's own in a colour puzzle, else light grey.

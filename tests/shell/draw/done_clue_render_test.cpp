@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,21 @@ class DoneClueDraw : public BoardRenderTest {
     }
 };
 
+// Relative luminance of a pixel, as the contrast ratio of readable text counts it.
+double luminance(Color c) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+double contrast(Color a, Color b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 int channelGap(Color a, Color b) {
     return std::max(
         {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
@@ -99,6 +115,41 @@ TEST_F(DoneClueDraw, ANumberTurnsGreyWhenItsLineIsSettled) {
     const Frame off = drawnBoard("done_clues_off");
     EXPECT_EQ(count(off, rowSlot(1), doneGrey), 0);
     EXPECT_GT(count(off, rowSlot(1), black), 20);
+}
+
+// Colour: on each of the 16 slot colours a number not done reads, at least 4.5 : 1 against its
+// slot: light on the dark slots (black, navy, maroon, dark grey ...), dark on the light ones,
+// light grey on blue and black on yellow.
+TEST_F(DoneClueDraw, OpenNumbersReadOnEverySlotColour) {
+    board(4, 16, true, [](int row) { return row; });
+    gameState.helpers.aids = true;
+    const Frame open = drawnBoard("open_clues_colour");
+    for (int row = 0; row < 16; ++row) {
+        const PixelBox box = rowSlot(row);
+        const Color slot = slotColour(open, box);
+        int readable = 0;
+        for (int y = box.top; y <= box.bottom; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                readable += contrast(open.at(x, y), slot) >= 4.5 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(readable, 10) << "row " << row << " on slot " << int(slot.red) << ","
+                                << int(slot.green) << "," << int(slot.blue);
+    }
+    constexpr int yellow = 6;  // 0x00FFFF, red in the lowest byte
+    const auto has = [&](int row, Color c) {
+        const PixelBox box = rowSlot(row);
+        for (int y = box.top; y <= box.bottom; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                if (near(open.at(x, y), c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(PaletteIndex::Blue, Color{230, 230, 230}));
+    EXPECT_TRUE(has(yellow, Color{0, 0, 0}));
 }
 
 // Colour: on each of the 16 slot colours, the done number's pixels stand apart both from the

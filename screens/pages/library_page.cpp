@@ -242,10 +242,11 @@ LibraryLayout libraryLayout() {
         1, static_cast<std::int32_t>((right - left + columnGap) / (thumbnailSide + columnGap)));
     const std::vector<ShelfPuzzle>& shelf = libraryPage().shelf;
     float y = layout.shelfArea.top + libraryPage().scroll;
-    std::int32_t column = columns;
+    std::int32_t column = 0;
     for (std::size_t i = 0; i < shelf.size(); ++i) {
         if (i == 0 || shelf[i].entry.collection != shelf[i - 1].entry.collection) {
-            if (column != columns) {
+            // Below the last row of the collection before, full or not.
+            if (i != 0) {
                 y -= rowStep;
             }
             layout.headings.push_back(ShelfHeading{shelf[i].entry.collection,

@@ -114,6 +114,53 @@ TEST_F(LibraryPage, EachCollectionStartsARowUnderItsHeading) {
     EXPECT_LT(layout.thumbnails[1].right, layout.thumbnails[4].left);
 }
 
+// Collections that end short of a row, on a full row, and a row into the next: at 800 and 1024
+// pixels wide, no heading, thumbnail or caption lies over another, so a click on a thumbnail
+// can only mean that one.
+TEST_F(LibraryPage, NoCollectionIsDrawnOverTheOneBeforeIt) {
+    for (const std::int32_t width : {800, 1024}) {
+        gameState.window = WindowSize{width, width * 3 / 4};
+        libraryPage().shelf.clear();
+        const LibraryLayout probe = [&] {
+            libraryPage().shelf.assign(40, ShelfPuzzle{});
+            return libraryLayout();
+        }();
+        std::int32_t columns = 0;
+        while (probe.thumbnails[static_cast<std::size_t>(columns)].top == probe.thumbnails[0].top) {
+            ++columns;
+        }
+        ASSERT_GT(columns, 1) << width;
+        std::vector<ShelfPuzzle> shelf;
+        const std::int32_t sizes[] = {columns - 1, columns, 2 * columns, columns + 1, 1};
+        for (std::size_t c = 0; c < std::size(sizes); ++c) {
+            for (std::int32_t i = 0; i < sizes[c]; ++i) {
+                ShelfPuzzle puzzle;
+                puzzle.entry.collection = "collection " + std::to_string(c);
+                shelf.push_back(puzzle);
+            }
+        }
+        libraryPage().shelf = shelf;
+        const LibraryLayout layout = libraryLayout();
+        std::vector<PlaneBox> boxes;
+        for (const ShelfHeading& heading : layout.headings) {
+            boxes.push_back(heading.box);
+        }
+        for (std::size_t i = 0; i < layout.thumbnails.size(); ++i) {
+            boxes.push_back(PlaneBox{layout.thumbnails[i].left, layout.thumbnails[i].top,
+                                     layout.captions[i].right, layout.captions[i].bottom});
+        }
+        ASSERT_EQ(layout.headings.size(), std::size(sizes)) << width;
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const bool apart =
+                    boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left ||
+                    boxes[a].bottom >= boxes[b].top || boxes[b].bottom >= boxes[a].top;
+                EXPECT_TRUE(apart) << width << " px: boxes " << a << " and " << b;
+            }
+        }
+    }
+}
+
 // The arrows along the shelf and between its rows, stopping at its ends.
 TEST_F(LibraryPage, TheArrowsMoveTheSelection) {
     writeLibrary();

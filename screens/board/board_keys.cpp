@@ -37,7 +37,42 @@ CellRectangle keyTarget() {
     return CellRectangle{gameState.cursor, gameState.cursor};
 }
 
-void moveCursor(int columns, int rows, bool stretch) {
+// True when the cursor's cell lies in the part of the grid the view shows.
+bool cursorInView() {
+    const BoardLayout shown = shownLayout();
+    const CellSpan columns = shownColumns(shown);
+    const CellSpan rows = shownRows(shown);
+    const BoardCell c = gameState.cursor;
+    return c.column >= columns.first && c.column <= columns.last && c.row >= rows.first &&
+           c.row <= rows.last;
+}
+
+// The cell of the view nearest the cursor: where an arrow puts a cursor the view left behind.
+// The first and last lines shown may be cut by the window or a frozen band: they are taken only
+// when nothing else shows.
+BoardCell nearestShownCell() {
+    const BoardLayout shown = shownLayout();
+    const auto inner = [](CellSpan span) {
+        return span.last - span.first >= 2 ? CellSpan{span.first + 1, span.last - 1} : span;
+    };
+    const CellSpan columns = inner(shownColumns(shown));
+    const CellSpan rows = inner(shownRows(shown));
+    const BoardCell c = gameState.cursor;
+    if (columns.last < columns.first || rows.last < rows.first) {
+        return c;
+    }
+    return BoardCell{std::clamp(c.column, columns.first, columns.last),
+                     std::clamp(c.row, rows.first, rows.last)};
+}
+
+// Moves the cursor by the step; true when the view is to follow it. After the view moved away
+// from the cursor, the arrow brings the cursor to the view instead, and the view stays.
+bool moveCursor(int columns, int rows, bool stretch) {
+    if (!cursorInView()) {
+        dropKeyRectangle();
+        gameState.cursor = nearestShownCell();
+        return false;
+    }
     if (stretch && !gameState.keyRectangle) {
         gameState.keyRectangle = true;
         gameState.keyRectangleStart = gameState.cursor;
@@ -50,6 +85,7 @@ void moveCursor(int columns, int rows, bool stretch) {
     if (gameState.keyRectangle) {
         selectRectangle(keyTarget());
     }
+    return true;
 }
 
 // The colours of the clue table in the order of their first use.
@@ -126,18 +162,19 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat)
         return;
     }
     keepHeldCellsOnBoard();
+    bool followCursor = false;
     switch (virtualKey) {
         case BoardKey::Left:
-            moveCursor(-1, 0, modifiers.shift);
+            followCursor = moveCursor(-1, 0, modifiers.shift);
             break;
         case BoardKey::Right:
-            moveCursor(1, 0, modifiers.shift);
+            followCursor = moveCursor(1, 0, modifiers.shift);
             break;
         case BoardKey::Up:
-            moveCursor(0, -1, modifiers.shift);
+            followCursor = moveCursor(0, -1, modifiers.shift);
             break;
         case BoardKey::Down:
-            moveCursor(0, 1, modifiers.shift);
+            followCursor = moveCursor(0, 1, modifiers.shift);
             break;
         case BoardKey::Space:
             applyToTarget(paintOrClear);
@@ -152,10 +189,12 @@ void boardKeyDown(std::uint32_t virtualKey, KeyModifiers modifiers, bool repeat)
         default:
             if (virtualKey >= '1' && virtualKey <= '9') {
                 pickNumberedColor(virtualKey - '0');
-                break;
             }
-            return;  // every other key: nothing, and the cursor stays as it was
+            return;  // a colour or no action: the cursor and the view stay as they were
     }
     gameState.cursorShown = true;
-    keepCellInView(gameState.cursor);
+    // Only a key that moves the cursor moves the view, to follow it.
+    if (followCursor) {
+        keepCellInView(gameState.cursor);
+    }
 }

@@ -100,6 +100,42 @@ TEST_F(BoardView, TheCursorScrollsTheViewNearAnEdge) {
     EXPECT_EQ(gameState.cursor.column, 9);
 }
 
+// After a pan leaves the cursor behind: a colour key, Space and X leave the view where it is, and
+// the first arrow puts the cursor in the view (at its cell nearest the cursor) instead of
+// pulling the view back; the next arrows move it on from there.
+TEST_F(BoardView, KeysAfterAPanLeaveTheViewWhereItIs) {
+    openBoard(40, 40);
+    gameState.colorMode = true;
+    gameState.clueTable.assign(80, ClueList{Clue{1, 2, 0, 0, false}});
+    zoomAbout(BoardPoint{0.0f, 0.0f}, 4.0f);
+    gameState.cursor = BoardCell{0, 0};
+    panBy(-20.0f, 20.0f);  // towards the bottom right, away from the cursor at the top left
+    const ::BoardView panned = gameState.view;
+    const auto viewStays = [&](const char* what) {
+        EXPECT_EQ(gameState.view.offsetX, panned.offsetX) << what;
+        EXPECT_EQ(gameState.view.offsetY, panned.offsetY) << what;
+        EXPECT_EQ(gameState.view.zoom, panned.zoom) << what;
+    };
+    for (const std::uint32_t key : {std::uint32_t{'2'}, std::uint32_t{BoardKey::Space},
+                                    std::uint32_t{'X'}, std::uint32_t{'X'}}) {
+        boardKeyDown(key, KeyModifiers{}, false);
+        viewStays("a key that does not move the cursor");
+    }
+    EXPECT_EQ(gameState.cursor.column, 0);
+    boardKeyDown(BoardKey::Right, KeyModifiers{}, false);
+    viewStays("the first arrow");
+    const BoardLayout shown = shownLayout();
+    const CellSpan columns = shownColumns(shown);
+    const CellSpan rows = shownRows(shown);
+    // The nearest whole cell: the first shown column and row lie partly under the bands.
+    EXPECT_EQ(gameState.cursor.column, columns.first + 1);
+    EXPECT_EQ(gameState.cursor.row, rows.first + 1);
+    EXPECT_GT(columns.first, 0);
+    boardKeyDown(BoardKey::Down, KeyModifiers{}, false);
+    EXPECT_EQ(gameState.cursor.row, rows.first + 2);
+    EXPECT_EQ(gameState.cursor.column, columns.first + 1);
+}
+
 TEST_F(BoardView, ANewPuzzleOpensInItsOwnView) {
     openBoard(10, 10);
     zoomAbout(BoardPoint{0.0f, 0.0f}, 2.0f);

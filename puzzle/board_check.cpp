@@ -14,9 +14,8 @@ const ClueList noClues;
 bool lineAgreesWithClues(const CellGrid& board, std::int32_t width, std::int32_t height,
                          bool colorMode, std::int32_t line, const ClueList& clues) {
     const bool row = line < height;
-    const std::vector<LineRun> runs =
-        row ? lineRuns(board, line * width, 1, width, colorMode)
-            : lineRuns(board, line - height, width, height, colorMode);
+    const RunLine runs = row ? lineRuns(board, line * width, 1, width, colorMode)
+                             : lineRuns(board, line - height, width, height, colorMode);
     auto run = runs.begin();
     for (const Clue& clue : clues) {
         if (clue.length == 0) {

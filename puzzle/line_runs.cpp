@@ -1,9 +1,9 @@
 // Reading the runs off a line of cells.
 #include "puzzle/line_runs.h"
 
-std::vector<LineRun> lineRuns(const CellGrid& cells, std::int32_t first, std::int32_t step,
-                              std::int32_t count, bool colorMode) {
-    std::vector<LineRun> runs;
+RunLine lineRuns(const CellGrid& cells, std::int32_t first, std::int32_t step, std::int32_t count,
+                 bool colorMode) {
+    RunLine runs;
     bool previousFilled = false;
     for (std::int32_t i = 0; i < count; ++i) {
         const Cell& cell = cells[static_cast<std::size_t>(first + i * step)];

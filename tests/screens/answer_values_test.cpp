@@ -136,7 +136,7 @@ TEST(AnswerValues, InColourAMarkOfAnotherColourIsWrong) {
 // Clues with no answer, and a search stopped before it ends, know nothing: no mark is wrong.
 TEST(AnswerValues, WithoutAnAnswerOrInTimeNoMarkIsWrong) {
     CompletePuzzle none = puzzleOf("#.\n..\n", 2, false);
-    none.lines[1] = {CompleteRun{2, 0}};  // row 1 "2" under column 0 "1" and column 1 "0"
+    none.lines[1] = {::Run{2, 0}};  // row 1 "2" under column 0 "1" and column 1 "0"
     const AnswerValues noAnswer = valuesOf(none);
     EXPECT_FALSE(noAnswer.known);
     EXPECT_FALSE(markFitsNoAnswer(noAnswer, 1, filled(0)));
@@ -148,8 +148,8 @@ TEST(AnswerValues, WithoutAnAnswerOrInTimeNoMarkIsWrong) {
 }
 
 // The runs of a line of `indices` (-1 blank, else a colour), as the puzzle holds them.
-std::vector<CompleteRun> runsOf(const std::vector<std::int32_t>& indices) {
-    std::vector<CompleteRun> runs;
+RunLine runsOf(const std::vector<std::int32_t>& indices) {
+    RunLine runs;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] < 0) {
             continue;
@@ -157,7 +157,7 @@ std::vector<CompleteRun> runsOf(const std::vector<std::int32_t>& indices) {
         if (i > 0 && indices[i - 1] == indices[i]) {
             ++runs.back().length;
         } else {
-            runs.push_back(CompleteRun{1, indices[i]});
+            runs.push_back(Run{1, indices[i]});
         }
     }
     return runs;

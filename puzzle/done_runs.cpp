@@ -20,6 +20,8 @@ template <typename CellAt>
 std::size_t fixedFromEdge(CellAt at, std::int32_t count, const RunLine& runs, bool colorMode,
                           bool fromEnd) {
     // The runs of the decided stretch, and after how many of them a blank or the edge stood.
+    // Not lineRuns: this reads only up to the first Unknown cell and notes where blanks close runs.
+    const CellRunColor colorOf{colorMode};
     RunLine seen;
     std::vector<std::size_t> closings;
     bool previousFilled = false;
@@ -32,8 +34,8 @@ std::size_t fixedFromEdge(CellAt at, std::int32_t count, const RunLine& runs, bo
         if (cell.state == CellState::Unknown) {
             break;
         }
-        const bool filled = cell.state == CellState::Filled;
-        const std::int32_t color = colorMode ? cell.color : 0;
+        const std::int32_t color = colorOf(cell);
+        const bool filled = color >= 0;
         if (filled && previousFilled && seen.back().color == color) {
             ++seen.back().length;
         } else if (filled) {
@@ -64,7 +66,7 @@ std::vector<bool> doneRuns(const std::vector<Cell>& line, const RunLine& clue, b
     std::vector<bool> done(clue.size(), false);
     const RunLine runs = realRuns(clue);
     const auto count = static_cast<std::int32_t>(line.size());
-    const RunLine filled = lineRuns(line, 0, 1, count, colorMode);
+    const RunLine filled = lineRuns(line, 0, 1, count, CellRunColor{colorMode});
     if (filled == runs) {
         return std::vector<bool>(clue.size(), true);
     }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "puzzle/line_runs.h"
 #include "puzzle/palette_match.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
@@ -277,26 +278,17 @@ class XmlPuzzleReader {
     // The runs of the picture's rows and columns, by the file's colours.
     void pictureLines(std::int32_t height, std::int32_t width,
                       const std::vector<std::int32_t>& cells) {
-        const auto runsOf = [&](std::size_t first, std::size_t step, std::int32_t count) {
-            RunLine line;
-            std::int32_t previous = background_;
-            for (std::int32_t i = 0; i < count; ++i) {
-                const std::int32_t color = cells[first + static_cast<std::size_t>(i) * step];
-                if (color != background_ && color == previous) {
-                    ++line.back().length;
-                } else if (color != background_) {
-                    line.push_back(Run{1, color});
-                }
-                previous = color;
-            }
-            return line;
+        // A background cell is a blank one.
+        const auto colorOf = [this](std::int32_t color) {
+            return color == background_ ? -1 : color;
         };
         const auto w = static_cast<std::size_t>(width);
         for (std::int32_t row = 0; row < height; ++row) {
-            rows_.push_back(runsOf(static_cast<std::size_t>(row) * w, 1, width));
+            rows_.push_back(lineRuns(cells, static_cast<std::size_t>(row) * w, 1, width, colorOf));
         }
         for (std::int32_t column = 0; column < width; ++column) {
-            columns_.push_back(runsOf(static_cast<std::size_t>(column), w, height));
+            columns_.push_back(
+                lineRuns(cells, static_cast<std::size_t>(column), w, height, colorOf));
         }
     }
 

@@ -42,6 +42,7 @@ struct SettledEnd {
 };
 
 // Reads cells at first, first + step, ... (count of them) against runs first, first + step...
+// Not lineRuns: it checks the solver's values against the clue as it reads, making no runs.
 SettledEnd readSettledEnd(const Run* runs, std::int32_t runCount, std::int32_t runStep,
                           const ValueMask* cells, std::int32_t count, std::int32_t step) {
     SettledEnd end;

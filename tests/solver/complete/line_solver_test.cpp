@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "brute_force.h"
+#include "puzzle/line_runs.h"
 #include "random_cases.h"
 #include "solver/complete/line_solver.h"
 
@@ -38,17 +39,8 @@ std::optional<std::vector<ValueMask>> bruteForceLine(const RunLine& runs,
 
 // The runs of a filling: cells of one colour in a row.
 RunLine runsOf(const LineFilling& filling) {
-    RunLine runs;
-    std::int32_t previous = -1;
-    for (const std::int32_t value : filling) {
-        if (value >= 0 && value == previous) {
-            ++runs.back().length;
-        } else if (value >= 0) {
-            runs.push_back({1, value});
-        }
-        previous = value;
-    }
-    return runs;
+    return lineRuns(filling, 0, 1, static_cast<std::int32_t>(filling.size()),
+                    [](std::int32_t value) { return value; });
 }
 
 // Blank and each colour firstColor..firstColor+colors (one more than the runs use), each

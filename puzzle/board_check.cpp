@@ -14,9 +14,10 @@ const ClueList noClues;
 bool lineAgreesWithClues(const CellGrid& board, std::int32_t width, std::int32_t height,
                          bool colorMode, std::int32_t line, const ClueList& clues) {
     const bool row = line < height;
-    const std::vector<LineRun> runs =
-        row ? lineRuns(board, line * width, 1, width, colorMode)
-            : lineRuns(board, line - height, width, height, colorMode);
+    const auto first = static_cast<std::size_t>(row ? line * width : line - height);
+    const auto step = static_cast<std::size_t>(row ? 1 : width);
+    const RunLine runs =
+        lineRuns(board, first, step, row ? width : height, CellRunColor{colorMode});
     auto run = runs.begin();
     for (const Clue& clue : clues) {
         if (clue.length == 0) {

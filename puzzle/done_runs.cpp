@@ -6,12 +6,8 @@
 
 namespace {
 
-bool sameRun(const LineRun& a, const LineRun& b) {
-    return a.length == b.length && a.color == b.color;
-}
-
 // The clue without the placeholder that stands for a line without runs.
-std::vector<LineRun> realRuns(const std::vector<LineRun>& clue) {
+RunLine realRuns(const RunLine& clue) {
     if (clue.size() == 1 && clue.front().length == 0) {
         return {};
     }
@@ -21,10 +17,12 @@ std::vector<LineRun> realRuns(const std::vector<LineRun>& clue) {
 // How many of the clue's runs, counted from the edge at cells[0], the decided cells from that
 // edge fix. `at(i)` is the i-th cell from the edge.
 template <typename CellAt>
-std::size_t fixedFromEdge(CellAt at, std::int32_t count, const std::vector<LineRun>& runs,
-                          bool colorMode, bool fromEnd) {
+std::size_t fixedFromEdge(CellAt at, std::int32_t count, const RunLine& runs, bool colorMode,
+                          bool fromEnd) {
     // The runs of the decided stretch, and after how many of them a blank or the edge stood.
-    std::vector<LineRun> seen;
+    // Not lineRuns: this reads only up to the first Unknown cell and notes where blanks close runs.
+    const CellRunColor colorOf{colorMode};
+    RunLine seen;
     std::vector<std::size_t> closings;
     bool previousFilled = false;
     for (std::int32_t i = 0; i <= count; ++i) {
@@ -36,8 +34,8 @@ std::size_t fixedFromEdge(CellAt at, std::int32_t count, const std::vector<LineR
         if (cell.state == CellState::Unknown) {
             break;
         }
-        const bool filled = cell.state == CellState::Filled;
-        const std::int32_t color = colorMode ? cell.color : 0;
+        const std::int32_t color = colorOf(cell);
+        const bool filled = color >= 0;
         if (filled && previousFilled && seen.back().color == color) {
             ++seen.back().length;
         } else if (filled) {
@@ -49,7 +47,7 @@ std::size_t fixedFromEdge(CellAt at, std::int32_t count, const std::vector<LineR
     }
     std::size_t matching = 0;
     while (matching < seen.size() && matching < runs.size() &&
-           sameRun(seen[matching], fromEnd ? runs[runs.size() - 1 - matching] : runs[matching])) {
+           seen[matching] == (fromEnd ? runs[runs.size() - 1 - matching] : runs[matching])) {
         ++matching;
     }
     // The longest closed stretch whose runs all agree with the clue's from this edge.
@@ -64,17 +62,12 @@ std::size_t fixedFromEdge(CellAt at, std::int32_t count, const std::vector<LineR
 
 }  // namespace
 
-std::vector<bool> doneRuns(const std::vector<Cell>& line, const std::vector<LineRun>& clue,
-                           bool colorMode) {
+std::vector<bool> doneRuns(const std::vector<Cell>& line, const RunLine& clue, bool colorMode) {
     std::vector<bool> done(clue.size(), false);
-    const std::vector<LineRun> runs = realRuns(clue);
+    const RunLine runs = realRuns(clue);
     const auto count = static_cast<std::int32_t>(line.size());
-    const std::vector<LineRun> filled = lineRuns(line, 0, 1, count, colorMode);
-    bool whole = filled.size() == runs.size();
-    for (std::size_t k = 0; whole && k < runs.size(); ++k) {
-        whole = sameRun(filled[k], runs[k]);
-    }
-    if (whole) {
+    const RunLine filled = lineRuns(line, 0, 1, count, CellRunColor{colorMode});
+    if (filled == runs) {
         return std::vector<bool>(clue.size(), true);
     }
     const std::size_t fromStart = fixedFromEdge(

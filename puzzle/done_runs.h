@@ -11,5 +11,4 @@
 // else the runs a decided stretch from either edge fixes: all its cells are known, it ends in a
 // Empty cell or the line's other edge, and its runs are the clue's first (or last) ones. Colours
 // count only when `colorMode`.
-std::vector<bool> doneRuns(const std::vector<Cell>& line, const std::vector<LineRun>& clue,
-                           bool colorMode);
+std::vector<bool> doneRuns(const std::vector<Cell>& line, const RunLine& clue, bool colorMode);

@@ -5,6 +5,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "puzzle/line_runs.h"
 #include "puzzle/palette.h"
 #include "puzzle/puzzle_file.h"
 
@@ -27,26 +28,6 @@ std::string lineName(const PuzzleClues& clues, std::size_t index) {
     const auto height = static_cast<std::size_t>(clues.height);
     return index < height ? "row " + std::to_string(index + 1)
                           : "column " + std::to_string(index - height + 1);
-}
-
-// The runs of count cells starting at first, step apart.
-RunLine runsOf(const std::vector<std::int32_t>& picture, std::size_t first, std::size_t step,
-               std::int32_t count, bool colorMode) {
-    RunLine line;
-    std::int32_t previous = -1;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t color = picture[first + static_cast<std::size_t>(i) * step];
-        if (color >= 0 && !colorMode) {
-            color = 0;
-        }
-        if (color >= 0 && color == previous) {
-            ++line.back().length;
-        } else if (color >= 0) {
-            line.push_back(Run{1, color});
-        }
-        previous = color;
-    }
-    return line;
 }
 
 }  // namespace
@@ -91,14 +72,18 @@ PuzzleClues cluesOfPicture(std::int32_t height, std::int32_t width,
     clues.height = height;
     clues.width = width;
     clues.colorMode = colorMode;
+    // A cell's palette index, every one 0 in black-and-white; -1 is a blank cell.
+    const auto colorOf = [colorMode](std::int32_t color) {
+        return color >= 0 && !colorMode ? 0 : color;
+    };
     const auto w = static_cast<std::size_t>(width);
     for (std::int32_t row = 0; row < height; ++row) {
         clues.lines.push_back(
-            runsOf(picture, static_cast<std::size_t>(row) * w, 1, width, colorMode));
+            lineRuns(picture, static_cast<std::size_t>(row) * w, 1, width, colorOf));
     }
     for (std::int32_t column = 0; column < width; ++column) {
         clues.lines.push_back(
-            runsOf(picture, static_cast<std::size_t>(column), w, height, colorMode));
+            lineRuns(picture, static_cast<std::size_t>(column), w, height, colorOf));
     }
     return clues;
 }

@@ -7,15 +7,7 @@
 #include <vector>
 
 #include "puzzle/board_model.h"
-
-// One run of a clue line: its length (at least 1) and its palette index (0 in black-and-white).
-struct Run {
-    std::int32_t length;
-    std::int32_t color;
-};
-
-// A line's runs in order; no runs is an empty line.
-using RunLine = std::vector<Run>;
+#include "puzzle/line_runs.h"
 
 // What every puzzle format reads and writes.
 struct PuzzleClues {

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "puzzle/line_runs.h"
 #include "puzzle/palette_match.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
@@ -23,15 +24,6 @@ struct XmlColor {
     Rgb rgb;
     char symbol;  // its cell in a goal picture; 0 when it has none
 };
-
-// A run before its colour is matched to a palette index: the colour is the file's, by its place
-// among the declared colours.
-struct NamedRun {
-    std::int32_t length;
-    std::int32_t color;
-};
-
-using NamedLine = std::vector<NamedRun>;
 
 // 3 or 6 hex digits, as "f00" or "ff0000"; false for anything else.
 inline bool parseHexColor(const std::string& text, Rgb& rgb) {
@@ -177,15 +169,15 @@ class XmlPuzzleReader {
     }
 
     // The lines of one clue set, at most maxPuzzleSide of them.
-    std::vector<NamedLine> clueLines(const Node& clues) const {
-        std::vector<NamedLine> lines;
+    std::vector<RunLine> clueLines(const Node& clues) const {
+        std::vector<RunLine> lines;
         for (const Node line : clues.children("line")) {
             if (lines.size() >= static_cast<std::size_t>(maxPuzzleSide)) {
                 throw errorAt(line, "more than " + std::to_string(maxPuzzleSide) + " lines");
             }
-            NamedLine runs;
+            RunLine runs;
             for (const Node count : line.children("count")) {
-                runs.push_back(NamedRun{runLength(count), countColor(count)});
+                runs.push_back(Run{runLength(count), countColor(count)});
             }
             lines.push_back(std::move(runs));
         }
@@ -286,26 +278,17 @@ class XmlPuzzleReader {
     // The runs of the picture's rows and columns, by the file's colours.
     void pictureLines(std::int32_t height, std::int32_t width,
                       const std::vector<std::int32_t>& cells) {
-        const auto runsOf = [&](std::size_t first, std::size_t step, std::int32_t count) {
-            NamedLine line;
-            std::int32_t previous = background_;
-            for (std::int32_t i = 0; i < count; ++i) {
-                const std::int32_t color = cells[first + static_cast<std::size_t>(i) * step];
-                if (color != background_ && color == previous) {
-                    ++line.back().length;
-                } else if (color != background_) {
-                    line.push_back(NamedRun{1, color});
-                }
-                previous = color;
-            }
-            return line;
+        // A background cell is a blank one.
+        const auto colorOf = [this](std::int32_t color) {
+            return color == background_ ? -1 : color;
         };
         const auto w = static_cast<std::size_t>(width);
         for (std::int32_t row = 0; row < height; ++row) {
-            rows_.push_back(runsOf(static_cast<std::size_t>(row) * w, 1, width));
+            rows_.push_back(lineRuns(cells, static_cast<std::size_t>(row) * w, 1, width, colorOf));
         }
         for (std::int32_t column = 0; column < width; ++column) {
-            columns_.push_back(runsOf(static_cast<std::size_t>(column), w, height));
+            columns_.push_back(
+                lineRuns(cells, static_cast<std::size_t>(column), w, height, colorOf));
         }
     }
 
@@ -314,8 +297,8 @@ class XmlPuzzleReader {
         std::vector<bool> used(colors_.size(), false);
         std::size_t usedCount = 0;
         for (const auto* lines : {&rows_, &columns_}) {
-            for (const NamedLine& line : *lines) {
-                for (const NamedRun& run : line) {
+            for (const RunLine& line : *lines) {
+                for (const Run& run : line) {
                     if (!used[static_cast<std::size_t>(run.color)]) {
                         used[static_cast<std::size_t>(run.color)] = true;
                         ++usedCount;
@@ -344,9 +327,9 @@ class XmlPuzzleReader {
             }
         }
         for (const auto* lines : {&rows_, &columns_}) {
-            for (const NamedLine& line : *lines) {
+            for (const RunLine& line : *lines) {
                 RunLine runs;
-                for (const NamedRun& run : line) {
+                for (const Run& run : line) {
                     runs.push_back(Run{run.length, index[static_cast<std::size_t>(run.color)]});
                 }
                 clues.lines.push_back(std::move(runs));
@@ -361,8 +344,10 @@ class XmlPuzzleReader {
     std::unordered_map<std::string, std::int32_t> indexOf_;  // each colour's place in colors_
     std::int32_t defaultColor_ = 0;
     std::int32_t background_ = 1;
-    std::vector<NamedLine> rows_;
-    std::vector<NamedLine> columns_;
+    // The runs read, each colour the file's (its place in colors_) until matchedClues gives the
+    // palette's.
+    std::vector<RunLine> rows_;
+    std::vector<RunLine> columns_;
 };
 
 }  // namespace xml_puzzle

@@ -28,7 +28,7 @@ std::vector<Cell> lineCells(std::int32_t line) {
 bool refreshLine(std::int32_t line) {
     DoneClues& done = gameState.doneClues;
     const ClueList& clues = gameState.clueTable[static_cast<std::size_t>(line)];
-    std::vector<LineRun> clue;
+    RunLine clue;
     for (const Clue& c : clues) {
         clue.push_back({c.length, gameState.colorMode ? c.color : 0});
     }

@@ -170,7 +170,7 @@ void BitLineWork::sweep(const std::int32_t* lengths, std::int32_t m, std::int32_
     }
 }
 
-bool BitLineWork::solve(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
+bool BitLineWork::solve(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
     assert(n > 0 && n < stride_ * wordBits && m >= 0 && m <= maxRuns_);
     std::int32_t needed = m > 0 ? -1 : 0;
     for (std::int32_t j = 0; j < m; ++j) {

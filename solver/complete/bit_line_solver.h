@@ -17,7 +17,7 @@ class BitLineWork {
     // Narrows cells[0..n) to the values some placement of runs[0..m) (all of colour 0) that
     // agrees with the cells gives them; other colours are dropped. False, with the cells
     // unchanged, when no placement agrees.
-    bool solve(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
+    bool solve(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
 
   private:
     // Reachability from the line's start over places 0..n, the runs taken in the order of

@@ -5,23 +5,15 @@
 #include <vector>
 
 #include "puzzle/board_model.h"
-
-struct CompleteRun {
-    std::int32_t length;  // 1 or more
-    std::int32_t color;   // palette index; 0 in black-and-white puzzles
-};
-
-// Runs are equal when their length and colour are.
-inline bool operator==(const CompleteRun& a, const CompleteRun& b) {
-    return a.length == b.length && a.color == b.color;
-}
+#include "puzzle/line_runs.h"
 
 struct CompletePuzzle {
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool colorMode = false;
-    // Rows 0..height-1, then column c at height + c, as in the ClueTable.
-    std::vector<std::vector<CompleteRun>> lines;
+    // Rows 0..height-1, then column c at height + c, as in the ClueTable; every run 1 or more
+    // long.
+    std::vector<RunLine> lines;
     // A clue no line can ever hold: a negative length, or a colour outside the palette.
     bool unpaintable = false;
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-std::vector<AutomatonState> lineAutomaton(const std::vector<CompleteRun>& runs) {
+std::vector<AutomatonState> lineAutomaton(const RunLine& runs) {
     std::vector<AutomatonState> states;
     const std::size_t count = runs.size();
     for (std::size_t run = 0; run <= count; ++run) {

@@ -29,4 +29,4 @@ struct AutomatonState {
 // in order, same-coloured neighbours at least one blank apart. Its states are the positions in
 // the run pattern in order: state 0 the gap before the first run (the start), then for each run
 // its cells and the gap after it; a gap reads blanks and stays, a run's cell leads on.
-std::vector<AutomatonState> lineAutomaton(const std::vector<CompleteRun>& runs);
+std::vector<AutomatonState> lineAutomaton(const RunLine& runs);

@@ -42,7 +42,8 @@ struct SettledEnd {
 };
 
 // Reads cells at first, first + step, ... (count of them) against runs first, first + step...
-SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::int32_t runStep,
+// Not lineRuns: it checks the solver's values against the clue as it reads, making no runs.
+SettledEnd readSettledEnd(const Run* runs, std::int32_t runCount, std::int32_t runStep,
                           const ValueMask* cells, std::int32_t count, std::int32_t step) {
     SettledEnd end;
     std::int32_t run = 0;     // runs closed so far
@@ -52,7 +53,7 @@ SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::i
         if (run >= runCount) {
             end.fits = false;
         } else {
-            const CompleteRun& expected = runs[static_cast<std::ptrdiff_t>(run) * runStep];
+            const Run& expected = runs[static_cast<std::ptrdiff_t>(run) * runStep];
             end.fits = end.fits && expected.length == length && colorValue(expected.color) == open;
         }
         ++run;
@@ -89,12 +90,12 @@ SettledEnd readSettledEnd(const CompleteRun* runs, std::int32_t runCount, std::i
 
 }  // namespace
 
-bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length) {
+bool LineWork::solve(const RunLine& runs, ValueMask* cells, std::int32_t length) {
     // The tables hold the longest line and the most runs they were sized for, and every run
     // is a real one of a palette colour: anything else reads past them.
     assert(length >= 0 && length < stride_);
     assert(runs.size() + 2 <= earliest_.size());
-    assert(std::all_of(runs.begin(), runs.end(), [](const CompleteRun& run) {
+    assert(std::all_of(runs.begin(), runs.end(), [](const Run& run) {
         return run.length > 0 && run.color >= 0 && run.color < paletteColors;
     }));
     // Settled ends are checked and cut off, so a line the search has nearly settled costs
@@ -104,20 +105,20 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     if (!left.fits || left.whole) {
         return left.fits;
     }
-    const CompleteRun* const lastRun = runCount > 0 ? &runs.back() : runs.data();
+    const Run* const lastRun = runCount > 0 ? &runs.back() : runs.data();
     const SettledEnd right = readSettledEnd(lastRun, runCount - left.runs, -1, cells + length - 1,
                                             length - left.cells, -1);
     if (!right.fits) {
         return false;
     }
-    const CompleteRun* const middle = runs.data() + left.runs;
+    const Run* const middle = runs.data() + left.runs;
     const std::int32_t middleRuns = runCount - left.runs - right.runs;
     ValueMask* const middleCells = cells + left.cells;
     const std::int32_t middleLength = length - left.cells - right.cells;
     // Black-and-white lines go to the bit sets, even short ones: one word costs less than the
     // cell tables at every length.
-    const bool blackAndWhite = std::all_of(middle, middle + middleRuns,
-                                           [](const CompleteRun& run) { return run.color == 0; });
+    const bool blackAndWhite =
+        std::all_of(middle, middle + middleRuns, [](const Run& run) { return run.color == 0; });
     if (blackAndWhite && middleLength > 0) {
         return middleLength <= longestOneWordLine
                    ? solveOneWordLine(middle, middleRuns, middleCells, middleLength)
@@ -126,8 +127,7 @@ bool LineWork::solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std
     return solveRange(middle, middleRuns, middleCells, middleLength);
 }
 
-bool LineWork::solveRange(const CompleteRun* runs, std::int32_t m, ValueMask* cells,
-                          std::int32_t n) {
+bool LineWork::solveRange(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
     const std::size_t w = sized(stride_);
     std::int32_t* const earliest = earliest_.data();
     std::int32_t* const latest = latest_.data();

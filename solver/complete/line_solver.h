@@ -16,11 +16,11 @@ class LineWork {
     // Narrows cells[0..length) to the values that some placement of `runs` agreeing with the
     // cells gives them. Same-coloured runs need a blank between them, others may touch.
     // False, with the cells unchanged, when no placement agrees.
-    bool solve(const std::vector<CompleteRun>& runs, ValueMask* cells, std::int32_t length);
+    bool solve(const RunLine& runs, ValueMask* cells, std::int32_t length);
 
   private:
     // The reachability tables on the runs [runs, runs + m) and the cells [cells, cells + n).
-    bool solveRange(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
+    bool solveRange(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
 
     std::int32_t stride_;
     // Per run j (from 1): its earliest and latest start with the runs packed to either side.

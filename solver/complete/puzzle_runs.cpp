@@ -7,7 +7,7 @@
 ValueMask valuesOfRuns(const CompletePuzzle& puzzle) {
     ValueMask used = blankValue;
     for (const auto& line : puzzle.lines) {
-        for (const CompleteRun& run : line) {
+        for (const Run& run : line) {
             used |= colorValue(run.color);
         }
     }

@@ -96,9 +96,9 @@ class Encoder {
         return cells;
     }
 
-    static std::vector<std::int32_t> coloursOf(const std::vector<CompleteRun>& runs) {
+    static std::vector<std::int32_t> coloursOf(const RunLine& runs) {
         std::vector<std::int32_t> colours;
-        for (const CompleteRun& run : runs) {
+        for (const Run& run : runs) {
             if (std::find(colours.begin(), colours.end(), run.color) == colours.end()) {
                 colours.push_back(run.color);
             }
@@ -182,7 +182,7 @@ class Encoder {
         }
     }
 
-    void encodeLine(const std::vector<std::int32_t>& cells, const std::vector<CompleteRun>& runs) {
+    void encodeLine(const std::vector<std::int32_t>& cells, const RunLine& runs) {
         const std::vector<AutomatonState> states = lineAutomaton(runs);
         const auto length = static_cast<std::int32_t>(cells.size());
         // at[i][p]: the variable of state p after i cells, 0 where p cannot be.

@@ -54,8 +54,8 @@ Word spread(Word seeds, Word open) {
 // `backward`) can have ended, every other cell before blank. Row j of `starts`: where run j
 // can start.
 template <class Word>
-void sweep(const CompleteRun* runs, std::int32_t m, bool backward, Word blank, Word filled,
-           Word* reach, Word* starts) {
+void sweep(const Run* runs, std::int32_t m, bool backward, Word blank, Word filled, Word* reach,
+           Word* starts) {
     const Word open = blank << 1;  // open(p): cell p - 1 may be blank
     reach[0] = spread(Word{1}, open);
     for (std::int32_t j = 1; j <= m; ++j) {
@@ -68,7 +68,7 @@ void sweep(const CompleteRun* runs, std::int32_t m, bool backward, Word blank, W
 }
 
 template <class Word>
-bool solveIn(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
+bool solveIn(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
     constexpr std::int32_t bits = bitsOf<Word>;
     Word blank = 0;
     Word filled = 0;
@@ -117,7 +117,7 @@ bool solveIn(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int
 
 }  // namespace
 
-bool solveOneWordLine(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
+bool solveOneWordLine(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n) {
     assert(n > 0 && n <= longestOneWordLine && m >= 0);
     std::int32_t needed = m > 0 ? -1 : 0;
     for (std::int32_t j = 0; j < m; ++j) {

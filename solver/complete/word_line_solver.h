@@ -13,4 +13,4 @@ constexpr std::int32_t longestOneWordLine = 127;
 // Narrows cells[0..n), n at most longestOneWordLine, to the values some placement of runs[0..m)
 // (all of colour 0) that agrees with the cells gives them; other colours are dropped. False,
 // with the cells unchanged, when no placement agrees.
-bool solveOneWordLine(const CompleteRun* runs, std::int32_t m, ValueMask* cells, std::int32_t n);
+bool solveOneWordLine(const Run* runs, std::int32_t m, ValueMask* cells, std::int32_t n);

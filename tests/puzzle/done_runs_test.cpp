@@ -33,7 +33,7 @@ std::string flags(const std::vector<bool>& done) {
 
 struct HandCase {
     const char* line;
-    std::vector<LineRun> clue;
+    RunLine clue;
     const char* done;
 };
 
@@ -72,12 +72,10 @@ TEST(DoneRuns, BlackAndWhiteIgnoresColours) {
 
 // ---- The reference, written from the rule's words on text lines. ----
 
-using Runs = std::vector<LineRun>;
-
 // The runs of a stretch of text: maximal stretches of one filled letter ('a' only, when colours
 // do not count).
-Runs textRuns(const std::string& text, bool colorMode) {
-    Runs runs;
+RunLine textRuns(const std::string& text, bool colorMode) {
+    RunLine runs;
     char previous = '.';
     for (char c : text) {
         if (!colorMode && c == 'b') {
@@ -94,18 +92,6 @@ Runs textRuns(const std::string& text, bool colorMode) {
     return runs;
 }
 
-bool sameRuns(const Runs& a, const Runs& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].length != b[i].length || a[i].color != b[i].color) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool filledAt(const std::string& text, std::size_t i) {
     return text[i] == 'a' || text[i] == 'b';
 }
@@ -113,26 +99,26 @@ bool filledAt(const std::string& text, std::size_t i) {
 // Runs 0..i are done when some stretch from the left edge to a filled cell t is all decided, the
 // cell after t is a blank or the edge, and the stretch's runs are the clue's runs 0..i; the same
 // from the right edge; and every run is done when the filled cells form exactly the clue.
-std::string referenceFlags(const std::string& text, const Runs& clue, bool colorMode) {
+std::string referenceFlags(const std::string& text, const RunLine& clue, bool colorMode) {
     const bool placeholder = clue.size() == 1 && clue[0].length == 0;
-    const Runs real = placeholder ? Runs{} : clue;
+    const RunLine real = placeholder ? RunLine{} : clue;
     const std::size_t n = text.size();
-    if (sameRuns(textRuns(text, colorMode), real)) {
+    if (textRuns(text, colorMode) == real) {
         return std::string(clue.size(), 'x');
     }
     std::string done(clue.size(), '-');
     for (std::size_t i = 0; i < real.size(); ++i) {
-        const Runs head(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        const Runs tail(real.begin() + static_cast<std::ptrdiff_t>(i), real.end());
+        const RunLine head(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        const RunLine tail(real.begin() + static_cast<std::ptrdiff_t>(i), real.end());
         for (std::size_t t = 0; t < n; ++t) {
             const std::string before = text.substr(0, t + 1);
             const std::string after = text.substr(t);
             if (before.find('?') == std::string::npos && filledAt(text, t) &&
-                (t + 1 == n || text[t + 1] == '.') && sameRuns(textRuns(before, colorMode), head)) {
+                (t + 1 == n || text[t + 1] == '.') && textRuns(before, colorMode) == head) {
                 std::fill(done.begin(), done.begin() + static_cast<std::ptrdiff_t>(i) + 1, 'x');
             }
             if (after.find('?') == std::string::npos && filledAt(text, t) &&
-                (t == 0 || text[t - 1] == '.') && sameRuns(textRuns(after, colorMode), tail)) {
+                (t == 0 || text[t - 1] == '.') && textRuns(after, colorMode) == tail) {
                 std::fill(done.begin() + static_cast<std::ptrdiff_t>(i), done.end(), 'x');
             }
         }
@@ -157,15 +143,15 @@ std::vector<std::string> allLines(std::size_t n, const std::string& letters) {
 
 // Every clue whose runs fit n cells (a blank between runs of one colour), each run in any of
 // `colors`, and the placeholder of a line without runs.
-std::vector<Runs> allClues(int n, int colors) {
-    std::vector<Runs> clues{{{0, 0}}};
-    std::vector<Runs> open{{}};
+std::vector<RunLine> allClues(int n, int colors) {
+    std::vector<RunLine> clues{{{0, 0}}};
+    std::vector<RunLine> open{{}};
     while (!open.empty()) {
-        std::vector<Runs> next;
-        for (const Runs& prefix : open) {
+        std::vector<RunLine> next;
+        for (const RunLine& prefix : open) {
             for (int length = 1; length <= n; ++length) {
                 for (int color = 0; color < colors; ++color) {
-                    Runs longer = prefix;
+                    RunLine longer = prefix;
                     longer.push_back({length, color});
                     int cells = 0;
                     for (std::size_t k = 0; k < longer.size(); ++k) {
@@ -187,10 +173,10 @@ std::vector<Runs> allClues(int n, int colors) {
 void checkAgainstReference(std::size_t longest, const std::string& letters, int colors,
                            bool colorMode) {
     for (std::size_t n = 0; n <= longest; ++n) {
-        const std::vector<Runs> clues = allClues(static_cast<int>(n), colors);
+        const std::vector<RunLine> clues = allClues(static_cast<int>(n), colors);
         for (const std::string& text : allLines(n, letters)) {
             const std::vector<Cell> line = lineOf(text);
-            for (const Runs& clue : clues) {
+            for (const RunLine& clue : clues) {
                 ASSERT_EQ(flags(doneRuns(line, clue, colorMode)),
                           referenceFlags(text, clue, colorMode))
                     << "line \"" << text << "\", " << clue.size() << " runs, first "

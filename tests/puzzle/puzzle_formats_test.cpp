@@ -437,15 +437,8 @@ TEST(PuzzleFormatWriters, TitlesAndAuthorsStayInsideTheirPlace) {
 
 // True when both hold the same sizes, colour mode, runs, title and author.
 bool sameClues(const PuzzleClues& a, const PuzzleClues& b) {
-    const auto sameRun = [](const ::Run& x, const ::Run& y) {
-        return x.length == y.length && x.color == y.color;
-    };
-    const auto sameLine = [&](const RunLine& x, const RunLine& y) {
-        return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameRun);
-    };
     return a.width == b.width && a.height == b.height && a.colorMode == b.colorMode &&
-           a.title == b.title && a.author == b.author &&
-           std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), b.lines.end(), sameLine);
+           a.title == b.title && a.author == b.author && a.lines == b.lines;
 }
 
 // Every format reads from the file's bytes alone: read over and over on another thread, each

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "puzzle/grid_text.h"
+#include "puzzle/line_runs.h"
 #include "puzzle/picture_clues.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(AnswerValues, InColourAMarkOfAnotherColourIsWrong) {
 // Clues with no answer, and a search stopped before it ends, know nothing: no mark is wrong.
 TEST(AnswerValues, WithoutAnAnswerOrInTimeNoMarkIsWrong) {
     CompletePuzzle none = puzzleOf("#.\n..\n", 2, false);
-    none.lines[1] = {CompleteRun{2, 0}};  // row 1 "2" under column 0 "1" and column 1 "0"
+    none.lines[1] = {::Run{2, 0}};  // row 1 "2" under column 0 "1" and column 1 "0"
     const AnswerValues noAnswer = valuesOf(none);
     EXPECT_FALSE(noAnswer.known);
     EXPECT_FALSE(markFitsNoAnswer(noAnswer, 1, filled(0)));
@@ -147,34 +148,17 @@ TEST(AnswerValues, WithoutAnAnswerOrInTimeNoMarkIsWrong) {
     EXPECT_FALSE(markFitsNoAnswer(late, 2, filled(0)));
 }
 
-// The runs of a line of `indices` (-1 blank, else a colour), as the puzzle holds them.
-std::vector<CompleteRun> runsOf(const std::vector<std::int32_t>& indices) {
-    std::vector<CompleteRun> runs;
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        if (indices[i] < 0) {
-            continue;
-        }
-        if (i > 0 && indices[i - 1] == indices[i]) {
-            ++runs.back().length;
-        } else {
-            runs.push_back(CompleteRun{1, indices[i]});
-        }
-    }
-    return runs;
-}
-
 // Whether the picture (a colour or -1 per cell) has the puzzle's clues on every line.
 bool fits(const std::vector<std::int32_t>& picture, const CompletePuzzle& puzzle) {
     const std::int32_t w = puzzle.width;
     const std::int32_t h = puzzle.height;
+    const auto colorOf = [](std::int32_t color) { return color; };
     for (std::int32_t line = 0; line < w + h; ++line) {
-        std::vector<std::int32_t> cells;
         const bool row = line < h;
-        for (std::int32_t i = 0; i < (row ? w : h); ++i) {
-            cells.push_back(
-                picture[static_cast<std::size_t>(row ? line * w + i : i * w + line - h)]);
-        }
-        if (runsOf(cells) != puzzle.lines[static_cast<std::size_t>(line)]) {
+        const auto first = static_cast<std::size_t>(row ? line * w : line - h);
+        const auto step = static_cast<std::size_t>(row ? 1 : w);
+        if (lineRuns(picture, first, step, row ? w : h, colorOf) !=
+            puzzle.lines[static_cast<std::size_t>(line)]) {
             return false;
         }
     }

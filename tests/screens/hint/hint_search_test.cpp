@@ -166,7 +166,7 @@ TEST(HintSearch, WithNothingToShowItSaysWhy) {
 TEST(HintSearch, CluesWithoutAnAnswerAreSaidToHaveNone) {
     // The row wants both cells filled, both columns want none.
     HintQuestion question = questionOf("..", "??", 2);
-    question.puzzle.lines[0] = {CompleteRun{2, 0}};
+    question.puzzle.lines[0] = {::Run{2, 0}};
     const HintStep step = hintFor(question);
     EXPECT_EQ(step.kind, HintKind::NoAnswer);
     EXPECT_EQ(step.text, "No hint: these clues have no answer");

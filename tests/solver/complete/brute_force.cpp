@@ -5,14 +5,14 @@
 
 namespace {
 
-void placeFrom(const std::vector<CompleteRun>& runs, std::size_t next, std::int32_t from,
-               LineFilling& filling, std::vector<LineFilling>& out) {
+void placeFrom(const RunLine& runs, std::size_t next, std::int32_t from, LineFilling& filling,
+               std::vector<LineFilling>& out) {
     const auto length = static_cast<std::int32_t>(filling.size());
     if (next == runs.size()) {
         out.push_back(filling);
         return;
     }
-    const CompleteRun& run = runs[next];
+    const Run& run = runs[next];
     for (std::int32_t start = from; start + run.length <= length; ++start) {
         for (std::int32_t i = start; i < start + run.length; ++i) {
             filling[static_cast<std::size_t>(i)] = run.color;
@@ -42,7 +42,7 @@ bool keepsGivens(const LineFilling& row, const CellGrid& givens, std::size_t fir
 
 }  // namespace
 
-std::vector<LineFilling> allPlacements(const std::vector<CompleteRun>& runs, std::int32_t length) {
+std::vector<LineFilling> allPlacements(const RunLine& runs, std::int32_t length) {
     std::vector<LineFilling> out;
     LineFilling filling(static_cast<std::size_t>(length), -1);
     placeFrom(runs, 0, 0, filling, out);
@@ -95,7 +95,7 @@ ClueTable clueTableOfRuns(const CompletePuzzle& puzzle) {
     ClueTable table;
     for (const auto& line : puzzle.lines) {
         ClueList clues;
-        for (const CompleteRun& run : line) {
+        for (const Run& run : line) {
             clues.push_back({run.length, run.color, 0, 0, false});
         }
         table.push_back(clues);

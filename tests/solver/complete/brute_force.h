@@ -14,7 +14,7 @@ using LineFilling = std::vector<std::int32_t>;
 
 // Every filling of a line of `length` cells that places `runs` in order, same-coloured
 // neighbours at least one blank apart.
-std::vector<LineFilling> allPlacements(const std::vector<CompleteRun>& runs, std::int32_t length);
+std::vector<LineFilling> allPlacements(const RunLine& runs, std::int32_t length);
 
 // The puzzle's answers that keep the givens (empty: none), at most `limit` of them, each as a
 // board of Filled (with colour) and Empty cells.

@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "brute_force.h"
+#include "puzzle/line_runs.h"
 #include "random_cases.h"
 #include "solver/complete/line_solver.h"
 
 namespace {
 
 // The values the placements that agree with the cells give each cell; nothing when none agrees.
-std::optional<std::vector<ValueMask>> bruteForceLine(const std::vector<CompleteRun>& runs,
+std::optional<std::vector<ValueMask>> bruteForceLine(const RunLine& runs,
                                                      const std::vector<ValueMask>& cells) {
     std::vector<ValueMask> seen(cells.size(), 0);
     bool any = false;
@@ -37,18 +38,9 @@ std::optional<std::vector<ValueMask>> bruteForceLine(const std::vector<CompleteR
 }
 
 // The runs of a filling: cells of one colour in a row.
-std::vector<CompleteRun> runsOf(const LineFilling& filling) {
-    std::vector<CompleteRun> runs;
-    std::int32_t previous = -1;
-    for (const std::int32_t value : filling) {
-        if (value >= 0 && value == previous) {
-            ++runs.back().length;
-        } else if (value >= 0) {
-            runs.push_back({1, value});
-        }
-        previous = value;
-    }
-    return runs;
+RunLine runsOf(const LineFilling& filling) {
+    return lineRuns(filling, 0, 1, static_cast<std::int32_t>(filling.size()),
+                    [](std::int32_t value) { return value; });
 }
 
 // Blank and each colour firstColor..firstColor+colors (one more than the runs use), each
@@ -69,7 +61,7 @@ TEST(ExactLineSolver, AgreesWithEveryPlacementOnRandomLines) {
         const std::int32_t length = uniformInt(random, 0, 12);
         const std::int32_t colors = uniformInt(random, 1, 3);
         const std::int32_t firstColor = uniformInt(random, 0, 13);
-        std::vector<CompleteRun> runs;
+        RunLine runs;
         if (round % 2 == 0) {
             LineFilling filling(static_cast<std::size_t>(length));
             for (std::int32_t& value : filling) {
@@ -131,7 +123,7 @@ TEST(ExactLineSolver, LongBlackAndWhiteLinesAgreeWithTheSameLineInAnotherColour)
         for (std::int32_t& value : filling) {
             value = uniformInt(random, 1, 100) <= fillPercent ? 0 : -1;
         }
-        const std::vector<CompleteRun> runs = runsOf(filling);
+        const RunLine runs = runsOf(filling);
         const std::int32_t knownPercent = uniformInt(random, 0, 95);
         const bool wrongOnes = round % 3 == 0;
         std::vector<ValueMask> cells(static_cast<std::size_t>(length), blankValue | colorValue(0));
@@ -141,8 +133,8 @@ TEST(ExactLineSolver, LongBlackAndWhiteLinesAgreeWithTheSameLineInAnotherColour)
                 cells[i] = (filling[i] == 0) != flip ? colorValue(0) : blankValue;
             }
         }
-        std::vector<CompleteRun> otherRuns = runs;
-        for (CompleteRun& run : otherRuns) {
+        RunLine otherRuns = runs;
+        for (::Run& run : otherRuns) {
             run.color = 5;
         }
         std::vector<ValueMask> expected(cells.size());

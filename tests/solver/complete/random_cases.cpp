@@ -17,10 +17,10 @@ CellGrid randomPicture(std::mt19937& random, std::int32_t width, std::int32_t he
     return picture;
 }
 
-std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
-                                    std::int32_t firstColor, std::int32_t colors) {
-    std::vector<CompleteRun> runs(static_cast<std::size_t>(uniformInt(random, 0, most)));
-    for (CompleteRun& run : runs) {
+RunLine randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
+                   std::int32_t firstColor, std::int32_t colors) {
+    RunLine runs(static_cast<std::size_t>(uniformInt(random, 0, most)));
+    for (Run& run : runs) {
         run = {uniformInt(random, 1, maxLength), firstColor + uniformInt(random, 0, colors - 1)};
     }
     return runs;

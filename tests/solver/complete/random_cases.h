@@ -21,8 +21,8 @@ CellGrid randomPicture(std::mt19937& random, std::int32_t width, std::int32_t he
                        std::int32_t firstColor, std::int32_t colors, double fill);
 
 // Up to `most` runs of lengths 1..maxLength in colours firstColor..firstColor+colors-1.
-std::vector<CompleteRun> randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
-                                    std::int32_t firstColor, std::int32_t colors);
+RunLine randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLength,
+                   std::int32_t firstColor, std::int32_t colors);
 
 std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high);
 

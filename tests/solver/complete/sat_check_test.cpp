@@ -186,7 +186,7 @@ TEST(SatCheck, StateVariablesAreTheAutomatonsWindows) {
     struct SizeCase {
         const char* name;
         bool colorMode;
-        std::vector<CompleteRun> row;
+        RunLine row;
         std::int32_t width;
         std::vector<std::int32_t> filledColumns;  // whose clue is one cell of the row's colour
         std::int64_t rowStates;
@@ -208,8 +208,7 @@ TEST(SatCheck, StateVariablesAreTheAutomatonsWindows) {
         for (std::int32_t column = 0; column < each.width; ++column) {
             const bool filled = std::find(each.filledColumns.begin(), each.filledColumns.end(),
                                           column) != each.filledColumns.end();
-            puzzle.lines.push_back(filled ? std::vector<CompleteRun>{{1, 0}}
-                                          : std::vector<CompleteRun>{});
+            puzzle.lines.push_back(filled ? RunLine{{1, 0}} : RunLine{});
             cellVariables += filled ? 1 : 0;
         }
         EXPECT_EQ(satStateVariables(puzzle), each.rowStates + 2 * each.width);

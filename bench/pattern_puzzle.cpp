@@ -4,7 +4,9 @@
 #include <string>
 
 #include "puzzle/grid_text.h"
+#include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
 
 void loadPatternPuzzle(int side, const char* fileName) {
     std::string text;
@@ -16,5 +18,5 @@ void loadPatternPuzzle(int side, const char* fileName) {
     }
     putGridOnBoard(parseGridText(text));
     writePuzzleFile(fileName);
-    readPuzzleFile(fileName);
+    installPuzzleClues(readAnyPuzzle(fileName));
 }

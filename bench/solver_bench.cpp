@@ -9,7 +9,9 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/generator.h"
+#include "puzzle/puzzle_clues.h"
 #include "puzzle/puzzle_file.h"
+#include "puzzle/puzzle_formats.h"
 #include "puzzle/tick_count.h"
 #include "solver/solve_board.h"
 
@@ -31,7 +33,7 @@ Puzzle readBackBoard() {
          (gameState.colorMode ? "grilo_solver_bench.cpzl" : "grilo_solver_bench.pzl"))
             .string();
     writePuzzleFile(name);
-    readPuzzleFile(name);
+    installPuzzleClues(readAnyPuzzle(name));
     std::filesystem::remove(name);
     return {gameState.width, gameState.height, gameState.colorMode, gameState.clueTable};
 }

@@ -1,8 +1,7 @@
 // Comparing each line's runs on the board with its clue.
 #include "puzzle/board_check.h"
 
-#include <algorithm>
-
+#include "puzzle/game_state.h"
 #include "puzzle/line_runs.h"
 
 namespace {
@@ -48,12 +47,4 @@ std::vector<std::int32_t> brokenLines(const CellGrid& board, std::int32_t width,
 bool boardAgreesWithClues() {
     const GameState& game = gameState;
     return brokenLines(game.board, game.width, game.height, game.colorMode, game.clueTable).empty();
-}
-
-bool boardIsSolution(const GameState& game) {
-    const bool complete = std::none_of(game.board.begin(), game.board.end(), [](const Cell& cell) {
-        return cell.state == CellState::Unknown;
-    });
-    return complete &&
-           brokenLines(game.board, game.width, game.height, game.colorMode, game.clueTable).empty();
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "puzzle/board_model.h"
-#include "puzzle/game_state.h"
 
 // True when the line's Filled cells form exactly the clue's runs, in order and (in colour
 // puzzles) in colour; Empty and Unknown cells count as blank, runs of length 0 are
@@ -21,6 +20,3 @@ std::vector<std::int32_t> brokenLines(const CellGrid& board, std::int32_t width,
 // True when every row and every column of gameState's board agrees with its clues, Unknown
 // cells counting as blank: the board shows "Solved!".
 bool boardAgreesWithClues();
-
-// True when the game's board is complete (no Unknown cell) and breaks no line: it is solved.
-bool boardIsSolution(const GameState& game);

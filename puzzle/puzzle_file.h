@@ -1,4 +1,5 @@
-// The puzzle text file: its writer, its reader, the name rule and the sizes it accepts.
+// The puzzle text file: its writer, its direct reader (for tests), the name rule and the sizes it
+// accepts.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 constexpr std::int32_t maxPuzzleSide = 4096;
 // Largest number of cells (height x width) a puzzle file may declare.
 constexpr std::int64_t maxPuzzleCells = 4194304;
-// Largest file of our own format (.pzl, .cpzl) that readPuzzleFile takes, in bytes: the most a
+// Largest file of our own format (.pzl, .cpzl) that its readers take, in bytes: the most a
 // file of the largest accepted size can need (below maxPuzzleFileBytes, every format's bound).
 // Every cell lies in one row line and one column line; a run of L cells takes at most 5 L bytes (a
 // one-cell colour run "1 15 " is the worst), so a line of n cells holds at most 5 n bytes of clues.
@@ -29,6 +30,11 @@ bool isAcceptedPuzzleSize(std::int32_t height, std::int32_t width);
 // cannot be opened or the writing fails.
 bool writePuzzleFile(const std::string& name);
 
+// Test hook: the game and grilo-cli read every puzzle file through the table of formats
+// (readAnyPuzzle in puzzle_formats.h; openPuzzle in open_puzzle.h puts one on the board), whose
+// reader of our own format shares readPzlTable with this one. readPuzzleFile is kept as that
+// format's direct reader into gameState, for the tests: those that set up a board from such a
+// file, and those of the format's refusals.
 // Sets colorMode from the name, then reads the named file into height, width, a blank board
 // (counted in cellChanges), the clue table and both slot counts, and recomputes the layout.
 // "\r\n" counts as one line end.
@@ -39,6 +45,6 @@ bool writePuzzleFile(const std::string& name);
 // does not fit in memory: then only colorMode has changed.
 bool readPuzzleFile(const std::string& name);
 
-// readPuzzleFile, with the reason for a refusal in problem, in words for the player ("it is
-// not a regular file", "line 3: a number too large to read"); problem is empty after a read.
+// Test hook: readPuzzleFile, with the reason for a refusal in problem, in words for the player ("it
+// is not a regular file", "line 3: a number too large to read"); problem is empty after a read.
 bool readPuzzleFile(const std::string& name, std::string& problem);

@@ -73,9 +73,9 @@ void showText(std::string text) {
 }
 
 // Sets the step's cells as one undoable step and outlines them.
-Hint setCells(const HintStep& step) {
+void setCells(const HintStep& step) {
     if (step.cells.empty()) {
-        return {};
+        return;
     }
     beginBoardChange();
     ShownHint& shown = gameState.hint;
@@ -97,7 +97,6 @@ Hint setCells(const HintStep& step) {
     shown.shownAt = systemTickCount();
     // A correction's text stays with its outline; a set step has said what it had to.
     showText(correction ? step.text : std::string());
-    return Hint{true, shown.cell, correction};
 }
 
 // Shows what the worker found: a correction at once, a step as a proposal, or only its text.
@@ -134,12 +133,6 @@ HintQuestion hintQuestionOfGame() {
     question.board = gameState.board;
     question.lastWorked = gameState.lastEdit;
     return question;
-}
-
-Hint giveHint() {
-    const std::atomic<bool> stop{false};
-    const HintStep step = findHint(hintQuestionOfGame(), hintSeconds, stop);
-    return setCells(step);
 }
 
 void hintKey() {

@@ -16,22 +16,13 @@ constexpr std::uint32_t hintShownMilliseconds = 1500;
 // How often the frame loop looks for a pending hint's result, in milliseconds.
 constexpr std::int32_t hintPollMilliseconds = 20;
 
-struct Hint {
-    bool found = false;       // false: nothing set (see the step's text for why)
-    BoardCell cell{};         // the first cell set
-    bool correction = false;  // it held a mark no answer allows, now replaced
-};
-
 // The question findHint answers for the game state's puzzle, board and last edit.
 HintQuestion hintQuestionOfGame();
 
-// Works out the next hint on this thread and sets its cells at once (one cell for a correction,
-// a probe or an answer's cell, all that follow for a line) as one undoable step.
-Hint giveHint();
-
 // The hint key. While a hint is worked out: nothing. While a proposed step shows and the board
-// is as it was: sets its cells as one undoable step and outlines them. Otherwise starts working
-// out a hint on the worker thread (a correction is set as soon as it arrives, as before).
+// is as it was: sets its cells (one cell for a probe or an answer's cell, all that follow for a
+// line) as one undoable step and outlines them. Otherwise starts working out a hint on the worker
+// thread (a correction is set as soon as it arrives, in the same way).
 void hintKey();
 
 // True while a hint is worked out.
@@ -43,11 +34,12 @@ bool hintPending();
 // asked for. True when the screen may have changed.
 bool takeFinishedHint();
 
-// Waits until a pending hint's worker has its result, which takeFinishedHint then takes; for
-// tests that need to know when it comes.
+// Test hook: waits until a pending hint's worker has its result, which takeFinishedHint then
+// takes, for tests that need to know when it comes.
 void awaitPendingHint();
 
-// awaitPendingHint, then takeFinishedHint: for tests and for play that has no frame loop.
+// Test hook: awaitPendingHint, then takeFinishedHint, as the frame loop would once the result is
+// in.
 void finishPendingHint();
 
 // Stops the pending hint's worker and forgets it; its result is never shown.

@@ -20,7 +20,7 @@ bool refreshMarkCheck();
 // True while the answers' values are worked out.
 bool markCheckPending();
 
-// Waits until pending work has its values, which refreshMarkCheck then takes; for tests.
+// Test hook: waits until pending work has its values, which refreshMarkCheck then takes.
 void awaitMarkCheck();
 
 // Stops pending work and forgets everything the check holds: the pending work's values are never

@@ -30,6 +30,6 @@ bool takeFinishedEndless();
 // Stops the pending one and forgets it; it is never played.
 void dropEndlessPuzzle();
 
-// Waits until the pending one's worker has ended, which takeFinishedEndless then takes; for
-// tests.
+// Test hook: waits until the pending one's worker has ended, which takeFinishedEndless then
+// takes.
 void awaitEndlessPuzzle();

@@ -31,8 +31,8 @@ constexpr std::uint32_t savePauseMilliseconds = 2000;
 // here do nothing and there is no last puzzle.
 void keepPuzzleSaves(bool on);
 
-// The clock the frame loop gives the session's ticks: systemTickCount(), or the source given
-// (a test's own time); an empty source brings systemTickCount() back.
+// Test hook: the clock the frame loop gives the session's ticks is systemTickCount(), or the
+// source given here (a test's own time); an empty source brings systemTickCount() back.
 void setPuzzleSessionClock(TickSource source);
 std::uint32_t puzzleSessionNow();
 

@@ -61,7 +61,9 @@ class PendingWork {
         slot_.reset();
     }
 
-    // Waits until the work has returned, leaving its result to take; nothing when none runs.
+    // Waits until the work has returned, leaving its result to take; nothing when none runs. For
+    // the test hooks that wait for a worker (awaitPendingHint, awaitMarkCheck,
+    // awaitEndlessPuzzle).
     void await() { worker_.join(); }
 
   private:

@@ -1,11 +1,8 @@
-// The complete solver's entry points: one search to its end, or one question of the answers.
+// The complete solver's entry point: one search to its end.
 #include "solver/complete/complete_solver.h"
 
-#include "solver/complete/board_cells.h"
 #include "solver/complete/complete_search.h"
 #include "solver/complete/deadline.h"
-#include "solver/complete/depth_search.h"
-#include "solver/complete/search_board.h"
 
 CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
                              const CompleteOptions& options) {
@@ -13,17 +10,4 @@ CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& given
     CompleteSearch search(puzzle, givens, options);
     search.goOn(deadline);
     return search.answer();
-}
-
-bool answersAgreeOn(const CompletePuzzle& puzzle, const CellGrid& givens, std::int32_t cell,
-                    const Cell& value) {
-    if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
-        return true;
-    }
-    SearchBoard board(puzzle);
-    if (!putGivens(board, givens, puzzle.colorMode) ||
-        !board.restrict(cell, ~valueOfCell(value, puzzle.colorMode))) {
-        return true;
-    }
-    return searchSolutions(board, 1, Deadline(0)).solutions.empty();
 }

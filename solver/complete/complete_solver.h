@@ -48,8 +48,3 @@ struct CompleteAnswer {
 // whose Filled (with its colour) and Empty cells every answer must keep.
 CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
                              const CompleteOptions& options = {});
-
-// True when no answer that keeps the givens has another value at the cell than `value`
-// (Filled with its colour, or Empty); so also when there is no answer at all. No time limit.
-bool answersAgreeOn(const CompletePuzzle& puzzle, const CellGrid& givens, std::int32_t cell,
-                    const Cell& value);

@@ -39,9 +39,6 @@ class NogoodStore {
     bool settled(std::int32_t cell, const std::vector<ValueMask>& values,
                  std::vector<CellLiteral>& ruledOut);
 
-    // Nogoods kept so far.
-    std::int64_t size() const { return static_cast<std::int64_t>(nogoods_.size()); }
-
   private:
     struct Span {
         std::size_t first;

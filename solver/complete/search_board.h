@@ -26,8 +26,6 @@ class SearchBoard {
         assert(cell >= 0 && cell < cellCount());
         return values_[static_cast<std::size_t>(cell)];
     }
-    // The values some run of the puzzle has; a cell never holds another.
-    ValueMask usedValues() const { return usedValues_; }
     std::int32_t unsettledCells() const { return unsettled_; }
 
     // Keeps only the `allowed` values of the cell, queueing its row and column if it changed.
@@ -51,10 +49,6 @@ class SearchBoard {
     // Removes the value of each one-literal nogood from its cell. False when a cell has no
     // value left; cells are then changed in part.
     bool imposeUnits();
-    // Nogoods kept so far, of one literal or more.
-    std::int64_t nogoods() const {
-        return nogoods_.size() + static_cast<std::int64_t>(units_.size());
-    }
 
     // Undo point: a later undo(mark) puts back every cell changed since.
     std::size_t mark() const { return trail_.size(); }
@@ -107,7 +101,7 @@ class SearchBoard {
     std::int32_t width_;
     std::int32_t height_;
     std::vector<ValueMask> values_;
-    ValueMask usedValues_;
+    ValueMask usedValues_;  // the values some run of the puzzle has; a cell never holds another
     std::int32_t unsettled_ = 0;
     std::vector<Change> trail_;
     std::vector<std::uint64_t> lineStamps_;

@@ -76,17 +76,6 @@ TEST(BoardCheck, BrokenLinesAreListedRowsFirst) {
     EXPECT_EQ(brokenLines(board, 2, 2, false, {one, one}), (std::vector<std::int32_t>{2}));
 }
 
-TEST(BoardCheck, ASolutionIsCompleteAndBreaksNothing) {
-    gameState = GameState{};
-    paintPicture({"#.", ".#"});
-    gameState.clueTable = clueTableOfPicture(gameState.board, 2, 2, false);
-    EXPECT_TRUE(boardIsSolution(gameState));
-    gameState.board[1].state = CellState::Unknown;  // blank either way, but not complete
-    EXPECT_FALSE(boardIsSolution(gameState));
-    gameState.board[1].state = CellState::Filled;
-    EXPECT_FALSE(boardIsSolution(gameState));
-}
-
 TEST(PictureClues, TheSameAsThePuzzleFileReadsBack) {
     std::mt19937 random(3);
     for (int round = 0; round < 200; ++round) {

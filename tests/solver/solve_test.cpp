@@ -45,6 +45,7 @@ TEST_F(Driver, AColourPuzzleIsSolvedWithItsColours) {
                readClues({1, 1}, 2, {1, 2}), readClues({2}, 2, {2})});
     solveBoard();
     EXPECT_EQ(boardText(), "112|.22");
+    EXPECT_TRUE(boardSolved());
     // An ocean cell takes the colour of the island that emptied it: column 0's only island.
     EXPECT_EQ(gameState.board[3].color, 1);
 }
@@ -56,6 +57,7 @@ TEST_F(Driver, APuzzleLineLogicCannotFinishIsUnsolvedAndShowsWhatWasSettled) {
     EXPECT_EQ(solveTemplate(), Unsolved);
     solveBoard();
     EXPECT_EQ(boardText(), "??|??");
+    EXPECT_FALSE(boardSolved());
 }
 
 TEST_F(Driver, ABoardThePlayerDecidedCompletelyIsSolvedAfterTheFirstSweep) {
@@ -70,6 +72,7 @@ TEST_F(Driver, ABoardThePlayerDecidedCompletelyIsSolvedAfterTheFirstSweep) {
     solveBoard();
     EXPECT_EQ(boardText(), "##.");
     EXPECT_EQ(gameState.board[1].selected, 1);
+    EXPECT_TRUE(boardSolved());
 }
 
 TEST_F(Driver, TheSweepsWriteTheirBoundsIntoTheClueTable) {

@@ -1,5 +1,6 @@
 // The values a puzzle's answers hold at each cell, and the marks that fit none: hand-worked
-// puzzles with one answer, with several and with none, and a brute-force reference on small ones.
+// puzzles with one answer, with several and with none, and brute-force references on small ones,
+// all within the Check's own time limit.
 #include "screens/hint/answer_values.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@
 #include "puzzle/grid_text.h"
 #include "puzzle/line_runs.h"
 #include "puzzle/picture_clues.h"
+#include "screens/hint/mark_check.h"
+#include "solver/complete/board_cells.h"
+#include "tests/solver/complete/brute_force.h"
+#include "tests/solver/complete/random_cases.h"
 
 namespace {
 
@@ -24,9 +29,10 @@ CompletePuzzle puzzleOf(const std::string& rows, std::int32_t width, bool colorM
         picture.height, colorMode);
 }
 
+// The values as Check works them out, within its time limit.
 AnswerValues valuesOf(const CompletePuzzle& puzzle) {
     const std::atomic<bool> stop{false};
-    return findAnswerValues(puzzle, 0, stop);
+    return findAnswerValues(puzzle, markCheckSeconds, stop);
 }
 
 Cell filled(std::int32_t color) {
@@ -217,6 +223,44 @@ TEST(AnswerValues, MatchEveryPictureOfTheCluesOnSmallBoards) {
         several += open > 0 ? 1 : 0;
     }
     EXPECT_GE(several, 4);  // enough with several answers to put the search per value to work
+}
+
+// Tiny random puzzles in both modes, up to three colours from anywhere in the palette, pictures'
+// clues and clue tables drawn at random (often without an answer): each cell holds exactly the
+// values of brute force's answers, so where every answer agrees it holds that one value alone.
+TEST(AnswerValues, MatchBruteForceOnRandomPuzzles) {
+    // More answers than this and brute force does not list them all.
+    constexpr std::size_t answerLimit = 300;
+    std::mt19937 random(99);
+    int none = 0;
+    int agreedInSeveral = 0;
+    for (int round = 0; round < 60 * caseScale; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const CompletePuzzle puzzle = randomPuzzle(random, round).puzzle;
+        const std::vector<CellGrid> expected = bruteForceAnswers(puzzle, {}, answerLimit);
+        if (expected.size() >= answerLimit) {
+            continue;
+        }
+        const AnswerValues answers = valuesOf(puzzle);
+        if (expected.empty()) {
+            EXPECT_FALSE(answers.known);
+            ++none;
+            continue;
+        }
+        ASSERT_TRUE(answers.known);
+        std::vector<ValueMask> values(expected[0].size(), 0);
+        for (const CellGrid& answer : expected) {
+            for (std::size_t i = 0; i < answer.size(); ++i) {
+                values[i] |= valueOfCell(answer[i], puzzle.colorMode);
+            }
+        }
+        EXPECT_EQ(answers.values, values);
+        for (std::size_t i = 0; expected.size() > 1 && i < values.size(); ++i) {
+            agreedInSeveral += isSettled(values[i]) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(agreedInSeveral, 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The in-game hint on small boards: cells proven one by one, corrections of wrong marks,
-// puzzles with several answers and clues without one.
+// The in-game hint on small boards, through its key: cells proven one by one, corrections of wrong
+// marks, puzzles with several answers and clues without one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
@@ -46,20 +48,43 @@ void setPuzzle(const std::string& picture, const std::string& board, std::int32_
     gameState.board = cellsOf(board);
 }
 
-// Hints until none is left; each must set a cell the board did not show, to `picture`'s value.
+// Presses the hint key as the player does until the hint's cells are set: once for the worker's
+// answer (a correction is set as it arrives), again for a proposed step. True when cells were
+// set; gameState.hint then says which and whether they were a correction. The worker searches
+// within the hint's own time limit.
+bool pressHint() {
+    const std::uint64_t before = gameState.cellChanges;
+    hintKey();
+    finishPendingHint();
+    if (gameState.hint.proposed && hintTextShown()) {
+        hintKey();
+    }
+    return gameState.cellChanges != before;
+}
+
+// Hints until none is left; each must set only cells the board did not show, to `picture`'s
+// values.
 void hintUntilDone(const std::string& picture) {
     const CellGrid answer = cellsOf(picture);
     for (std::size_t step = 0; step <= answer.size(); ++step) {
         const CellGrid before = gameState.board;
-        const Hint hint = giveHint();
-        if (!hint.found) {
+        if (!pressHint()) {
             EXPECT_EQ(gameState.board, before);
             return;
         }
-        const auto i = static_cast<std::size_t>(hint.cell.row * gameState.width + hint.cell.column);
-        EXPECT_FALSE(hint.correction);
-        EXPECT_EQ(before[i].state, CellState::Unknown);
-        EXPECT_EQ(gameState.board[i].state, answer[i].state);
+        EXPECT_FALSE(gameState.hint.correction);
+        const std::vector<BoardCell>& set = gameState.hint.cells;
+        EXPECT_FALSE(set.empty());
+        for (const BoardCell& cell : set) {
+            const auto i = static_cast<std::size_t>(cell.row * gameState.width + cell.column);
+            EXPECT_EQ(before[i].state, CellState::Unknown);
+            EXPECT_EQ(gameState.board[i].state, answer[i].state);
+        }
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < answer.size(); ++i) {
+            changed += gameState.board[i].state != before[i].state ? 1 : 0;
+        }
+        EXPECT_EQ(changed, set.size());
     }
     ADD_FAILURE() << "more hints than cells";
 }
@@ -122,26 +147,29 @@ TEST(Hint, TheFirstWrongMarkIsCorrected) {
         "?#?"
         "??#",
         3, false);
-    const Hint hint = giveHint();
-    EXPECT_TRUE(hint.found);
-    EXPECT_TRUE(hint.correction);
-    EXPECT_EQ(hint.cell.row, 1);
-    EXPECT_EQ(hint.cell.column, 1);
+    ASSERT_TRUE(pressHint());
+    EXPECT_TRUE(gameState.hint.correction);
+    EXPECT_EQ(gameState.hint.cell.row, 1);
+    EXPECT_EQ(gameState.hint.cell.column, 1);
+    EXPECT_EQ(gameState.hint.message, "Row 2, column 2 was wrong: it is blank");
     EXPECT_EQ(textOf(gameState.board, 3), "?#?\n?.?\n??#\n");
-    EXPECT_TRUE(giveHint().correction);
+    ASSERT_TRUE(pressHint());
+    EXPECT_TRUE(gameState.hint.correction);
     EXPECT_EQ(textOf(gameState.board, 3), "?#?\n?.?\n??.\n");
-    EXPECT_FALSE(giveHint().correction);
+    ASSERT_TRUE(pressHint());
+    EXPECT_FALSE(gameState.hint.correction);
 }
 
 TEST(Hint, AWrongColourIsCorrectedAndABlackAndWhiteColourIsNot) {
     setPuzzle("12", "22", 2, true);
-    const Hint hint = giveHint();
-    EXPECT_TRUE(hint.correction);
-    EXPECT_EQ(hint.cell.column, 0);
+    ASSERT_TRUE(pressHint());
+    EXPECT_TRUE(gameState.hint.correction);
+    EXPECT_EQ(gameState.hint.cell.column, 0);
     EXPECT_EQ(textOf(gameState.board, 2), "12\n");
     // In black-and-white any Filled colour is right.
     setPuzzle("##", "5?", 2, false);
-    EXPECT_FALSE(giveHint().correction);
+    ASSERT_TRUE(pressHint());
+    EXPECT_FALSE(gameState.hint.correction);
     EXPECT_EQ(gameState.board[0].color, 5);
 }
 
@@ -149,10 +177,12 @@ TEST(Hint, NothingIsGivenWhenTheCluesHaveNoAnswerOrAllIsShown) {
     // The row wants both cells filled, both columns want none.
     setPuzzle("..", "??", 2, false);
     gameState.clueTable[0] = ClueList{Clue{2, 0, 0, 1, false}};
-    EXPECT_FALSE(giveHint().found);
+    EXPECT_FALSE(pressHint());
+    EXPECT_EQ(gameState.hint.message, "No hint: these clues have no answer");
     EXPECT_EQ(textOf(gameState.board, 2), "??\n");
     setPuzzle("#.", "#.", 2, false);
-    EXPECT_FALSE(giveHint().found);
+    EXPECT_FALSE(pressHint());
+    EXPECT_EQ(gameState.hint.message, "No hint: every cell is shown");
 }
 
 // The first press proposes a line and its cells without touching the board; the second sets

@@ -24,47 +24,30 @@ struct RandomCase {
     bool fromPicture;
 };
 
+// A random puzzle and, on some rounds, givens: a share of its picture's own cells, never wrong,
+// or a share of another random picture, often wrong.
 RandomCase drawCase(std::mt19937& random, int round) {
-    const std::int32_t width = uniformInt(random, 1, 5);
-    const std::int32_t height = uniformInt(random, 1, 5);
-    const bool colorMode = round % 2 == 1;
-    const std::int32_t colors = colorMode ? uniformInt(random, 1, 3) : 1;
-    const std::int32_t firstColor = colorMode ? uniformInt(random, 0, 13) : 0;
-    RandomCase drawn;
-    drawn.fromPicture = round % 5 != 0;
-    CellGrid picture;
-    if (drawn.fromPicture) {
-        const double fill = std::uniform_real_distribution<double>(0.2, 0.8)(random);
-        picture = randomPicture(random, width, height, firstColor, colors, fill);
-        drawn.clues = clueTableOfPicture(picture, width, height, colorMode);
-        drawn.puzzle = completePuzzleFromClues(drawn.clues, width, height, colorMode);
-    } else {
-        drawn.puzzle.width = width;
-        drawn.puzzle.height = height;
-        drawn.puzzle.colorMode = colorMode;
-        for (std::int32_t line = 0; line < width + height; ++line) {
-            drawn.puzzle.lines.push_back(
-                randomRuns(random, 2, line < height ? width : height, firstColor, colors));
-        }
-        drawn.clues = clueTableOfRuns(drawn.puzzle);
-    }
+    const RandomPuzzle drawn = randomPuzzle(random, round);
+    const std::int32_t width = drawn.puzzle.width;
+    const std::int32_t height = drawn.puzzle.height;
+    RandomCase c{drawn.puzzle, drawn.clues, {}, !drawn.picture.empty()};
     const int givensKind = uniformInt(random, 0, 3);
-    if (givensKind == 1 && drawn.fromPicture) {
-        drawn.givens = picture;  // a share of the picture's own cells: never wrong
-        for (Cell& cell : drawn.givens) {
+    if (givensKind == 1 && c.fromPicture) {
+        c.givens = drawn.picture;
+        for (Cell& cell : c.givens) {
             if (uniformInt(random, 0, 2) != 0) {
                 cell.state = CellState::Unknown;
             }
         }
     } else if (givensKind == 2) {
-        drawn.givens = randomPicture(random, width, height, firstColor, colors, 0.5);
-        for (Cell& cell : drawn.givens) {
+        c.givens = randomPicture(random, width, height, drawn.firstColor, drawn.colors, 0.5);
+        for (Cell& cell : c.givens) {
             if (uniformInt(random, 0, 4) != 0) {
                 cell.state = CellState::Unknown;
             }
         }
     }
-    return drawn;
+    return c;
 }
 
 // A random square picture at 50 % of `fromSide` to `toSide` cells a side, in two colours every
@@ -323,26 +306,6 @@ TEST(CompleteSolver, EveryVariantGivesVariantZerosVerdict) {
         }
     }
     EXPECT_GT(differentSearches, 0);
-}
-
-TEST(CompleteSolver, AgreedCellsAreTheOnesEveryAnswerShares) {
-    std::mt19937 random(99);
-    for (int round = 0; round < 60 * caseScale; ++round) {
-        const RandomCase drawn = drawCase(random, round);
-        const std::vector<CellGrid> expected =
-            bruteForceAnswers(drawn.puzzle, drawn.givens, answerLimit);
-        if (expected.empty() || expected.size() >= answerLimit) {
-            continue;
-        }
-        const std::int32_t cell =
-            uniformInt(random, 0, drawn.puzzle.width * drawn.puzzle.height - 1);
-        const Cell value = expected[0][static_cast<std::size_t>(cell)];
-        const bool shared = std::all_of(expected.begin(), expected.end(), [&](const CellGrid& a) {
-            return sameCell(a[static_cast<std::size_t>(cell)], value);
-        });
-        EXPECT_EQ(answersAgreeOn(drawn.puzzle, drawn.givens, cell, value), shared)
-            << "round " << round;
-    }
 }
 
 TEST(CompleteSolver, CluesNoBoardCanHoldHaveNoAnswer) {

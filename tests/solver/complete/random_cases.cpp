@@ -1,6 +1,9 @@
 // Drawing random pictures and runs for the brute-force comparisons.
 #include "random_cases.h"
 
+#include "brute_force.h"
+#include "puzzle/picture_clues.h"
+
 std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(random);
 }
@@ -24,6 +27,31 @@ RunLine randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLeng
         run = {uniformInt(random, 1, maxLength), firstColor + uniformInt(random, 0, colors - 1)};
     }
     return runs;
+}
+
+RandomPuzzle randomPuzzle(std::mt19937& random, int round) {
+    const std::int32_t width = uniformInt(random, 1, 5);
+    const std::int32_t height = uniformInt(random, 1, 5);
+    const bool colorMode = round % 2 == 1;
+    RandomPuzzle drawn;
+    drawn.colors = colorMode ? uniformInt(random, 1, 3) : 1;
+    drawn.firstColor = colorMode ? uniformInt(random, 0, 13) : 0;
+    if (round % 5 != 0) {
+        const double fill = std::uniform_real_distribution<double>(0.2, 0.8)(random);
+        drawn.picture = randomPicture(random, width, height, drawn.firstColor, drawn.colors, fill);
+        drawn.clues = clueTableOfPicture(drawn.picture, width, height, colorMode);
+        drawn.puzzle = completePuzzleFromClues(drawn.clues, width, height, colorMode);
+    } else {
+        drawn.puzzle.width = width;
+        drawn.puzzle.height = height;
+        drawn.puzzle.colorMode = colorMode;
+        for (std::int32_t line = 0; line < width + height; ++line) {
+            drawn.puzzle.lines.push_back(randomRuns(random, 2, line < height ? width : height,
+                                                    drawn.firstColor, drawn.colors));
+        }
+        drawn.clues = clueTableOfRuns(drawn.puzzle);
+    }
+    return drawn;
 }
 
 bool sameCell(const Cell& a, const Cell& b) {

@@ -26,6 +26,19 @@ RunLine randomRuns(std::mt19937& random, std::int32_t most, std::int32_t maxLeng
 
 std::int32_t uniformInt(std::mt19937& random, std::int32_t low, std::int32_t high);
 
+// A tiny puzzle of 1 to 5 cells a side, in colour on odd rounds (one to three colours from
+// anywhere in the palette): every fifth round a clue table drawn at random, often without an
+// answer, else the clues of a random picture.
+struct RandomPuzzle {
+    CompletePuzzle puzzle;
+    ClueTable clues;
+    CellGrid picture;  // the picture drawn; empty for a random clue table
+    std::int32_t firstColor;
+    std::int32_t colors;
+};
+
+RandomPuzzle randomPuzzle(std::mt19937& random, int round);
+
 // The same answer cell: the same state, and when Filled the same colour.
 bool sameCell(const Cell& a, const Cell& b);
 

@@ -31,7 +31,7 @@ Hint giveHint();
 
 // The hint key. While a hint is worked out: nothing. While a proposed step shows and the board
 // is as it was: sets its cells as one undoable step and outlines them. Otherwise starts working
-// out a hint on the worker thread (a correction is set as soon as it arrives, as before).
+// out a hint on the worker thread (a correction is set as soon as it arrives).
 void hintKey();
 
 // True while a hint is worked out.

@@ -112,13 +112,10 @@ class BoardDraw : public BoardRenderTest {
                        double bottom, double z = boardDepth) {
         const PixelPosition from = pixelOf(left, top, z);
         const PixelPosition to = pixelOf(right, bottom, z);
-        int count = 0;
-        for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
-                count += near(frame.at(x, y), color) ? 1 : 0;
-            }
-        }
-        return count;
+        return ::countIn(frame,
+                         PixelRect{static_cast<int>(from.x), static_cast<int>(from.y),
+                                   static_cast<int>(to.x), static_cast<int>(to.y)},
+                         color);
     }
 
     // A one-pixel line crossing the world point: its pixel lies within one of the point's.

@@ -8,10 +8,11 @@
 // renderer); GRILO_BENCH_LAUNCH_NS, the launch time in CLOCK_REALTIME nanoseconds, makes the
 // first-frame figure count from the process launch instead of from this benchmark's start.
 //
-// Measured on a shared 15-core machine, before and after drawing the cells, the grid lines and
-// the clue slots in batches and keeping the clue picture band by band, the two builds run by
-// turns; the same build differs by up to two times from run to run, so these are ranges over two
-// to eight runs each under a load of 4 to 8. Frames a second, before -> after:
+// Measured on a shared 15-core machine, drawing the cells, the grid lines and the clue slots one
+// by one against drawing them in batches and keeping the clue picture band by band, as the game
+// does, the two builds run by turns; the same build differs by up to two times from run to run,
+// so these are ranges over two to eight runs each under a load of 4 to 8. Frames a second, one by
+// one -> batched:
 //   drag, fitted   10 x 10: 201-496 -> 184-404    zoomed 10 x 10: 221-427 -> 213-347
 //                  50 x 50: 131-132 -> 167-187           50 x 50: 349-378 -> 160-226
 //                  80 x 80:  70-71  -> 131-163           80 x 80: 156-276 -> 143-368
@@ -19,7 +20,7 @@
 //                  80 x 80:  34-43  ->  69-74
 // Under a load of 20 the fitted drags went from 94, 38 and 33 to 208, 122 and 98, the pans from
 // 25, 18 and 15 to 141, 111 and 64. A click, in ms from the release's handling to its frame
-// shown, the mean (and the longest), before -> after: fitted 80 x 80 12.6-13.8 (19.6) ->
+// shown, the mean (and the longest), one by one -> batched: fitted 80 x 80 12.6-13.8 (19.6) ->
 // 6.1-9.1 (18.0), 50 x 50 7.0-9.5 (20.1) -> 5.4-6.3 (14.4); every other board within 9 ms on the
 // mean.
 #include <benchmark/benchmark.h>

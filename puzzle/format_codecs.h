@@ -19,7 +19,7 @@ std::string writeCpzlPuzzle(const PuzzleClues& clues);
 // colour its colour and a space; a line without runs is "0 " ("0 15" in colour). Lines end in
 // the system's puzzleLineEnd. With no rows the separator follows the sizes only when
 // separatorWithoutRows: the game's reader then takes it for a first column, so the table's
-// writer leaves it out, while the board's writer has always written it.
+// writer leaves it out; the board's writer (writePuzzleFile) writes it.
 std::string pzlFileText(const PuzzleClues& clues, bool colorMode, bool separatorWithoutRows);
 
 // The plain-text .non format, black-and-white; errors name the line.

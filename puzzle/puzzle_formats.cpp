@@ -10,7 +10,7 @@
 
 namespace {
 
-// Our own format has always named two causes in one text for a file it cannot open.
+// Our own format names both of its causes in one text for a file it cannot open.
 const char* const oursUnopened = "it cannot be opened, or its sizes are out of range";
 const char* const unopened = "it cannot be opened or read";
 const auto anyMaxBytes = static_cast<std::int64_t>(maxPuzzleFileBytes);
@@ -56,7 +56,7 @@ const PuzzleFormat& puzzleFormatOf(const std::string& name) {
     if (const PuzzleFormat* format = findPuzzleFormat(name)) {
         return *format;
     }
-    // Any other name is ours, as it always was: colour by the name rule, else black-and-white.
+    // Any other name is ours: colour by the name rule, else black-and-white.
     return formats[isColorPuzzleName(name) ? 1 : 0];
 }
 

@@ -138,7 +138,7 @@ bool readPuzzleFile(const std::string& name, std::string& problem) {
     g.colorMode = isColorPuzzleName(name);
     PzlTable read;
     CellGrid board;
-    // One text for the two causes it has always named.
+    // One text for both causes: a file that cannot be opened, and sizes out of range.
     const char* const unopenedOrOutOfRange = "it cannot be opened, or its sizes are out of range";
     problem.clear();
     try {

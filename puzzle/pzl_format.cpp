@@ -26,7 +26,8 @@ void writeLine(std::ostringstream& out, const RunLine& line, bool colorMode) {
 
 // The clues of the file's lines: the placeholder's length 0 is no run, and black-and-white runs
 // have colour 0. A file whose sizes cannot both be read gives no lines, which the clues' check
-// refuses as it refuses a file cut short; sizes out of range are refused as they always were.
+// refuses as it refuses a file cut short; sizes out of range get the text of a file that cannot
+// be opened.
 PuzzleClues cluesOfFile(const std::string& bytes, bool colorMode) {
     const char* const unopenedOrOutOfRange = "it cannot be opened, or its sizes are out of range";
     try {

@@ -120,7 +120,7 @@ void buildMenu() {
         {"Helpers", MenuItemId::Helpers, 5, 6, optionsPage},
         {"One line", MenuItemId::OneLineDrag, 5, 5, optionsPage},
         {"Check", MenuItemId::Check, 5, 4, optionsPage},
-        // Below "Exit", so that the items of old keep their places.
+        // Below "Exit", at the foot of the left column.
         {"Puzzles", MenuItemId::Puzzles, -10, -1, everyPage},
     };
     gameState.menuItems.clear();

@@ -2,7 +2,7 @@
 // window, mapped to the text plane.
 #pragma once
 
-// Sets the twelve menu items in list order, replacing any there were; once at start-up.
+// Sets the thirteen menu items in list order, replacing any there were; once at start-up.
 void buildMenu();
 
 // hoverItemId becomes the id of the first item under the pixel, or NoMenuItem.

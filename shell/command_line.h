@@ -17,8 +17,8 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name (count of them, then the array): "--help" or
-// "-h", and "--version", as the first argument; any other first argument is a puzzle file, as
-// it always was (so a file dropped on the program opens). Later arguments are ignored.
+// "-h", and "--version", as the first argument; any other first argument is a puzzle file (so
+// a file dropped on the program opens). Later arguments are ignored.
 CommandLine readCommandLine(int count, const char* const* arguments);
 
 // The usage and the arguments, as `grilo --help` prints them (ending in a new line).

@@ -130,7 +130,7 @@ int checkCommand(const CliArguments& arguments) {
         }
         return checkFiles(puzzles, jobs, options);
     }
-    // One puzzle takes one search, as it always has, unless --jobs asks for more.
+    // One puzzle takes one search, unless --jobs asks for more.
     const unsigned searches = jobsGiven ? jobs : 1;
     if (trace && searches > 1) {
         throw CliError("--trace takes a single job");

@@ -1,4 +1,4 @@
-// The board's five pointer handlers and the rules they apply to the cells.
+// The board's six pointer handlers and the rules they apply to the cells.
 #include "screens/board/board_pointer.h"
 
 #include <cmath>

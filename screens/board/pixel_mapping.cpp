@@ -4,12 +4,12 @@
 namespace {
 
 // 1/720 in single precision: units per pixel at depth 1 in a window 600 pixels high. The
-// projection's 45 degrees would give 1/724.26; the game has always mapped with 1/720, and both
+// projection's 45 degrees would give 1/724.26; the game maps with 1/720, and both
 // scale with the window's height alike, so the pointer and the picture part by the same 0.6 %
 // of the distance from the middle at every size.
 constexpr float perPixelAt600 = 0.0013888889f;
 
-// At 600 pixels the factor is exactly 1, so an 800 x 600 window maps as it always did.
+// Scaled by 600 / the window's height: an 800 x 600 window maps with perPixelAt600 itself.
 float perPixel(const WindowSize& window) {
     const int height = window.height > 0 ? window.height : 1;
     return perPixelAt600 * (600.0f / static_cast<float>(height));

@@ -172,8 +172,8 @@ void beginPuzzleSession(const std::string& origin) {
     startSession(s, origin);
     PuzzleSave stored;
     if (again) {
-        // The puzzle played, installed once more, starts afresh as opening it always did; its
-        // save is to hold the fresh board, and its solves stay.
+        // The puzzle played, installed once more, starts afresh: its save is to hold the
+        // fresh board, and its solves stay.
         s.save.solved = left.solved;
         s.save.bestMilliseconds = left.bestMilliseconds;
         if (s.save.origin.empty()) {

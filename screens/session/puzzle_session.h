@@ -11,7 +11,7 @@
 // Generate, a library puzzle, an endless puzzle): saves the puzzle being left, then restores the
 // new one's saved board and time when it has a save; the undo history then starts at the
 // restored board. The puzzle being played, installed once more, starts afresh instead (with a
-// blank board and no time, as opening a file always did), keeping its solves and best time.
+// blank board and no time), keeping its solves and best time.
 // origin is the puzzle's file path (library files as "puzzles/COLLECTION/NAME.txt"), or "" for
 // a generated puzzle.
 void beginPuzzleSession(const std::string& origin);

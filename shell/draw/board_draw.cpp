@@ -146,8 +146,8 @@ const ClueList* cluesOf(int line) {
                                                          : nullptr;
 }
 
-// The clue's number, drawn to the slot's size: a single digit on a full-size board as it always
-// was; any other clear of its neighbours, and none where it could not be read.
+// The clue's number, drawn to the slot's size: a single digit on a full-size board as "%2d"
+// prints it; any other clear of its neighbours, and none where it could not be read.
 void slotNumber(const Clue& clue) {
     const float s = shownLayout().cellSize;
     if (s == fullCellSize && clue.length < 10) {

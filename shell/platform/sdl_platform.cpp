@@ -213,7 +213,7 @@ bool SdlPlatform::makeCurrent(DeviceContext deviceContext, RenderingContext cont
     }
     if (context != nullptr) {
         // Swaps wait for the display's refresh where the driver offers it, so an idle board
-        // does not keep a core busy; where it does not, frames run free as before.
+        // does not keep a core busy; where it does not, frames run free.
         SDL_GL_SetSwapInterval(1);
     }
     return true;

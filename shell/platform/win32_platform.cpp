@@ -85,8 +85,8 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             packWords(static_cast<std::uint32_t>(point.x), static_cast<std::uint32_t>(point.y)));
     }
     // Alt with Return comes as a system key, which the system handles; only this one goes to
-    // the game (it switches the fullscreen), so Alt+F4 and the rest work as before. Its character
-    // (a carriage return, the key's own code) is dropped, or the system would beep at it.
+    // the game (it switches the fullscreen), so Alt+F4 and the rest stay the system's. Its
+    // character (a carriage return, the key's own code) is dropped, or the system would beep at it.
     if (window == gameWindow && (message == WM_SYSKEYDOWN || message == WM_SYSCHAR) &&
         wParam == VK_RETURN && (lParam & KeyAltBit) != 0) {
         return message == WM_SYSKEYDOWN ? gameProcedure(Message::KeyDown, wParam, lParam) : 0;
@@ -131,7 +131,7 @@ PIXELFORMATDESCRIPTOR pixelFormatDescriptor(const PixelFormat& request) {
 }
 
 // Swaps wait for the display's refresh when the driver has the swap-interval extension, so
-// an idle board does not keep a core busy; without it frames run free as before.
+// an idle board does not keep a core busy; without it frames run free.
 void waitForRefreshOnSwap() {
     using SwapInterval = BOOL(WINAPI*)(int);
     const PROC procedure = wglGetProcAddress("wglSwapIntervalEXT");

@@ -49,9 +49,9 @@
 // before stopped instead of proving its refutations again; refuted first guesses hold from
 // each restart on. The 20 x 20 diagonal band of the hard families took 55,671 nodes (4.4 s)
 // without, 68 (10 ms) with; the 30 x 30 set 1,006 nodes without, 950 with, in the same time.
-// The first run's budget measured again with them, as nodes of the 30 x 30 set and of the
+// The first run's budget measured with them, as nodes of the 30 x 30 set and of the
 // diagonal band family: 16: 1,012 and 51; 32: 982 and 67; 64: 950 and 99; 128: 943 and 163;
-// no restart: 943 and 22,989. 64 stays: the smaller budgets cost the 30 x 30 set and the
+// no restart: 943 and 22,989. The budget is 64: the smaller ones cost the 30 x 30 set and the
 // sparse family more line solves than they save on the band.
 #include "solver/complete/depth_search.h"
 

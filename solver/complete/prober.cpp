@@ -100,8 +100,9 @@ Prober::Candidate Prober::bestCandidate(bool ledByRefutations) const {
 //   0.99     0.1            0.3 %             1           0           283 s
 //   0.95     0.05           0.3 %             5           2           368 s
 //   0.95     0.2            0.3 %             5           2           373 s
-// Trials 1 against guesses 0.1 left 3 over 10 s, trials alone 7. With either share the work
-// on the 30 x 30 boards and the hard families is as before, as there a guess settles more.
+// Trials 1 against guesses 0.1 left 3 over 10 s, trials alone 7. With either share the 30 x 30
+// boards and the hard families take the same work as without the lead, as there a guess
+// settles more.
 // Led by the refutations on every board, the hundred 30 x 30s at 50 % took 1,237 nodes
 // instead of 950; taking the scores only among the guesses within 0.8 or 0.5 of the best
 // left 6 of the 13 slowest 300 x 300s unsettled.

@@ -30,8 +30,8 @@ enum class ProbeOutcome { Stable, Contradiction, TimedOut };
 //   1               15.6 M        0.60 s against 0.62 s, and two boards a second slower
 constexpr std::int64_t trialSolvesPerLine = 2;
 // Cut at 4 a line, the diagonal band family (10 x 10 to 25 x 25) took 102 nodes instead of 99,
-// and at 2 a line 5,455; from 1,000 solves on, no trial of the sets up to 30 x 30 is cut, and
-// their work is as before.
+// and at 2 a line 5,455; from 1,000 solves on, no trial of the sets up to 30 x 30 is cut, so
+// they take the same work as with no cut.
 constexpr std::int64_t fewestTrialSolves = 1000;
 
 // The budget of line solves of one trial on a board of this size.

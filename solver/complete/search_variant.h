@@ -1,6 +1,6 @@
 // What sets one search apart from another that solves the same puzzle: the order it tries a
 // guessed cell's values in and how it weighs the cells it may guess. Every variant is a
-// complete search; variant 0 is the search as it was before there were variants.
+// complete search; variant 0, the plain search, is what a single search runs.
 #pragma once
 
 #include <cstdint>

@@ -61,6 +61,12 @@ bool showsNoHighlight(const Screenshot& shot, const PuzzleOnScreen& puzzle) {
     return true;
 }
 
+bool showsSolved(const Screenshot& shot) {
+    return countPixels(shot, 560, 5, 790, 50, [](Rgb8 c) {
+               return near(c, Rgb8{255, 0, 0}, 40);
+           }) > 50;
+}
+
 PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color) {
     std::ifstream file(path);
     PuzzleOnScreen puzzle;

@@ -34,6 +34,10 @@ struct PuzzleOnScreen {
 // black-and-white puzzle shows its plain light grey at its corner.
 bool showsNoHighlight(const Screenshot& shot, const PuzzleOnScreen& puzzle);
 
+// "Solved!" shows: its red letters at the top right of the text plane, pixels x 560-790,
+// y 5-50.
+bool showsSolved(const Screenshot& shot);
+
 // Reads "generated.pzl" (pairs of numbers per clue when `color`); rows 0 when unreadable.
 PuzzleOnScreen readPuzzleOnScreen(const std::string& path, bool color);
 

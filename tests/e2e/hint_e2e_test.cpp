@@ -46,18 +46,6 @@ void writePuzzle(const std::string& path, int width, int height,
     }
 }
 
-// Pixels of the rectangle [left, right) x [top, bottom) that pass `is`.
-int countPixels(const Screenshot& shot, int left, int top, int right, int bottom,
-                const std::function<bool(Rgb8)>& is) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            count += is(shot.at(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // The "Menu" label in its hover grey.
 bool menuHovered(const Screenshot& shot) {
     return countPixels(shot, 0, 0, 84, 40, [](Rgb8 c) {

@@ -37,17 +37,6 @@ PuzzleOnScreen plusOnScreen() {
     return board;
 }
 
-// "Solved!" is red letters at the top right of the text plane: pixels x 560-790, y 5-50.
-bool showsSolved(const Screenshot& shot) {
-    int count = 0;
-    for (int y = 5; y < 50; ++y) {
-        for (int x = 560; x < 790; ++x) {
-            count += near(shot.at(x, y), Rgb8{255, 0, 0}, 40) ? 1 : 0;
-        }
-    }
-    return count > 50;
-}
-
 class LibraryGame : public ::testing::Test {
   protected:
     // The game's working directory (where the session keeps its saves and settings too) gets a

@@ -34,24 +34,24 @@ bool near(Rgb8 actual, Rgb8 expected, int tolerance) {
            std::abs(actual.blue - expected.blue) <= tolerance;
 }
 
-int darkPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
+int countPixels(const Screenshot& shot, int left, int top, int right, int bottom,
+                const std::function<bool(Rgb8)>& is) {
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const Rgb8 pixel = shot.at(x, y);
-            count += pixel.red < 80 && pixel.green < 80 && pixel.blue < 80 ? 1 : 0;
+            count += is(shot.at(x, y)) ? 1 : 0;
         }
     }
     return count;
 }
 
+int darkPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
+    return countPixels(shot, left, top, right, bottom, [](Rgb8 pixel) {
+        return pixel.red < 80 && pixel.green < 80 && pixel.blue < 80;
+    });
+}
+
 int tintedPixels(const Screenshot& shot, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Rgb8 pixel = shot.at(x, y);
-            count += pixel.blue > pixel.red + 6 ? 1 : 0;
-        }
-    }
-    return count;
+    return countPixels(shot, left, top, right, bottom,
+                       [](Rgb8 pixel) { return pixel.blue > pixel.red + 6; });
 }

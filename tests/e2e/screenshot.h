@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ Screenshot readPpm(const std::string& path);
 
 // Every channel within `tolerance` of the expected colour.
 bool near(Rgb8 actual, Rgb8 expected, int tolerance = 3);
+
+// Pixels of the rectangle [left, right) x [top, bottom) that pass `is`.
+int countPixels(const Screenshot& shot, int left, int top, int right, int bottom,
+                const std::function<bool(Rgb8)>& is);
 
 // Pixels of the rectangle [left, right) x [top, bottom) whose channels are all below 80.
 int darkPixels(const Screenshot& shot, int left, int top, int right, int bottom);

@@ -9,21 +9,6 @@
 
 namespace {
 
-// "Solved!" is red letters at the top right of the text plane: pixels x 560-790, y 5-50.
-int solvedLabelPixels(const Screenshot& shot) {
-    int count = 0;
-    for (int y = 5; y < 50; ++y) {
-        for (int x = 560; x < 790; ++x) {
-            count += near(shot.at(x, y), Rgb8{255, 0, 0}, 40) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-bool showsSolved(const Screenshot& shot) {
-    return solvedLabelPixels(shot) > 50;
-}
-
 class Solved : public GameTest {
   protected:
     // The picture of the game's puzzle: its file read and solved here by the game's own

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(isAcceptedPuzzleSize(clues.height, clues.width), "an accepted size was read");
     // Without rows or columns our own format's separator line stands where a clue line is
-    // read, as the game's writer and reader have always had it: such puzzles are only read.
+    // read, as the game's writer and reader have it: such puzzles are only read.
     if (clues.height == 0 || clues.width == 0) {
         return 0;
     }

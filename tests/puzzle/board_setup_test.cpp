@@ -4,6 +4,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
+#include "tests/ten_by_ten_board.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ TEST_F(BoardSetup, DefaultBoardIs26By10BlankWithItsLayout) {
 
 TEST_F(BoardSetup, LayoutOfA10By10PuzzleWithFourRowAndFiveColumnSlots) {
     setupDefaultBoard();
-    gameState.width = 10;
-    gameState.height = 10;
-    gameState.layout.rowClueSlots = 4;
-    gameState.layout.columnClueSlots = 5;
-    computeLayout();
+    setUpTenByTenBoard(4, 5);
     EXPECT_FLOAT_EQ(gameState.layout.boardTop, 7.575f);
     EXPECT_FLOAT_EQ(gameState.layout.gridTop, 2.425f);
     EXPECT_FLOAT_EQ(gameState.layout.boardLeft, -7.075f);

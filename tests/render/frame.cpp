@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matches) {
+PixelBox findPixels(const Frame& frame, PixelRect rect, const std::function<bool(Color)>& matches) {
     PixelBox box;
-    box.left = frame.width;
-    box.top = frame.height;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
+    box.left = rect.right + 1;
+    box.top = rect.bottom + 1;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        for (int x = rect.left; x <= rect.right; ++x) {
             if (!matches(frame.at(x, y))) {
                 continue;
             }
@@ -23,6 +23,14 @@ PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matche
         box = PixelBox{};
     }
     return box;
+}
+
+PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matches) {
+    return findPixels(frame, PixelRect{0, 0, frame.width - 1, frame.height - 1}, matches);
+}
+
+int countIn(const Frame& frame, PixelRect rect, Color color) {
+    return findPixels(frame, rect, [color](Color c) { return near(c, color); }).count;
 }
 
 PixelBox findLitPixels(const Frame& frame) {

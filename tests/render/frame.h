@@ -46,8 +46,23 @@ struct PixelBox {
     double centerX() const { return (left + right + 1) / 2.0; }
 };
 
-// Where the pixels that satisfy the test lie.
+// A rectangle of window pixels, its bounds included.
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+};
+
+// Where the pixels of the rectangle that satisfy the test lie.
+PixelBox findPixels(const Frame& frame, PixelRect rect, const std::function<bool(Color)>& matches);
+
+// Where the pixels of the whole frame that satisfy the test lie.
 PixelBox findPixels(const Frame& frame, const std::function<bool(Color)>& matches);
+
+// How many pixels of the rectangle are near() the colour.
+int countIn(const Frame& frame, PixelRect rect, Color color);
 
 // Pixels that are not the clear colour, black.
 PixelBox findLitPixels(const Frame& frame);

@@ -54,8 +54,9 @@ class Menu : public ::testing::Test {
     std::vector<std::string> openedUrls;
 };
 
-// The nine items of old where they always were, then the helpers on the Options page, in a
-// column right of the modes' (x 5 to 9 is pixels 580 to 724), then "Puzzles" below "Exit".
+// The seven items of every page down the left, the two modes on the Options page, then the
+// helpers there in a column right of the modes' (x 5 to 9 is pixels 580 to 724), then "Puzzles"
+// below "Exit".
 TEST_F(Menu, BuildsTheItemsInListOrder) {
     struct Expected {
         const char* text;

@@ -321,8 +321,7 @@ TEST_F(CheckBatch, OnePuzzleWithJobsGivesOneSearchsVerdict) {
     EXPECT_EQ(run("check l.pzl --jobs 1 --trace").status, 0);
 }
 
-// One puzzle is checked as it always was, --jobs or not; options of a single check are refused
-// with many.
+// One puzzle is one check, --jobs or not; options of a single check are refused with many.
 TEST_F(CheckBatch, OnePuzzleIsASingleCheckAndItsOptionsTakeNoOther) {
     const CliRun one = run("check l.pzl --jobs 4");
     EXPECT_EQ(one.status, 0);

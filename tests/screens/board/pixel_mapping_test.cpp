@@ -19,7 +19,7 @@ struct MappingCase {
 };
 
 const std::vector<MappingCase> mappingCases = {
-    // 800 x 600: 24 pixels a unit at depth -30, 36 at -20, as the game has always mapped.
+    // 800 x 600: 24 pixels a unit at depth -30, 36 at -20, the size the scene is placed for.
     {{800, 600}, -30.0f, 400, 300, 0.0f, 0.0f},
     {{800, 600}, -30.0f, 0, 0, -16.6667f, 12.5f},
     {{800, 600}, -30.0f, 799, 599, 16.625f, -12.4583f},

@@ -5,6 +5,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "tests/ten_by_ten_board.h"
 
 // A 10 x 10 board with three row-clue slots and two column-clue slots, every line's clue a blank
 // 0. By hand: boardLeft -6.575, gridLeft -3.425, boardTop 6.075, gridTop 3.925, so the grid spans
@@ -15,12 +16,7 @@ class PointerBoardTest : public ::testing::Test {
     void SetUp() override {
         gameState = GameState{};
         setupDefaultBoard();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 3;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
+        setUpTenByTenBoard(3, 2);
         gameState.clueTable.assign(20, ClueList{Clue{0, 0, 0, 9, false}});
     }
 

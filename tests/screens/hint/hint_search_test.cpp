@@ -7,21 +7,12 @@
 #include <atomic>
 #include <string>
 
-#include "puzzle/grid_text.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint/hint_lines.h"
 #include "solver/complete/deadline.h"
+#include "tests/grid_text_cells.h"
 
 namespace {
-
-// Rows of grid text, all of one length, written one after the other.
-CellGrid cellsOf(const std::string& rows) {
-    CellGrid cells(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cellOfGridCharacter(rows[i], cells[i]);
-    }
-    return cells;
-}
 
 // The black-and-white picture's clues, the board showing `board`, the last edit at `near`.
 HintQuestion questionOf(const std::string& picture, const std::string& board, std::int32_t width,

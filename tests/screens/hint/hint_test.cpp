@@ -12,17 +12,9 @@
 #include "puzzle/held_cells.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint/hint.h"
+#include "tests/grid_text_cells.h"
 
 namespace {
-
-// Rows of grid text, all of one length, written one after the other.
-CellGrid cellsOf(const std::string& rows) {
-    CellGrid cells(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        cellOfGridCharacter(rows[i], cells[i]);
-    }
-    return cells;
-}
 
 // The cells as grid text, a line per row.
 std::string textOf(const CellGrid& cells, std::int32_t width) {

@@ -166,7 +166,7 @@ TEST_F(PuzzleSession, ASolveKeepsItsTimeAsTheBest) {
     EXPECT_DOUBLE_EQ(summary.doneFraction, 0.5);
 }
 
-// The puzzle played, opened once more, starts afresh as opening it always did, keeping its best.
+// The puzzle played, opened once more, starts afresh, keeping its best.
 TEST_F(PuzzleSession, ThePuzzlePlayedOpenedAgainStartsAfresh) {
     open(stepPuzzle(), "");
     gameState.timer.milliseconds = 65000;

@@ -56,7 +56,7 @@ TEST_F(AboutDraw, TheAboutWordsStandClearOfTheItems) {
 }
 
 // Every line of the About page ends above the credit line, with a row of light pixels between
-// them: twelve lines at the old spacing ran into it.
+// them: the twelve lines' spacing is what keeps them clear of it.
 TEST_F(AboutDraw, TheAboutLinesEndAboveTheCreditLine) {
     const Frame items = drawnPage(static_cast<int>(MenuItemId::Back), "about_items_and_credit");
     const Frame about = drawnPage(static_cast<int>(MenuItemId::About), "about_page_alone");

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
 #include "screens/board/board_pointer.h"
 #include "shell/render/background.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
+#include "tests/ten_by_ten_board.h"
 
 namespace {
 
@@ -74,12 +74,7 @@ class BoardDraw : public BoardRenderTest {
 
     void SetUp() override {
         BoardRenderTest::SetUp();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 2;
-        gameState.layout.columnClueSlots = 3;
-        resetBoardCells();
-        computeLayout();
+        setUpTenByTenBoard(2, 3);
         auto b = [](int length) { return std::pair<int, int>{length, 0}; };
         gameState.clueTable = {clues({b(6)}),
                                clues({b(1), b(1)}),
@@ -117,13 +112,10 @@ class BoardDraw : public BoardRenderTest {
                        double bottom, double z = boardDepth) {
         const PixelPosition from = pixelOf(left, top, z);
         const PixelPosition to = pixelOf(right, bottom, z);
-        int count = 0;
-        for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
-                count += near(frame.at(x, y), color) ? 1 : 0;
-            }
-        }
-        return count;
+        return ::countIn(frame,
+                         PixelRect{static_cast<int>(from.x), static_cast<int>(from.y),
+                                   static_cast<int>(to.x), static_cast<int>(to.y)},
+                         color);
     }
 
     // A one-pixel line crossing the world point: its pixel lies within one of the point's.

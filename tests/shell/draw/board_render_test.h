@@ -16,7 +16,7 @@ class BoardRenderTest : public RenderTest {
     explicit BoardRenderTest(int depthBits = windowPixelFormat.depthBits) : RenderTest(depthBits) {}
 
     // The game's default board and palette, as at start-up, with the helpers off: the tests of
-    // the board as it always looked pin its pixels; the helpers' own tests switch them on.
+    // the plain board pin its pixels; the helpers' own tests switch them on.
     void SetUp() override {
         RenderTest::SetUp();
         gameState = GameState{};

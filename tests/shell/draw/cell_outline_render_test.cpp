@@ -1,10 +1,10 @@
 // Filled cells in colours the board's greys and blue would hide get a thin dark outline.
 #include <gtest/gtest.h>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
+#include "tests/ten_by_ten_board.h"
 
 namespace {
 
@@ -14,13 +14,8 @@ class CellOutlineDraw : public BoardRenderTest {
   protected:
     void SetUp() override {
         BoardRenderTest::SetUp();
-        gameState.width = 10;
-        gameState.height = 10;
         gameState.colorMode = true;
-        gameState.layout.rowClueSlots = 1;
-        gameState.layout.columnClueSlots = 1;
-        resetBoardCells();
-        computeLayout();
+        setUpTenByTenBoard(1, 1);
         gameState.clueTable.assign(20, ClueList{Clue{0, 15, 0, 9, false}});
     }
 

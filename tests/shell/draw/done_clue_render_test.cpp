@@ -44,17 +44,17 @@ class DoneClueDraw : public BoardRenderTest {
     }
 
     // The window pixels of row r's clue slot, less a pixel at each edge.
-    static PixelBox rowSlot(int row) {
+    static PixelRect rowSlot(int row) {
         const BoardLayout& l = gameState.layout;
         const PixelPosition a = pixelOf(l.boardLeft, l.gridTop - row * l.cellSize, boardDepth);
         const PixelPosition b =
             pixelOf(l.boardLeft + l.cellSize, l.gridTop - (row + 1) * l.cellSize, boardDepth);
-        return PixelBox{static_cast<int>(a.x) + 2, static_cast<int>(a.y) + 2,
-                        static_cast<int>(b.x) - 2, static_cast<int>(b.y) - 2, 0};
+        return PixelRect{static_cast<int>(a.x) + 2, static_cast<int>(a.y) + 2,
+                         static_cast<int>(b.x) - 2, static_cast<int>(b.y) - 2};
     }
 
     // The slot's own colour, at its top-left corner, clear of the number.
-    static Color slotColour(const Frame& frame, const PixelBox& box) {
+    static Color slotColour(const Frame& frame, const PixelRect& box) {
         return frame.at(box.left, box.top);
     }
 };
@@ -89,32 +89,23 @@ TEST_F(DoneClueDraw, ANumberTurnsGreyWhenItsLineIsSettled) {
     const Frame frame = drawnBoard("done_clues_black_white");
     const Color black{0, 0, 0};
     const Color doneGrey{140, 140, 140};  // 0.55
-    const auto count = [&](const Frame& f, const PixelBox& box, Color c) {
-        int n = 0;
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                n += near(f.at(x, y), c) ? 1 : 0;
-            }
-        }
-        return n;
-    };
-    EXPECT_GT(count(frame, rowSlot(2), doneGrey), 20);
-    EXPECT_EQ(count(frame, rowSlot(2), black), 0);
-    EXPECT_GT(count(frame, rowSlot(1), black), 20);
-    EXPECT_EQ(count(frame, rowSlot(1), doneGrey), 0);
+    EXPECT_GT(countIn(frame, rowSlot(2), doneGrey), 20);
+    EXPECT_EQ(countIn(frame, rowSlot(2), black), 0);
+    EXPECT_GT(countIn(frame, rowSlot(1), black), 20);
+    EXPECT_EQ(countIn(frame, rowSlot(1), doneGrey), 0);
 
     // Another filled cell in row 2 undoes it; the picture of the clues is made again.
     fill(5, 2, 0);
     const Frame twice = drawnBoard("done_clues_black_white_undone");
-    EXPECT_EQ(count(twice, rowSlot(2), doneGrey), 0);
-    EXPECT_GT(count(twice, rowSlot(2), black), 20);
+    EXPECT_EQ(countIn(twice, rowSlot(2), doneGrey), 0);
+    EXPECT_GT(countIn(twice, rowSlot(2), black), 20);
 
     // With the helpers off, nothing is grey.
     gameState.helpers.aids = false;
     fill(5, 1, 0);
     const Frame off = drawnBoard("done_clues_off");
-    EXPECT_EQ(count(off, rowSlot(1), doneGrey), 0);
-    EXPECT_GT(count(off, rowSlot(1), black), 20);
+    EXPECT_EQ(countIn(off, rowSlot(1), doneGrey), 0);
+    EXPECT_GT(countIn(off, rowSlot(1), black), 20);
 }
 
 // Colour: on each of the 16 slot colours a number not done reads, at least 4.5 : 1 against its
@@ -125,29 +116,15 @@ TEST_F(DoneClueDraw, OpenNumbersReadOnEverySlotColour) {
     gameState.helpers.aids = true;
     const Frame open = drawnBoard("open_clues_colour");
     for (int row = 0; row < 16; ++row) {
-        const PixelBox box = rowSlot(row);
+        const PixelRect box = rowSlot(row);
         const Color slot = slotColour(open, box);
-        int readable = 0;
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                readable += contrast(open.at(x, y), slot) >= 4.5 ? 1 : 0;
-            }
-        }
+        const int readable =
+            findPixels(open, box, [&](Color c) { return contrast(c, slot) >= 4.5; }).count;
         EXPECT_GT(readable, 10) << "row " << row << " on slot " << int(slot.red) << ","
                                 << int(slot.green) << "," << int(slot.blue);
     }
     constexpr int yellow = 6;  // 0x00FFFF, red in the lowest byte
-    const auto has = [&](int row, Color c) {
-        const PixelBox box = rowSlot(row);
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                if (near(open.at(x, y), c)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
+    const auto has = [&](int row, Color c) { return countIn(open, rowSlot(row), c) > 0; };
     EXPECT_TRUE(has(PaletteIndex::Blue, Color{230, 230, 230}));
     EXPECT_TRUE(has(yellow, Color{0, 0, 0}));
 }
@@ -163,7 +140,7 @@ TEST_F(DoneClueDraw, DoneNumbersReadOnEverySlotColour) {
     }
     const Frame done = drawnBoard("done_clues_colour_done");
     for (int row = 0; row < 16; ++row) {
-        const PixelBox box = rowSlot(row);
+        const PixelRect box = rowSlot(row);
         const Color slot = slotColour(open, box);
         int digitPixels = 0;
         for (int y = box.top; y <= box.bottom; ++y) {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board/board_pointer.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
+#include "tests/ten_by_ten_board.h"
 
 namespace {
 
@@ -19,12 +19,7 @@ class DragCounterDraw : public BoardRenderTest {
   protected:
     void SetUp() override {
         BoardRenderTest::SetUp();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 2;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
+        setUpTenByTenBoard(2, 2);
         gameState.clueTable.assign(20, ClueList{Clue{2, 0, 0, 9, false}});
         gameState.helpers.aids = true;
     }

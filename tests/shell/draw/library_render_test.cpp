@@ -20,9 +20,6 @@ namespace {
 // Window pixels of the 800 x 600 frame, 36 a unit on the text plane: the shelf's first row of
 // thumbnails spans y 115 to 209 (its captions 209 to 245); thumbnail i spans x 15 + 110 i to
 // 108 + 110 i.
-struct PixelRect {
-    int left, top, right, bottom;
-};
 PixelRect thumbnail(int i) {
     return {17 + 110 * i, 117, 106 + 110 * i, 207};
 }
@@ -35,25 +32,10 @@ const Color gold{242, 166, 0};       // a star of the difficulty
 const Color doneGreen{51, 153, 64};  // progress so far
 const Color orange{255, 128, 0};     // the keyboard's selection
 
-int countIn(const Frame& frame, PixelRect rect, Color color) {
-    int count = 0;
-    for (int y = rect.top; y <= rect.bottom; ++y) {
-        for (int x = rect.left; x <= rect.right; ++x) {
-            count += near(frame.at(x, y), color) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 int darkIn(const Frame& frame, PixelRect rect) {
-    int count = 0;
-    for (int y = rect.top; y <= rect.bottom; ++y) {
-        for (int x = rect.left; x <= rect.right; ++x) {
-            const Color c = frame.at(x, y);
-            count += c.red < 80 && c.green < 80 && c.blue < 80 ? 1 : 0;
-        }
-    }
-    return count;
+    return findPixels(frame, rect,
+                      [](Color c) { return c.red < 80 && c.green < 80 && c.blue < 80; })
+        .count;
 }
 
 // A 4 x 4 picture: a red ring around a blank middle.

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "tests/render/scene_projection.h"
 #include "tests/shell/draw/board_render_test.h"
+#include "tests/ten_by_ten_board.h"
 
 namespace {
 
@@ -17,12 +17,7 @@ class LineHighlightDraw : public BoardRenderTest {
     // A 10 x 10 board with two clue slots a line, each line's clue "1 1", and a few marks.
     void SetUp() override {
         BoardRenderTest::SetUp();
-        gameState.width = 10;
-        gameState.height = 10;
-        gameState.layout.rowClueSlots = 2;
-        gameState.layout.columnClueSlots = 2;
-        resetBoardCells();
-        computeLayout();
+        setUpTenByTenBoard(2, 2);
         gameState.clueTable.assign(20, ClueList{Clue{1, 0, 0, 9, false}, Clue{1, 0, 0, 9, false}});
         gameState.board[2 * 10 + 5] = Cell{CellState::Filled, 0, 0};
         gameState.board[6 * 10 + 3] = Cell{CellState::Empty, 0, 0};

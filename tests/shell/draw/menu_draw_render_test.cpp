@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "puzzle/game_state.h"
@@ -52,21 +51,10 @@ class MenuDraw : public MenuRenderTest {
     static PixelBox boxIn(const Frame& frame, Color color, Area area) {
         const PixelPosition from = pixelOf(area.left, area.top, area.depth);
         const PixelPosition to = pixelOf(area.right, area.bottom, area.depth);
-        PixelBox box;
-        box.left = viewWidth;
-        box.top = viewHeight;
-        for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
-                if (near(frame.at(x, y), color)) {
-                    box.left = std::min(box.left, x);
-                    box.right = std::max(box.right, x);
-                    box.top = std::min(box.top, y);
-                    box.bottom = std::max(box.bottom, y);
-                    ++box.count;
-                }
-            }
-        }
-        return box;
+        return findPixels(frame,
+                          PixelRect{static_cast<int>(from.x), static_cast<int>(from.y),
+                                    static_cast<int>(to.x), static_cast<int>(to.y)},
+                          [color](Color c) { return near(c, color); });
     }
 
     static int countIn(const Frame& frame, Color color, Area area) {

@@ -32,33 +32,15 @@ constexpr char squares[] =
     ".########.\n"
     "..........\n";
 
-// A pixel box of a cell, as the window shows it, `inset` pixels in from its edges.
-struct CellPixels {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    bool holds(int x, int y) const { return left <= x && x <= right && top <= y && y <= bottom; }
-};
-
-CellPixels pixelsOfCell(int column, int row, int inset) {
+// The pixels of a cell, as the window shows it, `inset` pixels in from its edges.
+PixelRect pixelsOfCell(int column, int row, int inset) {
     const BoardLayout l = shownLayout();
     const PixelPosition a =
         pixelOf(l.gridLeft + column * l.cellSize, l.gridTop - row * l.cellSize, boardDepth);
     const PixelPosition b = pixelOf(l.gridLeft + (column + 1) * l.cellSize,
                                     l.gridTop - (row + 1) * l.cellSize, boardDepth);
-    return CellPixels{static_cast<int>(a.x) + inset, static_cast<int>(a.y) + inset,
-                      static_cast<int>(b.x) - inset, static_cast<int>(b.y) - inset};
-}
-
-int countIn(const Frame& frame, Color colour, const CellPixels& box) {
-    int count = 0;
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
-            count += near(frame.at(x, y), colour) ? 1 : 0;
-        }
-    }
-    return count;
+    return PixelRect{static_cast<int>(a.x) + inset, static_cast<int>(a.y) + inset,
+                     static_cast<int>(b.x) - inset, static_cast<int>(b.y) - inset};
 }
 
 class WrongMarksDraw : public BoardRenderTest {
@@ -114,8 +96,8 @@ TEST_F(WrongMarksDraw, OnlyWrongMarksAreCrossedOut) {
     const Expected cells[] = {{0, 0, true},  {1, 1, true},  {2, 1, false},
                               {0, 1, false}, {5, 5, false}, {4, 3, false}};
     for (const Expected& e : cells) {
-        const CellPixels box = pixelsOfCell(e.column, e.row, 2);
-        const int red = countIn(on, crossRed, box);
+        const PixelRect box = pixelsOfCell(e.column, e.row, 2);
+        const int red = countIn(on, box, crossRed);
         if (e.crossed) {
             EXPECT_GT(red, 20) << e.column << ", " << e.row;
             const int middleX = (box.left + box.right) / 2;
@@ -126,8 +108,8 @@ TEST_F(WrongMarksDraw, OnlyWrongMarksAreCrossedOut) {
         }
     }
     // Everything else is as it was.
-    const CellPixels first = pixelsOfCell(0, 0, -1);
-    const CellPixels second = pixelsOfCell(1, 1, -1);
+    const PixelRect first = pixelsOfCell(0, 0, -1);
+    const PixelRect second = pixelsOfCell(1, 1, -1);
     for (int y = 0; y < on.height; ++y) {
         for (int x = 0; x < on.width; ++x) {
             if (!first.holds(x, y) && !second.holds(x, y)) {
@@ -149,10 +131,10 @@ TEST_F(WrongMarksDraw, ACrossReadsOnARedCell) {
     mark(1, 1, CellState::Filled, 2);  // right
     checkMarks();
     const Frame frame = drawnBoard("wrong_marks_red");
-    EXPECT_GT(countIn(frame, white, pixelsOfCell(2, 0, 2)), 20);
-    EXPECT_GT(countIn(frame, white, pixelsOfCell(0, 0, 2)), 20);
-    EXPECT_EQ(countIn(frame, white, pixelsOfCell(1, 1, 2)), 0);
-    EXPECT_EQ(countIn(frame, crossRed, pixelsOfCell(1, 1, 2)), 0);
+    EXPECT_GT(countIn(frame, pixelsOfCell(2, 0, 2), white), 20);
+    EXPECT_GT(countIn(frame, pixelsOfCell(0, 0, 2), white), 20);
+    EXPECT_EQ(countIn(frame, pixelsOfCell(1, 1, 2), white), 0);
+    EXPECT_EQ(countIn(frame, pixelsOfCell(1, 1, 2), crossRed), 0);
 }
 
 // The answer of the large board: filled but for single blanks on a diagonal pattern inside each
@@ -215,9 +197,9 @@ TEST_F(WrongMarksDraw, CrossesUnderTheFrozenBandsAreCutOff) {
     }
     EXPECT_EQ(covered, 0);
     // The half-covered crosses are cut, not left out; the uncovered one shows whole.
-    EXPECT_GT(countIn(frame, crossRed, pixelsOfCell(cells[0].column, cells[0].row, 2)), 5);
-    EXPECT_GT(countIn(frame, crossRed, pixelsOfCell(cells[1].column, cells[1].row, 2)), 5);
-    EXPECT_GT(countIn(frame, crossRed, pixelsOfCell(cells[2].column, cells[2].row, 2)), 20);
+    EXPECT_GT(countIn(frame, pixelsOfCell(cells[0].column, cells[0].row, 2), crossRed), 5);
+    EXPECT_GT(countIn(frame, pixelsOfCell(cells[1].column, cells[1].row, 2), crossRed), 5);
+    EXPECT_GT(countIn(frame, pixelsOfCell(cells[2].column, cells[2].row, 2), crossRed), 20);
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ void routeToBoard(Message message, std::uintptr_t wParam, int pixelX, int pixelY
 }
 
 void routePointer(Message message, std::uintptr_t wParam, std::intptr_t lParam) {
-    const int pixelX = static_cast<int>(lowWord(lParam));
-    const int pixelY = static_cast<int>(highWord(lParam));
+    const int pixelX = pointerX(lParam);
+    const int pixelY = pointerY(lParam);
     if (gameState.mode == AppMode::Menu) {
         routeToMenu(message, pixelX, pixelY);
     } else if (gameState.mode == AppMode::Playing) {

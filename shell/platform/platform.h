@@ -70,6 +70,15 @@ constexpr std::uint32_t highWord(std::intptr_t lParam) {
     return (static_cast<std::uint32_t>(lParam) >> 16) & 0xFFFFu;
 }
 
+// The pointer's pixel of a pointer message's lParam, each word signed as the system packs it: a
+// pointer held by a drag may stand left of or above the window, at negative pixels.
+constexpr std::int32_t pointerX(std::intptr_t lParam) {
+    return static_cast<std::int16_t>(lowWord(lParam));
+}
+constexpr std::int32_t pointerY(std::intptr_t lParam) {
+    return static_cast<std::int16_t>(highWord(lParam));
+}
+
 // The function that receives every message of the game's window.
 using WindowProcedure = std::int32_t (*)(Message message, std::uintptr_t wParam,
                                          std::intptr_t lParam);

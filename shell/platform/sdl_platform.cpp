@@ -80,10 +80,13 @@ std::uintptr_t virtualKey(SDL_Keycode key) {
     }
 }
 
-// A pointer position packed as lParam, kept inside the 16-bit fields.
+// A pointer position packed as lParam, each within a signed 16-bit field: a drag holds the
+// pointer (SDL captures it while a button is down), so it may lie outside the window.
 std::intptr_t pointerParam(std::int32_t x, std::int32_t y) {
-    return packWords(static_cast<std::uint32_t>(std::clamp(x, 0, 0xFFFF)),
-                     static_cast<std::uint32_t>(std::clamp(y, 0, 0xFFFF)));
+    const auto word = [](std::int32_t v) {
+        return static_cast<std::uint32_t>(static_cast<std::uint16_t>(std::clamp(v, -32768, 32767)));
+    };
+    return packWords(word(x), word(y));
 }
 
 // The game's message for a mouse button event, or false for buttons it does not use.

@@ -70,6 +70,17 @@ LRESULT CALLBACK nativeProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
         TrackMouseEvent(&track);
     }
+    // A drag keeps the pointer until its button is let go, even outside the window: a middle
+    // drag goes on panning, a left or right one on stretching its rectangle.
+    if (window == gameWindow &&
+        (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)) {
+        SetCapture(window);
+    }
+    if (window == gameWindow &&
+        (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) &&
+        (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+        ReleaseCapture();
+    }
     if (window == gameWindow && message == WM_DROPFILES) {
         dropFirstFile(reinterpret_cast<HDROP>(wParam));
         return 0;

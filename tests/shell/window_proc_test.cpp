@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "puzzle/board_setup.h"
+#include "screens/board/board_view.h"
 #include "screens/board/line_highlight.h"
 #include "screens/menu.h"
 #include "screens/pages/library_screens.h"
@@ -249,6 +250,22 @@ TEST_F(WindowProc, ThePointerFollowsTheSizeMessage) {
     EXPECT_EQ(gameState.hoverItemId, static_cast<std::int32_t>(MenuItemId::Back));
     send(pointer(Message::MouseMove, 200, 120));
     EXPECT_EQ(gameState.hoverItemId, NoMenuItem);
+}
+
+// A middle drag that leaves the window goes on panning: the system keeps the pointer for the drag
+// and gives its pixels left of and above the window as negative numbers.
+TEST_F(WindowProc, AMiddleDragPansOnOutsideTheWindow) {
+    gameState.mode = AppMode::Playing;
+    zoomAbout(BoardPoint{0.0f, 0.0f}, 3.0f);
+    send(pointer(Message::MiddleButtonDown, 30, 40));
+    send(pointer(Message::MouseMove, 10, 20));
+    const BoardView before = gameState.view;
+    send(pointer(Message::MouseMove, -38, -28));  // 48 pixels on, 2 units at 24 pixels a unit
+    EXPECT_NEAR(gameState.view.offsetX, before.offsetX - 2.0f, 1e-4);
+    EXPECT_NEAR(gameState.view.offsetY, before.offsetY + 2.0f, 1e-4);
+    send(pointer(Message::MiddleButtonUp, -38, -28));
+    send(pointer(Message::MouseMove, -100, -100));
+    EXPECT_NEAR(gameState.view.offsetX, before.offsetX - 2.0f, 1e-4);
 }
 
 // The label's zone keeps to the window's top-left corner and grows with its height: 1.8 times

@@ -9,6 +9,7 @@
 #include "library/puzzle_key.h"
 #include "puzzle/game_state.h"
 #include "puzzle/open_puzzle.h"
+#include "puzzle/puzzle_clues.h"
 #include "screens/pages/endless_maker.h"
 #include "screens/pages/library_folder.h"
 #include "screens/pages/page_keys.h"
@@ -353,6 +354,12 @@ void playShelfPuzzle(std::int32_t index) {
     const ShelfPuzzle& puzzle = libraryPage().shelf[static_cast<std::size_t>(index)];
     if (!puzzle.problem.empty()) {
         showNotice(puzzle.problem.c_str());
+        return;
+    }
+    // The puzzle being played goes on where it was, its marks and time kept.
+    if (!puzzle.key.empty() && puzzle.key == puzzleKeyOf(cluesOfGame())) {
+        gameState.mode = AppMode::Playing;
+        gameState.puzzleReady = true;
         return;
     }
     playPuzzleClues(libraryPuzzleClues(puzzle.picture, puzzle.entry.title));

@@ -382,6 +382,29 @@ TEST_F(LibraryPage, APlayedPuzzleShowsItsProgressAndContinueBringsItBack) {
     EXPECT_EQ(gameState.board[1].state, CellState::Unknown);
 }
 
+// The puzzle being played, chosen again on the shelf, goes on where it was: its marks, its undo
+// history and its time are kept, with saves kept or not.
+TEST_F(LibraryPage, ThePuzzleBeingPlayedGoesOnWhereItWas) {
+    for (const bool saves : {false, true}) {
+        writeLibrary();
+        keepPuzzleSaves(saves);
+        showLibrary();
+        libraryPageKey(PageKey::Down);
+        libraryPageKey(PageKey::Return);  // Cat
+        beginBoardChange();
+        gameState.board[0].state = CellState::Filled;
+        endBoardChange();
+        const std::size_t steps = gameState.history.undoSteps.size();
+        showLibrary();
+        libraryPageKey(PageKey::Down);
+        libraryPageKey(PageKey::Return);  // Cat again
+        EXPECT_EQ(gameState.mode, AppMode::Playing) << saves;
+        EXPECT_EQ(gameState.board[0].state, CellState::Filled) << saves;
+        EXPECT_EQ(gameState.history.undoSteps.size(), steps) << saves;
+        keepPuzzleSaves(false);
+    }
+}
+
 // The top-left corner leads to the menu from either page, as the board's "Menu" label does.
 TEST_F(LibraryPage, TheTopLeftCornerLeadsToTheMenuFromEitherPage) {
     for (bool openPageFirst : {false, true}) {

@@ -78,6 +78,11 @@ void libraryLeftPress(int pixelX, int pixelY) {
     } else {
         follow(openPageClick(pixelX, pixelY));
     }
+    // A click that brought up the other page: its hover is where the pointer is, not where it
+    // last moved on that page.
+    if (gameState.mode == AppMode::Library) {
+        libraryPointerMove(pixelX, pixelY);
+    }
 }
 
 void libraryWheel(std::int32_t delta) {

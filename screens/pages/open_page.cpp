@@ -107,6 +107,8 @@ OpenPageLayout openPageLayout() {
 }
 
 void showOpenPage() {
+    // Nothing is under the pointer until it moves on this page.
+    openPage().hoveredButton = -1;
     const std::string& folder = openPage().folder;
     browseFolder(folder.empty() ? workingFolder() : folder);
 }

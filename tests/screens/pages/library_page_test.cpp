@@ -14,6 +14,7 @@
 #include "screens/menu.h"
 #include "screens/pages/endless_maker.h"
 #include "screens/pages/library_screens.h"
+#include "screens/pages/open_page.h"
 #include "screens/pages/page_keys.h"
 #include "screens/session/notice.h"
 #include "screens/session/puzzle_session.h"
@@ -403,6 +404,25 @@ TEST_F(LibraryPage, ThePuzzleBeingPlayedGoesOnWhereItWas) {
         EXPECT_EQ(gameState.history.undoSteps.size(), steps) << saves;
         keepPuzzleSaves(false);
     }
+}
+
+// A click that brings up the other page shows the hover of what lies under the pointer there, not
+// of where the pointer last moved on that page: "Menu", clicked on the Open page, does not still
+// look hovered when the page comes back from the shelf's "Open..." (pixels 290, 25).
+TEST_F(LibraryPage, APageBroughtUpByAClickHoversWhatIsUnderThePointer) {
+    showLibrary();
+    libraryLeftPress(290, 25);
+    ASSERT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+    libraryPointerMove(40, 20);
+    ASSERT_EQ(openPage().hoveredButton, static_cast<std::int32_t>(OpenButton::Menu));
+    libraryLeftPress(40, 20);
+    ASSERT_EQ(gameState.mode, AppMode::Menu);
+    showLibrary();
+    libraryLeftPress(290, 25);
+    ASSERT_EQ(libraryScreen(), LibraryScreen::OpenFile);
+    EXPECT_NE(openPage().hoveredButton, static_cast<std::int32_t>(OpenButton::Menu));
+    libraryPointerMove(40, 20);
+    EXPECT_EQ(openPage().hoveredButton, static_cast<std::int32_t>(OpenButton::Menu));
 }
 
 // The top-left corner leads to the menu from either page, as the board's "Menu" label does.

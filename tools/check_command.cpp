@@ -18,6 +18,7 @@
 #include "tools/check_batch.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/puzzle_input.h"
 #include "tools/search_report.h"
 
@@ -95,37 +96,26 @@ int statusOf(Verdict verdict) {
 }  // namespace
 
 int checkCommand(const CliArguments& arguments) {
-    if (arguments.empty()) {
+    const ParsedArguments parsed = parseArguments(arguments, {{"--board", true},
+                                                              {"--max-seconds", true},
+                                                              {"--jobs", true},
+                                                              {"--stats", false},
+                                                              {"--trace", false}});
+    const std::vector<std::string>& puzzles = parsed.operands;
+    if (puzzles.empty()) {
         throw UsageError();
     }
-    // The first word is always a puzzle; later ones are, unless they are options.
-    std::vector<std::string> puzzles{arguments[0]};
-    std::string board;
+    const std::string board = parsed.value("--board");
     CompleteOptions options;
-    bool stats = false;
-    bool trace = false;
-    unsigned jobs = processorCount();
-    bool jobsGiven = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--board" && i + 1 < arguments.size() && board.empty()) {
-            board = arguments[++i];
-        } else if (arguments[i] == "--max-seconds" && i + 1 < arguments.size()) {
-            options.maxSeconds = parseSeconds(arguments[++i]);
-        } else if (arguments[i] == "--jobs" && i + 1 < arguments.size()) {
-            jobs = parseJobs(arguments[++i]);
-            jobsGiven = true;
-        } else if (arguments[i] == "--stats") {
-            stats = true;
-        } else if (arguments[i] == "--trace") {
-            trace = true;
-        } else if (arguments[i].rfind("--", 0) != 0) {
-            puzzles.push_back(arguments[i]);
-        } else {
-            throw UsageError();
-        }
+    if (parsed.has("--max-seconds")) {
+        options.maxSeconds = parseSeconds(parsed.value("--max-seconds"));
     }
+    const bool stats = parsed.has("--stats");
+    const bool trace = parsed.has("--trace");
+    const bool jobsGiven = parsed.has("--jobs");
+    const unsigned jobs = jobsGiven ? parseJobs(parsed.value("--jobs")) : processorCount();
     if (puzzles.size() > 1) {
-        if (!board.empty() || stats || trace) {
+        if (parsed.has("--board") || stats || trace) {
             throw CliError("--board, --stats and --trace take a single puzzle");
         }
         return checkFiles(puzzles, jobs, options);
@@ -135,9 +125,9 @@ int checkCommand(const CliArguments& arguments) {
     if (trace && searches > 1) {
         throw CliError("--trace takes a single job");
     }
-    installPuzzleClues(readPuzzleInput(arguments[0]));
+    installPuzzleClues(readPuzzleInput(puzzles[0]));
     CellGrid givens;
-    if (!board.empty()) {
+    if (parsed.has("--board")) {
         putBoardFile(board);
         givens = gameState.board;
     }

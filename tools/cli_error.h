@@ -1,4 +1,4 @@
-// The errors a grilo-cli command reports: one line on stderr and exit status 2.
+// The errors a grilo-cli command reports: a line on stderr and exit status 2.
 #pragma once
 
 #include <stdexcept>
@@ -10,8 +10,9 @@ class CliError : public std::runtime_error {
     explicit CliError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The command was given the wrong arguments; the tool shows the command's usage line.
+// The command was given the wrong arguments; the tool shows the reason, when there is one
+// ("unknown option '--fast'"), and the command's usage line.
 class UsageError : public CliError {
   public:
-    UsageError() : CliError("wrong arguments") {}
+    explicit UsageError(const std::string& reason = "") : CliError(reason) {}
 };

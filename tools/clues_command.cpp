@@ -5,6 +5,7 @@
 #include "puzzle/puzzle_formats.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/output_file.h"
 
 namespace {
@@ -31,11 +32,12 @@ bool usesColor(const std::vector<std::int32_t>& colors) {
 }  // namespace
 
 int cluesCommand(const CliArguments& arguments) {
-    if (arguments.size() != 2) {
+    const std::vector<std::string> operands = parseArguments(arguments, {}).operands;
+    if (operands.size() != 2) {
         throw UsageError();
     }
-    const std::string& out = arguments[1];
-    const GridText grid = readGridFile(arguments[0]);
+    const std::string& out = operands[1];
+    const GridText grid = readGridFile(operands[0]);
     const PuzzleFormat* format = findPuzzleFormat(out);
     if (format == nullptr || format->ours) {
         // Our own format, and any name of no format, as the game writes it: the name decides

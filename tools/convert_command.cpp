@@ -2,15 +2,17 @@
 #include "puzzle/puzzle_formats.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/output_file.h"
 #include "tools/puzzle_input.h"
 
 int convertCommand(const CliArguments& arguments) {
-    if (arguments.size() != 2) {
+    const std::vector<std::string> operands = parseArguments(arguments, {}).operands;
+    if (operands.size() != 2) {
         throw UsageError();
     }
-    const std::string& in = arguments[0];
-    const std::string& out = arguments[1];
+    const std::string& in = operands[0];
+    const std::string& out = operands[1];
     const PuzzleClues clues = readPuzzleInput(in);
     std::string bytes;
     try {

@@ -13,6 +13,7 @@
 #include "solver/complete/complete_solver.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/output_file.h"
 
 namespace {
@@ -52,19 +53,16 @@ std::int32_t paintUniquePicture(std::uint32_t first) {
 }  // namespace
 
 int generateCommand(const CliArguments& arguments) {
-    bool color = false;
-    bool unique = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--color") {
-            color = true;
-        } else if (arguments[i] == "--unique") {
-            unique = true;
-        } else if (arguments[i] == "--seed" && i + 1 < arguments.size()) {
-            const std::uint32_t seed = seedArgument(arguments[++i]);
-            setTickSource([seed] { return seed; });
-        } else {
-            throw UsageError();
-        }
+    const ParsedArguments parsed =
+        parseArguments(arguments, {{"--color", false}, {"--unique", false}, {"--seed", true}});
+    if (!parsed.operands.empty()) {
+        throw UsageError();
+    }
+    const bool color = parsed.has("--color");
+    const bool unique = parsed.has("--unique");
+    if (parsed.has("--seed")) {
+        const std::uint32_t seed = seedArgument(parsed.value("--seed"));
+        setTickSource([seed] { return seed; });
     }
     setupDefaultBoard();
     gameState.colorMode = color;

@@ -8,6 +8,7 @@
 #include "puzzle/picture_clues.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/puzzle_input.h"
 #include "tools/search_report.h"
 
@@ -47,20 +48,12 @@ PuzzleClues pictureClues(const std::string& name) {
 }  // namespace
 
 int gradeCommand(const CliArguments& arguments) {
-    bool stats = false;
-    std::string name;
-    for (const std::string& argument : arguments) {
-        if (argument == "--stats") {
-            stats = true;
-        } else if (name.empty() && !argument.empty() && argument.front() != '-') {
-            name = argument;
-        } else {
-            throw UsageError();
-        }
-    }
-    if (name.empty()) {
+    const ParsedArguments parsed = parseArguments(arguments, {{"--stats", false}});
+    if (parsed.operands.size() != 1) {
         throw UsageError();
     }
+    const bool stats = parsed.has("--stats");
+    const std::string& name = parsed.operands[0];
     const PuzzleClues clues = isPictureName(name) ? pictureClues(name) : readPuzzleInput(name);
     const Difficulty difficulty = gradePuzzle(clues);
     if (difficulty.verdict != Verdict::Unique) {

@@ -5,6 +5,7 @@
 #include "grilo_version.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 
 namespace {
 
@@ -68,10 +69,19 @@ int main(int argc, char** argv) {
         if (name != command.name) {
             continue;
         }
+        const CliArguments arguments(argv + 2, argv + argc);
+        const std::string usage =
+            std::string("usage: grilo-cli ") + command.name + ' ' + command.arguments;
+        if (asksForHelp(arguments)) {
+            std::cout << usage << "\n      " << command.summary << '\n';
+            return 0;
+        }
         try {
-            return command.run(CliArguments(argv + 2, argv + argc));
-        } catch (const UsageError&) {
-            return fail(std::string("usage: grilo-cli ") + command.name + ' ' + command.arguments);
+            return command.run(arguments);
+        } catch (const UsageError& error) {
+            // One line, as every failure: the reason first when there is one.
+            const std::string reason = error.what();
+            return fail(reason.empty() ? usage : command.name + (": " + reason + "; " + usage));
         } catch (const std::exception& error) {
             return fail(error.what());
         }

@@ -10,6 +10,7 @@
 #include "tools/board_file.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
+#include "tools/cli_options.h"
 #include "tools/puzzle_input.h"
 
 namespace {
@@ -23,12 +24,13 @@ std::string lineName(std::int32_t line) {
 }  // namespace
 
 int solveCommand(const CliArguments& arguments) {
-    if (arguments.size() != 1 && (arguments.size() != 3 || arguments[1] != "--board")) {
+    const ParsedArguments parsed = parseArguments(arguments, {{"--board", true}});
+    if (parsed.operands.size() != 1) {
         throw UsageError();
     }
-    installPuzzleClues(readPuzzleInput(arguments[0]));
-    if (arguments.size() == 3) {
-        putBoardFile(arguments[2]);
+    installPuzzleClues(readPuzzleInput(parsed.operands[0]));
+    if (parsed.has("--board")) {
+        putBoardFile(parsed.value("--board"));
     }
     solveBoard();
     std::cout << boardGridText();

@@ -2,6 +2,8 @@
 // time limit, the counts and the trace, and the errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli_process.h"
 
 namespace {
@@ -213,8 +215,12 @@ TEST_F(CheckCommand, ErrorsAreOneLineWithStatusTwo) {
         "grilo-cli: usage: grilo-cli check PUZZLE [--board BOARD] [--max-seconds S] [--stats] "
         "[--trace]\n";
     EXPECT_EQ(failure(run("check")), usage);
-    EXPECT_EQ(failure(run("check diagonal.pzl --board")), usage);
-    EXPECT_EQ(failure(run("check diagonal.pzl --fast")), usage);
+    EXPECT_EQ(failure(run("check diagonal.pzl --board")),
+              "grilo-cli: check: --board needs a value; " + usage.substr(11));
+    EXPECT_EQ(failure(run("check diagonal.pzl --fast")),
+              "grilo-cli: check: unknown option '--fast'; " + usage.substr(11));
+    EXPECT_EQ(failure(run("check --stats=yes diagonal.pzl")),
+              "grilo-cli: check: --stats takes no value; " + usage.substr(11));
     EXPECT_EQ(failure(run("check diagonal.pzl --max-seconds 0")),
               "grilo-cli: --max-seconds needs a number of seconds above 0, not '0'\n");
     EXPECT_EQ(failure(run("check diagonal.pzl --max-seconds 2s")),
@@ -338,7 +344,37 @@ TEST_F(CheckBatch, OnePuzzleIsASingleCheckAndItsOptionsTakeNoOther) {
                               "not '") +
                       jobs + "'\n");
     }
-    EXPECT_EQ(failure(run("check l.pzl diagonal.pzl --jobs")).rfind("grilo-cli: usage:", 0), 0u);
+    EXPECT_EQ(failure(run("check l.pzl diagonal.pzl --jobs"))
+                  .rfind("grilo-cli: check: --jobs needs a value; usage:", 0),
+              0u);
+}
+
+// Options go anywhere among the puzzles, with their values as the next word or after "=", and
+// "--" ends them: what follows is a puzzle even when it starts with dashes.
+TEST_F(CheckBatch, OptionsAreTakenWhereverTheyStand) {
+    std::filesystem::copy_file(file("l.pzl"), file("--odd-name.pzl"));
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* outStart;
+    };
+    const Case cases[] = {
+        {"check --stats l.pzl", 0, "unique\n###\n#..\n##.\nnodes: "},
+        {"check l.pzl --stats", 0, "unique\n###\n#..\n##.\nnodes: "},
+        {"check --jobs 4 l.pzl", 0, "unique\n###\n#..\n##.\n"},
+        {"check l.pzl --jobs=4", 0, "unique\n###\n#..\n##.\n"},
+        {"check --jobs 4 l.pzl diagonal.pzl", 1, "l.pzl\tunique\t"},
+        {"check l.pzl diagonal.pzl --jobs 4", 1, "l.pzl\tunique\t"},
+        {"check l.pzl --jobs 2 diagonal.pzl", 1, "l.pzl\tunique\t"},
+        {"check -- --odd-name.pzl", 0, "unique\n###\n#..\n##.\n"},
+        {"check --max-seconds 5 -- --odd-name.pzl", 0, "unique\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments << ": " << result.err;
+        EXPECT_EQ(result.out.rfind(c.outStart, 0), 0u) << c.arguments << ":\n" << result.out;
+        EXPECT_EQ(result.err, "") << c.arguments;
+    }
 }
 
 }  // namespace

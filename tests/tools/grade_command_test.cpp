@@ -65,7 +65,9 @@ TEST_F(GradeCommand, BadInputsFailWithOneLine) {
     const Case cases[] = {
         {"grade", "grilo-cli: usage: grilo-cli grade PUZZLE_OR_PICTURE [--stats]"},
         {"grade a.txt b.txt", "grilo-cli: usage: grilo-cli grade PUZZLE_OR_PICTURE [--stats]"},
-        {"grade --trace a.txt", "grilo-cli: usage: grilo-cli grade PUZZLE_OR_PICTURE [--stats]"},
+        {"grade --trace a.txt",
+         "grilo-cli: grade: unknown option '--trace'; usage: grilo-cli grade PUZZLE_OR_PICTURE "
+         "[--stats]"},
         {"grade unknown.txt", "grilo-cli: unknown.txt: a picture has no '?' cells"},
         {"grade missing.txt", "grilo-cli: cannot read missing.txt"},
         {"grade missing.pzl", "grilo-cli: cannot read missing.pzl"},

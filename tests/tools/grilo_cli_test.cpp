@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "cli_process.h"
 #include "puzzle/board_setup.h"
@@ -140,11 +143,60 @@ TEST_F(GriloCli, UnwritableOutputIsReported) {
 TEST_F(GriloCli, WrongArgumentsShowTheCommandsUsage) {
     EXPECT_EQ(failure(run("clues one")), "grilo-cli: usage: grilo-cli clues PICTURE OUT\n");
     EXPECT_EQ(failure(run("generate --colour")),
-              "grilo-cli: usage: grilo-cli generate [--color] [--seed N] [--unique]\n");
+              "grilo-cli: generate: unknown option '--colour'; usage: grilo-cli generate "
+              "[--color] [--seed N] [--unique]\n");
     EXPECT_EQ(failure(run("generate --seed")),
+              "grilo-cli: generate: --seed needs a value; usage: grilo-cli generate [--color] "
+              "[--seed N] [--unique]\n");
+    EXPECT_EQ(failure(run("generate extra")),
               "grilo-cli: usage: grilo-cli generate [--color] [--seed N] [--unique]\n");
     EXPECT_EQ(failure(run("frobnicate")),
               "grilo-cli: unknown command 'frobnicate' (grilo-cli --help lists the commands)\n");
+}
+
+// Every command answers --help (or -h, anywhere before "--") with its own usage on stdout and
+// status 0, never reading the option as a file.
+TEST_F(GriloCli, EachCommandPrintsItsUsageForHelp) {
+    for (const char* command : {"check", "clues", "convert", "generate", "grade", "solve"}) {
+        for (const std::string& asked :
+             {std::string(command) + " --help", std::string(command) + " a.pzl -h"}) {
+            const CliRun result = run(asked);
+            EXPECT_EQ(result.status, 0) << asked << ": " << result.err;
+            EXPECT_EQ(result.out.rfind(std::string("usage: grilo-cli ") + command + ' ', 0), 0u)
+                << asked << ": " << result.out;
+            EXPECT_EQ(result.err, "") << asked;
+        }
+    }
+    EXPECT_EQ(failure(run("convert -- --help")).rfind("grilo-cli: usage: grilo-cli convert", 0),
+              0u);
+}
+
+// The manual page names every command and every option that --help lists.
+TEST_F(GriloCli, TheManualPageListsWhatHelpLists) {
+    const std::string help = run("--help").out;
+    // roff writes a dash as "\-".
+    std::string page = readBytes(GRILO_CLI_MAN_PAGE);
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+        page.replace(at, 2, "-");
+    }
+    std::vector<std::string> named;
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at)) {
+        std::size_t end = at + 2;
+        while (end < help.size() &&
+               (std::isalpha(static_cast<unsigned char>(help[end])) || help[end] == '-')) {
+            ++end;
+        }
+        named.push_back(help.substr(at, end - at));
+        at = end;
+    }
+    for (const char* command : {"check", "clues", "convert", "generate", "grade", "solve"}) {
+        EXPECT_NE(help.find(std::string("  ") + command + ' '), std::string::npos) << command;
+        named.emplace_back(command);
+    }
+    ASSERT_GT(named.size(), 10u);
+    for (const std::string& name : named) {
+        EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual page";
+    }
 }
 
 TEST_F(GriloCli, UsageWithoutArguments) {

@@ -59,10 +59,17 @@ class Installer : public testing::Test {
     // Whether the prefix's registry holds the installer's uninstall entry (the server writes the
     // registry to its file when it ends, as runWindows waits for).
     bool uninstallEntryListed() const {
+        return uninstallEntry().find("\\\\Uninstall\\\\TheGrilo]") != std::string::npos;
+    }
+
+    // The registry's text from the installer's uninstall entry on, or "" when it has none.
+    std::string uninstallEntry() const {
         std::ifstream registry(build + "/wineprefix/system.reg");
         std::stringstream text;
         text << registry.rdbuf();
-        return text.str().find("\\\\Uninstall\\\\TheGrilo]") != std::string::npos;
+        const std::string all = text.str();
+        const std::size_t at = all.find("\\\\Uninstall\\\\TheGrilo]");
+        return at == std::string::npos ? std::string() : all.substr(at, all.find("\n\n", at) - at);
     }
 
     const std::string build;
@@ -117,6 +124,32 @@ TEST_F(Installer, InstallsStartsTheGameAndUninstallsWithoutATrace) {
     ASSERT_TRUE(runWindows("'C:\\GriloInstallTest\\uninstall.exe' /S"));
     EXPECT_FALSE(fs::exists(installed));
     EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_FALSE(uninstallEntryListed());
+}
+
+// Installed again into another folder, the game leaves no copy behind in the first: the
+// installer runs the first one's uninstaller. The entry in the list of programs gives the
+// installed size.
+TEST_F(Installer, AReinstallIntoAnotherFolderTakesTheFirstCopyAway) {
+    ASSERT_FALSE(build.empty()) << "GRILO_WINDOWS_BUILD names no Windows build";
+    const std::string second = drive + "/GriloInstallTest2";
+    fs::remove_all(installed);
+    fs::remove_all(second);
+
+    ASSERT_TRUE(
+        runWindows("'" + build + "/" GRILO_INSTALLER_NAME "' /S '/D=C:\\GriloInstallTest'"));
+    ASSERT_TRUE(fs::is_regular_file(installed + "/bin/grilo.exe"));
+    EXPECT_NE(uninstallEntry().find("\"EstimatedSize\"=dword:"), std::string::npos)
+        << uninstallEntry();
+    ASSERT_TRUE(
+        runWindows("'" + build + "/" GRILO_INSTALLER_NAME "' /S '/D=C:\\GriloInstallTest2'"));
+    EXPECT_FALSE(fs::exists(installed)) << "the first copy is left behind";
+    EXPECT_TRUE(fs::is_regular_file(second + "/bin/grilo.exe"));
+    EXPECT_TRUE(fs::is_regular_file(shortcut));
+    EXPECT_NE(uninstallEntry().find("GriloInstallTest2"), std::string::npos) << uninstallEntry();
+
+    ASSERT_TRUE(runWindows("'C:\\GriloInstallTest2\\uninstall.exe' /S"));
+    EXPECT_FALSE(fs::exists(second));
     EXPECT_FALSE(uninstallEntryListed());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/difficulty.h"
+#include "library/one_answer_repair.h"
 #include "puzzle/generator.h"
 #include "puzzle/picture_clues.h"
 #include "puzzle/random_draws.h"
@@ -36,45 +37,26 @@ struct TryResult {
     std::int32_t stars = 0;
 };
 
-// One try: the picture generate paints for the seed, at the density. While the solver finds
-// two answers, one cell where they differ (drawn with the seed) is flipped in the picture,
-// which stays an answer of its new clues while the other is ruled out; at most 4 flips a line.
+// One try: the picture generate paints for the seed, at the density, mended to one answer
+// (repairToOneAnswer), the cells changed drawn with the seed; at most 4 changes a line.
 TryResult mendedTry(std::int32_t size, std::uint32_t seed, double drawsPerCell,
                     const std::atomic<bool>& stop) {
-    const auto start = std::chrono::steady_clock::now();
     const std::int32_t draws = static_cast<std::int32_t>(drawsPerCell * size * size);
-    CellGrid picture = randomPicture(size, size, false, seed, draws).cells;
     RandomDraws flips = seedDraws(seed);
-    for (std::int32_t mend = 0; mend <= 4 * size; ++mend) {
-        PuzzleClues clues = cluesOfPicture(size, size, pictureIndices(picture, false), false);
-        const double spent =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        CompleteOptions options;
-        options.maxSeconds = maxSecondsPerTry - spent;
-        options.stop = &stop;
-        if (options.maxSeconds <= 0) {
-            return {};
-        }
-        const CompleteAnswer answer = solveComplete(
-            completePuzzleFromClues(clueTableOf(clues), size, size, false), {}, options);
-        if (answer.verdict == Verdict::Unique) {
-            return {std::move(clues), starsOfStats(answer.stats, 2 * size)};
-        }
-        if (answer.verdict != Verdict::Several) {
-            return {};
-        }
-        std::vector<std::size_t> differing;
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            if (answer.solutions[0][i].state != answer.solutions[1][i].state) {
-                differing.push_back(i);
-            }
-        }
-        const std::int32_t count = static_cast<std::int32_t>(differing.size());
-        Cell& cell =
-            picture[differing[static_cast<std::size_t>(scaleDrawToIndex(nextDraw(flips), count))]];
-        cell.state = cell.state == CellState::Filled ? CellState::Unknown : CellState::Filled;
+    RepairRules rules;
+    rules.maxChanges = 4 * size;
+    rules.maxSeconds = maxSecondsPerTry;
+    rules.stop = &stop;
+    rules.choose = [&flips](std::size_t count) {
+        return static_cast<std::size_t>(
+            scaleDrawToIndex(nextDraw(flips), static_cast<std::int32_t>(count)));
+    };
+    RepairOutcome repaired = repairToOneAnswer(randomPicture(size, size, false, seed, draws).cells,
+                                               size, size, false, rules);
+    if (repaired.verdict != Verdict::Unique) {
+        return {};
     }
-    return {};
+    return {std::move(repaired.clues), starsOfStats(repaired.stats, 2 * size)};
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ int generateCommand(const CliArguments& arguments);
 // puzzles it checks them on --jobs N threads (a processor each by default), a line each.
 int checkCommand(const CliArguments& arguments);
 
+// import PICTURE OUT [--width W] [--height H] [--colors N] [--unique] [--max-seconds S]: a PNG
+// or JPEG picture scaled to the puzzle's size and turned into cells (black and white by a
+// threshold, or N colours of the palette), with --unique mended to one answer; OUT is grid
+// text (NAME.txt) or a puzzle file.
+int importCommand(const CliArguments& arguments);
+
 // grade PUZZLE_OR_PICTURE [--stats]: the stars the library gives the puzzle (a grid-text
 // picture when its name ends in .txt), with --stats the solver's counts they come from.
 int gradeCommand(const CliArguments& arguments);

@@ -1,5 +1,4 @@
 // grilo-cli grade PUZZLE_OR_PICTURE [--stats]: the stars the library gives a puzzle.
-#include <cctype>
 #include <iostream>
 #include <string>
 
@@ -9,23 +8,11 @@
 #include "tools/cli_commands.h"
 #include "tools/cli_error.h"
 #include "tools/cli_options.h"
+#include "tools/picture_output.h"
 #include "tools/puzzle_input.h"
 #include "tools/search_report.h"
 
 namespace {
-
-// True for a name the tool reads as a grid-text picture rather than a puzzle file: one ending
-// in ".txt", in any case, as the puzzle formats' extensions are taken.
-bool isPictureName(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    std::string extension = name.substr(name.size() - 4);
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return extension == ".txt";
-}
 
 // The puzzle of a grid-text picture: colour when it uses a colour besides 0.
 PuzzleClues pictureClues(const std::string& name) {
@@ -54,7 +41,7 @@ int gradeCommand(const CliArguments& arguments) {
     }
     const bool stats = parsed.has("--stats");
     const std::string& name = parsed.operands[0];
-    const PuzzleClues clues = isPictureName(name) ? pictureClues(name) : readPuzzleInput(name);
+    const PuzzleClues clues = isGridTextName(name) ? pictureClues(name) : readPuzzleInput(name);
     const Difficulty difficulty = gradePuzzle(clues);
     if (difficulty.verdict != Verdict::Unique) {
         std::cout << (difficulty.verdict == Verdict::Several ? "several" : "none") << '\n';

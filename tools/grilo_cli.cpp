@@ -25,6 +25,12 @@ const CliCommand commands[] = {
     {"grade", "PUZZLE_OR_PICTURE [--stats]",
      "print the stars the game's library gives the puzzle (a grid-text picture: NAME.txt)",
      gradeCommand},
+    {"import", "PICTURE OUT [--width W] [--height H] [--colors N] [--unique] [--max-seconds S]",
+     "turn a PNG or JPEG picture into a puzzle: scaled to W x H cells (one side given keeps\n"
+     "      the picture's shape; neither, 30 on the longer side), black and white, or N colours\n"
+     "      of the palette; --unique changes cells until it has one answer; OUT is grid text\n"
+     "      (NAME.txt) or a puzzle file",
+     importCommand},
     {"solve", "PUZZLE [--board BOARD]", "print what the game's Solve action settles", solveCommand},
 };
 

@@ -3,15 +3,21 @@
 #include "library/progress_store.h"
 
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "library/puzzle_key.h"
+#include "library/user_file_write.h"
 #include "test_files.h"
 #include "tests/file_size_limit.h"
 #include "tests/temporary_user_folders.h"
@@ -151,8 +157,122 @@ TEST_F(ProgressStore, AFullDiskKeepsTheOldSave) {
     }
     EXPECT_NE(problem, "");
     EXPECT_EQ(readBytes(saveName(key)), old);
-    EXPECT_FALSE(std::filesystem::exists(saveName(key) + ".grilo-tmp"));
+    EXPECT_EQ(temporaryFilesBeside(saveName(key)), std::vector<std::string>{});
     EXPECT_DOUBLE_EQ(progressSummaryOf(key).doneFraction, 5.0 / 6.0);
+}
+
+// Two writers of one save and a reader of it, side by side: each writer replaces the save with its
+// own text again and again while the reader reads it.
+class WritersOfOneSave : public ProgressStore {
+  protected:
+    static constexpr int writesEach = 1500;
+
+    WritersOfOneSave() {
+        std::filesystem::create_directories(folders.dataFolder() + "/saves");
+        PuzzleSave shortOne = hookSave("##?\n#..\n");
+        PuzzleSave longOne = hookSave(".#?\n#?.\n");
+        longOne.origin = std::string(3000, 'w');
+        saves = {shortOne, longOne};
+        key = puzzleKeyOf(shortOne.clues);
+        texts = {saveText(shortOne), saveText(longOne)};
+        std::string problem;
+        EXPECT_TRUE(storePuzzleSave(key, saves[0], problem)) << problem;
+    }
+
+    // Reads the save until done() says the writers have finished; each read must be one of the
+    // writers' saves whole. How many reads there were.
+    template <typename Done>
+    int readWhileWritten(Done done) {
+        int reads = 0;
+        while (!done()) {
+            PuzzleSave read;
+            std::string problem;
+            const SaveLoad load = loadPuzzleSave(key, read, problem);
+            EXPECT_EQ(load, SaveLoad::Read) << problem;
+            if (load != SaveLoad::Read) {
+                break;
+            }
+            const std::string text = saveText(read);
+            EXPECT_TRUE(text == texts[0] || text == texts[1]) << text;
+            ++reads;
+        }
+        return reads;
+    }
+
+    // After the writers: the save is one of theirs, and no temporary file is left.
+    void expectOneWritersSave() {
+        const std::string last = readBytes(saveName(key));
+        EXPECT_TRUE(last == texts[0] || last == texts[1]) << last;
+        EXPECT_EQ(temporaryFilesBeside(saveName(key)), std::vector<std::string>{});
+    }
+
+    std::vector<PuzzleSave> saves;
+    std::string key;
+    std::vector<std::string> texts;
+};
+
+TEST_F(WritersOfOneSave, InTwoThreadsEveryWriteSucceedsAndEveryReadIsWhole) {
+    std::atomic<int> failures{0};
+    std::atomic<int> finished{0};
+    std::vector<std::thread> writers;
+    for (const std::string& text : texts) {
+        writers.emplace_back([&, text] {
+            for (int i = 0; i < writesEach; ++i) {
+                std::string problem;
+                if (!writeUserFile(saveName(key), text, problem)) {
+                    ++failures;
+                }
+            }
+            ++finished;
+        });
+    }
+    const int reads = readWhileWritten([&] { return finished == 2; });
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(reads, 0);
+    expectOneWritersSave();
+}
+
+TEST_F(WritersOfOneSave, InTwoProcessesEveryWriteSucceedsAndEveryReadIsWhole) {
+    std::vector<pid_t> writers;
+    for (const PuzzleSave& save : saves) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < writesEach; ++i) {
+                std::string problem;
+                failures += storePuzzleSave(key, save, problem) ? 0 : 1;
+            }
+            _exit(failures > 0 ? 1 : 0);
+        }
+        writers.push_back(child);
+    }
+    std::vector<int> statuses(writers.size(), -1);
+    const auto done = [&] {
+        bool all = true;
+        for (std::size_t i = 0; i < writers.size(); ++i) {
+            if (statuses[i] == -1) {
+                int status = 0;
+                if (waitpid(writers[i], &status, WNOHANG) == writers[i]) {
+                    statuses[i] = status;
+                }
+            }
+            all = all && statuses[i] != -1;
+        }
+        return all;
+    };
+    const int reads = readWhileWritten(done);
+    while (!done()) {
+        usleep(1000);
+    }
+    for (const int status : statuses) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    EXPECT_GT(reads, 0);
+    expectOneWritersSave();
 }
 
 // Unmounts on the way out, before the folders are removed.

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_files.h"
+#include "tests/file_size_limit.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {
@@ -115,13 +116,18 @@ TEST(Settings, AFailedWriteKeepsTheOldFile) {
     const TemporaryUserFolders folders;
     std::string problem;
     ASSERT_TRUE(storeSettings(Settings{}, problem));
-    // A folder in the temporary file's place, which root cannot write through either.
-    std::filesystem::create_directories(folders.configFolder() + "/settings.grilo-tmp/full");
     Settings changed;
     changed.aids = false;
-    EXPECT_FALSE(storeSettings(changed, problem));
+    changed.otherLines = {std::string(4096, 'x') + " = 1"};
+    {
+        // A disk that fills after 100 bytes of the new file, which stops root as well.
+        const FileSizeLimit full(100);
+        EXPECT_FALSE(storeSettings(changed, problem));
+    }
     EXPECT_NE(problem, "");
     EXPECT_EQ(readBytes(folders.configFolder() + "/settings"), defaultText);
+    EXPECT_EQ(temporaryFilesBeside(folders.configFolder() + "/settings"),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "library/user_file_read.h"
 #include "library/user_file_write.h"
 #include "library/user_folders.h"
-#include "puzzle/file_bytes.h"
 #include "puzzle/line_end.h"
 
 namespace {
@@ -120,7 +120,9 @@ Settings loadSettings() {
     Settings settings;
     const std::string name = settingsFileName();
     std::string bytes;
-    if (!name.empty() && readFileBytes(name, bytes, maxSettingsBytes) == FileRead::Read) {
+    std::string problem;
+    if (!name.empty() &&
+        readUserFile(name, maxSettingsBytes, bytes, problem) == UserFileRead::Read) {
         readSettingsText(bytes, settings);
     }
     return settings;

@@ -12,8 +12,10 @@
 // new one's saved board and time when it has a save; the undo history then starts at the
 // restored board. The puzzle being played, installed once more, starts afresh instead (with a
 // blank board and no time, as opening a file always did), keeping its solves and best time.
-// origin is the puzzle's file path (library files as "puzzles/COLLECTION/NAME.txt"), or "" for
-// a generated puzzle.
+// A save that reads but is malformed is set aside as .bad; one that is there but cannot be read
+// is left as it is, with a notice of why, and the session writes nothing over it until the
+// puzzle starts afresh. origin is the puzzle's file path (library files as
+// "puzzles/COLLECTION/NAME.txt"), or "" for a generated puzzle.
 void beginPuzzleSession(const std::string& origin);
 
 // Opens the last puzzle played, as it was left, as one step of the history; false (and nothing
@@ -38,7 +40,8 @@ std::uint32_t puzzleSessionNow();
 
 // Called from the frame loop with puzzleSessionNow(): takes in the board's changes, and writes the
 // save once savePauseMilliseconds have passed since the last one with no further change. True
-// when that showed a notice (a failed write), so a frame is due.
+// when that showed a notice (a failed write, or the first write a session held back), so a
+// frame is due.
 bool tickPuzzleSession(std::uint32_t now);
 
 // How long the frame loop may wait before the next tick is due to write a save; -1 when none is.

@@ -2,8 +2,11 @@
 // goes on when a save cannot be written or read.
 #include "screens/session/puzzle_session.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "screens/session/line_notice.h"
 #include "test_files.h"
 #include "tests/file_size_limit.h"
+#include "tests/injected_open_failure.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {
@@ -275,6 +279,80 @@ TEST_F(PuzzleSession, ACorruptSaveIsSetAsideAndTheGameGoesOn) {
     // The notice goes with the next change of the board.
     mark(0, CellState::Filled);
     EXPECT_EQ(lineNoticeText(), "");
+}
+
+// A save that is there but cannot be read is left alone: a notice gives the system's reason, the
+// puzzle starts blank, and nothing is written over the save (on a change, on leaving, at exit;
+// the first write held says so) until the player opens the puzzle being played once more, which
+// starts it afresh. The faults come through the reading layer's test hook.
+TEST_F(PuzzleSession, AnUnreadableSaveIsLeftAloneUntilThePuzzleStartsAfresh) {
+    struct Fault {
+        int error;
+        const char* words;
+    };
+    const Fault faults[] = {{EACCES, "permission denied"}, {EIO, "input/output error"}};
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.words);
+        SetUp();
+        std::filesystem::remove_all(folders.dataFolder());
+        open(hookPuzzle(), "hook.non");
+        mark(0, CellState::Filled);
+        open(stepPuzzle(), "");
+        const std::string old = readBytes(saveName(hookPuzzle()));
+        {
+            const InjectedOpenFailure refused(saveName(hookPuzzle()), fault.error);
+            open(hookPuzzle(), "hook.non");
+            EXPECT_EQ(boardGridText(), "???\n???\n");
+            EXPECT_EQ(lineNoticeText(),
+                      std::string("Could not read the save of this puzzle: ") + fault.words);
+            mark(1, CellState::Filled);
+            tickPuzzleSession(0);
+            EXPECT_TRUE(tickPuzzleSession(savePauseMilliseconds)) << "the held write is told";
+            EXPECT_NE(lineNoticeText().find("open it again to start afresh"), std::string::npos)
+                << lineNoticeText();
+            mark(2, CellState::Empty);
+            tickPuzzleSession(10000);
+            EXPECT_FALSE(tickPuzzleSession(10000 + savePauseMilliseconds)) << "told once";
+            open(stepPuzzle(), "");
+            open(hookPuzzle(), "hook.non");
+            EXPECT_NE(lineNoticeText().find(fault.words), std::string::npos) << "read again";
+            mark(3, CellState::Filled);
+            endPuzzleSession();
+            EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+            EXPECT_FALSE(std::filesystem::exists(saveName(hookPuzzle()) + ".bad"));
+
+            // Opened once more, the puzzle starts afresh, and its fresh save replaces the old one.
+            open(hookPuzzle(), "hook.non");
+            mark(4, CellState::Empty);
+            endPuzzleSession();
+        }
+        PuzzleSave read;
+        std::string problem;
+        ASSERT_EQ(loadPuzzleSave(puzzleKeyOf(hookPuzzle()), read, problem), SaveLoad::Read);
+        EXPECT_EQ(boardGridText(), "???\n?.?\n");
+        EXPECT_EQ(read.board.cells[4].state, CellState::Empty);
+        EXPECT_EQ(read.board.cells[0].state, CellState::Unknown);
+    }
+}
+
+// The same with a save of mode 000, which stops every player but root.
+TEST_F(PuzzleSession, ASaveOfNoPermissionsIsLeftAlone) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file of any mode";
+    }
+    open(hookPuzzle(), "hook.non");
+    mark(0, CellState::Filled);
+    open(stepPuzzle(), "");
+    const std::string old = readBytes(saveName(hookPuzzle()));
+    std::filesystem::permissions(saveName(hookPuzzle()), std::filesystem::perms::none);
+    open(hookPuzzle(), "hook.non");
+    EXPECT_EQ(lineNoticeText(), "Could not read the save of this puzzle: permission denied");
+    mark(1, CellState::Filled);
+    endPuzzleSession();
+    EXPECT_EQ(std::filesystem::status(saveName(hookPuzzle())).permissions(),
+              std::filesystem::perms::none);
+    std::filesystem::permissions(saveName(hookPuzzle()), std::filesystem::perms::owner_read);
+    EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
 }
 
 // A full disk: the write fails, a notice says so, and the old save stays whole.

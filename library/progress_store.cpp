@@ -13,10 +13,6 @@
 
 namespace {
 
-// Why a save cannot be written when the environment names no data folder.
-const char* const noSavesFolder =
-    "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
-
 std::string lastFileName() {
     const std::string folder = userDataFolder();
     return folder.empty() ? folder : folder + "/last";
@@ -135,7 +131,7 @@ bool setAsidePuzzleSave(const std::string& key) {
 
 bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string& problem) {
     const std::string folder = savesFolder();
-    if (!makeUserFolder(folder, noSavesFolder, problem)) {
+    if (!makeUserFolder(folder, noSavesFolderProblem, problem)) {
         return false;
     }
     const std::string name = saveNameOf(key);
@@ -149,7 +145,7 @@ bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string
 }
 
 bool storeLastPuzzle(const std::string& key, std::string& problem) {
-    if (!makeUserFolder(userDataFolder(), noSavesFolder, problem)) {
+    if (!makeUserFolder(userDataFolder(), noSavesFolderProblem, problem)) {
         return false;
     }
     return writeUserFile(lastFileName(), key + "\n", problem);

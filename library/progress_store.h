@@ -20,6 +20,10 @@ struct ProgressSummary {
 // remembered until the game writes it again, so asking for many puzzles every frame is cheap.
 ProgressSummary progressSummaryOf(const std::string& key);
 
+// Why no save can be written when the environment names no data folder.
+inline constexpr char noSavesFolderProblem[] =
+    "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
+
 // userDataFolder()'s "saves" folder, where each puzzle's save is the file named by its key;
 // empty when there is no data folder.
 std::string savesFolder();

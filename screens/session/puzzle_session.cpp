@@ -10,6 +10,7 @@
 
 #include "library/progress_store.h"
 #include "library/puzzle_key.h"
+#include "library/saves_claim.h"
 #include "puzzle/board_check.h"
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
@@ -18,8 +19,14 @@
 
 namespace {
 
+// The notice of a game whose saves another game has.
+const char* const otherGameNotice =
+    "Another game is using the saves: this one's progress is not kept";
+
 struct Session {
     bool savesKept = false;         // keepPuzzleSaves
+    bool claimTried = false;        // the saves' claim has been tried since keepPuzzleSaves
+    SavesClaim claim;               // this game's lock on the saves, once tried
     bool open = false;              // a puzzle's session runs
     std::string key;                // its puzzleKeyOf
     PuzzleSave save;                // what its save holds, the board as at the last tick
@@ -52,6 +59,16 @@ void takeInBoard(Session& s) {
         s.save.solved = true;
     }
     s.solvedSeen = gameState.solved;
+}
+
+// True when another game holds the saves; the claim is tried once, when the first session that
+// reads or writes a save begins.
+bool otherGameHasSaves(Session& s) {
+    if (!s.claimTried) {
+        s.claim = claimSaves();
+        s.claimTried = true;
+    }
+    return s.claim.state() == SavesClaimState::OtherGame;
 }
 
 // Writes the save and notes it as the last puzzle; a failure shows a notice, and the old save,
@@ -134,7 +151,7 @@ void startSession(Session& s, const std::string& origin) {
     s.written = false;
     s.changePending = false;
     s.solvedSeen = gameState.solved;
-    s.writesHeld.clear();
+    s.writesHeld = otherGameHasSaves(s) ? otherGameNotice : "";
     s.writesHeldTold = false;
 }
 
@@ -145,9 +162,10 @@ enum class Stored {
     LeftAlone,  // a save is there that was not read: nothing may be written over it
 };
 
-// Reads the key's save into stored. A save that reads but is malformed is set aside as .bad;
-// one that cannot be read is left as it is. Either shows a notice.
-Stored readStored(const std::string& key, PuzzleSave& stored) {
+// Reads the key's save into stored. A save that reads but is malformed is set aside as .bad
+// (unless another game has the saves); one that cannot be read is left as it is. Either shows a
+// notice.
+Stored readStored(Session& s, const std::string& key, PuzzleSave& stored) {
     std::string problem;
     switch (loadPuzzleSave(key, stored, problem)) {
         case SaveLoad::Missing:
@@ -160,7 +178,7 @@ Stored readStored(const std::string& key, PuzzleSave& stored) {
         case SaveLoad::Malformed:
             break;
     }
-    const bool setAside = setAsidePuzzleSave(key);
+    const bool setAside = !otherGameHasSaves(s) && setAsidePuzzleSave(key);
     showLineNotice("This puzzle's save could not be read (" + problem + ")" +
                    (setAside ? "; it is set aside as .bad" : ""));
     return setAside ? Stored::None : Stored::LeftAlone;
@@ -220,7 +238,7 @@ void beginPuzzleSession(const std::string& origin) {
         }
         s.written = true;
     } else if (s.open) {
-        const Stored read = readStored(s.key, stored);
+        const Stored read = readStored(s, s.key, stored);
         holdWritesOverStored(s, read);
         if (read == Stored::Read) {
             takeStoredRecord(s, stored);
@@ -236,6 +254,9 @@ void beginPuzzleSession(const std::string& origin) {
             }
         }
     }
+    if (otherGameHasSaves(s)) {
+        showLineNotice(otherGameNotice);
+    }
     markSeen(s);
 }
 
@@ -249,7 +270,7 @@ void followPuzzleThroughHistory(bool redone) {
     startSession(s, "");
     PuzzleSave stored;
     if (s.open) {
-        const Stored read = readStored(s.key, stored);
+        const Stored read = readStored(s, s.key, stored);
         holdWritesOverStored(s, read);
         if (read == Stored::Read) {
             takeStoredRecord(s, stored);
@@ -266,7 +287,7 @@ bool continueLastPuzzle() {
     }
     if (!(s.open && s.key == key)) {
         PuzzleSave stored;
-        if (readStored(key, stored) != Stored::Read) {
+        if (readStored(s, key, stored) != Stored::Read) {
             return false;
         }
         playPuzzleClues(stored.clues);

@@ -14,7 +14,9 @@
 // blank board and no time, as opening a file always did), keeping its solves and best time.
 // A save that reads but is malformed is set aside as .bad; one that is there but cannot be read
 // is left as it is, with a notice of why, and the session writes nothing over it until the
-// puzzle starts afresh. origin is the puzzle's file path (library files as
+// puzzle starts afresh. The first session after keepPuzzleSaves(true) claims the saves
+// (claimSaves); while another game has them, every session reads saves but writes none, and its
+// notice says so. origin is the puzzle's file path (library files as
 // "puzzles/COLLECTION/NAME.txt"), or "" for a generated puzzle.
 void beginPuzzleSession(const std::string& origin);
 
@@ -29,8 +31,8 @@ bool hasLastPuzzle();
 constexpr std::uint32_t savePauseMilliseconds = 2000;
 
 // Switches the keeping of saves on or off (off at load, so that code that plays puzzles without
-// the shell writes nothing). The shell switches it on at start-up; while off, the functions
-// here do nothing and there is no last puzzle.
+// the shell writes nothing), letting go of the saves' claim. The shell switches it on at
+// start-up; while off, the functions here do nothing and there is no last puzzle.
 void keepPuzzleSaves(bool on);
 
 // The clock the frame loop gives the session's ticks: systemTickCount(), or the source given

@@ -1,5 +1,5 @@
-// The puzzle session: when saves are written, what comes back with a puzzle, and how the game
-// goes on when a save cannot be written or read.
+// The puzzle session: when saves are written, what comes back with a puzzle, how the game goes on
+// when a save cannot be written or read, and a game beside another on one data folder.
 #include "screens/session/puzzle_session.h"
 
 #include <unistd.h>
@@ -12,6 +12,7 @@
 
 #include "library/progress_store.h"
 #include "library/puzzle_key.h"
+#include "library/saves_claim.h"
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -353,6 +354,39 @@ TEST_F(PuzzleSession, ASaveOfNoPermissionsIsLeftAlone) {
               std::filesystem::perms::none);
     std::filesystem::permissions(saveName(hookPuzzle()), std::filesystem::perms::owner_read);
     EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+}
+
+// While another game holds the saves, this one reads them but writes none, not even a .bad, and
+// its notice says so, at each puzzle and at the first write held.
+TEST_F(PuzzleSession, AnotherGameHoldingTheSavesKeepsNoneOfThisOnes) {
+    open(hookPuzzle(), "hook.non");
+    mark(0, CellState::Filled);
+    open(stepPuzzle(), "");
+    const std::string old = readBytes(saveName(hookPuzzle()));
+    const std::string corrupt = "grilo save 1\n";
+    writeBytes(saveName(stepPuzzle()), corrupt);
+
+    // A new run of the game, whose first puzzle comes once another game has started.
+    keepPuzzleSaves(true);
+    const SavesClaim otherGame = claimSaves();
+    ASSERT_EQ(otherGame.state(), SavesClaimState::Claimed) << otherGame.problem();
+    const std::string notice = "Another game is using the saves: this one's progress is not kept";
+    gameState = GameState{};
+    setupDefaultBoard();
+    open(hookPuzzle(), "hook.non");
+    EXPECT_EQ(boardGridText(), "#??\n???\n") << "the save is read";
+    EXPECT_EQ(lineNoticeText(), notice);
+    mark(1, CellState::Filled);
+    tickPuzzleSession(0);
+    EXPECT_TRUE(tickPuzzleSession(savePauseMilliseconds));
+    EXPECT_EQ(lineNoticeText(), notice);
+    open(stepPuzzle(), "");
+    EXPECT_EQ(lineNoticeText(), notice);
+    mark(0, CellState::Filled);
+    endPuzzleSession();
+    EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+    EXPECT_EQ(readBytes(saveName(stepPuzzle())), corrupt);
+    EXPECT_FALSE(std::filesystem::exists(saveName(stepPuzzle()) + ".bad"));
 }
 
 // A full disk: the write fails, a notice says so, and the old save stays whole.

@@ -7,19 +7,11 @@
 #include <system_error>
 
 #include "library/puzzle_key.h"
+#include "library/user_file_read.h"
 #include "library/user_file_write.h"
 #include "library/user_folders.h"
-#include "puzzle/file_bytes.h"
 
 namespace {
-
-// The longest save read: the clues of the largest puzzle in our own format, its board as grid
-// text, and the lines around them.
-constexpr std::int64_t maxSaveBytes = maxPzlFileBytes + maxGridFileBytes + 4096;
-
-// Why a save cannot be written when the environment names no data folder.
-const char* const noSavesFolder =
-    "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
 
 std::string lastFileName() {
     const std::string folder = userDataFolder();
@@ -56,30 +48,35 @@ ProgressSummary summaryOf(const PuzzleSave& save) {
     return summary;
 }
 
-// Reads and checks the save without setting anything aside; false with the reason.
-bool readSave(const std::string& name, const std::string& key, PuzzleSave& save,
-              std::string& problem, bool& missing) {
+// Reads and checks the save.
+SaveLoad readSave(const std::string& name, const std::string& key, PuzzleSave& save,
+                  std::string& problem) {
     std::string bytes;
-    const FileRead result = readFileBytes(name, bytes, maxSaveBytes);
-    missing = result == FileRead::CannotOpen;
-    if (result != FileRead::Read) {
-        problem = fileReadProblem(result, maxSaveBytes);
-        return false;
+    switch (readUserFile(name, maxSaveBytes, bytes, problem)) {
+        case UserFileRead::Read:
+            break;
+        case UserFileRead::Missing:
+            return SaveLoad::Missing;
+        case UserFileRead::Unreadable:
+            return SaveLoad::Unreadable;
+        case UserFileRead::NotRegular:
+        case UserFileRead::TooLarge:
+            return SaveLoad::Malformed;
     }
     try {
         save = parseSaveText(bytes);
     } catch (const SaveFormatError& error) {
         problem = error.what();
-        return false;
+        return SaveLoad::Malformed;
     } catch (const std::bad_alloc&) {
         problem = "it does not fit in memory";
-        return false;
+        return SaveLoad::Unreadable;
     }
     if (puzzleKeyOf(save.clues) != key) {
         problem = "its clues are not those of the puzzle it is named for";
-        return false;
+        return SaveLoad::Malformed;
     }
-    return true;
+    return SaveLoad::Read;
 }
 
 }  // namespace
@@ -100,9 +97,8 @@ ProgressSummary progressSummaryOf(const std::string& key) {
     }
     PuzzleSave save;
     std::string problem;
-    bool missing = false;
     const ProgressSummary summary =
-        readSave(name, key, save, problem, missing) ? summaryOf(save) : ProgressSummary{};
+        readSave(name, key, save, problem) == SaveLoad::Read ? summaryOf(save) : ProgressSummary{};
     summaries()[name] = summary;
     return summary;
 }
@@ -113,23 +109,29 @@ SaveLoad loadPuzzleSave(const std::string& key, PuzzleSave& save, std::string& p
     if (name.empty() || !isKey(key)) {
         return SaveLoad::Missing;
     }
-    bool missing = false;
-    if (readSave(name, key, save, problem, missing)) {
-        return SaveLoad::Read;
+    const SaveLoad load = readSave(name, key, save, problem);
+    if (load == SaveLoad::Read) {
+        summaries()[name] = summaryOf(save);
+    } else {
+        summaries().erase(name);
     }
-    if (missing) {
-        problem.clear();
-        return SaveLoad::Missing;
+    return load;
+}
+
+bool setAsidePuzzleSave(const std::string& key) {
+    const std::string name = saveNameOf(key);
+    if (name.empty() || !isKey(key)) {
+        return false;
     }
     summaries().erase(name);
     std::error_code error;
     std::filesystem::rename(name, name + ".bad", error);
-    return error ? SaveLoad::Unreadable : SaveLoad::SetAside;
+    return !error;
 }
 
 bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string& problem) {
     const std::string folder = savesFolder();
-    if (!makeUserFolder(folder, noSavesFolder, problem)) {
+    if (!makeUserFolder(folder, noSavesFolderProblem, problem)) {
         return false;
     }
     const std::string name = saveNameOf(key);
@@ -143,7 +145,7 @@ bool storePuzzleSave(const std::string& key, const PuzzleSave& save, std::string
 }
 
 bool storeLastPuzzle(const std::string& key, std::string& problem) {
-    if (!makeUserFolder(userDataFolder(), noSavesFolder, problem)) {
+    if (!makeUserFolder(userDataFolder(), noSavesFolderProblem, problem)) {
         return false;
     }
     return writeUserFile(lastFileName(), key + "\n", problem);
@@ -152,7 +154,8 @@ bool storeLastPuzzle(const std::string& key, std::string& problem) {
 std::string lastPuzzleKey() {
     const std::string name = lastFileName();
     std::string bytes;
-    if (name.empty() || readFileBytes(name, bytes, 256) != FileRead::Read) {
+    std::string problem;
+    if (name.empty() || readUserFile(name, 256, bytes, problem) != UserFileRead::Read) {
         return {};
     }
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) {

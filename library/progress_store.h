@@ -20,6 +20,10 @@ struct ProgressSummary {
 // remembered until the game writes it again, so asking for many puzzles every frame is cheap.
 ProgressSummary progressSummaryOf(const std::string& key);
 
+// Why no save can be written when the environment names no data folder.
+inline constexpr char noSavesFolderProblem[] =
+    "there is no folder for saves (neither XDG_DATA_HOME nor HOME is set)";
+
 // userDataFolder()'s "saves" folder, where each puzzle's save is the file named by its key;
 // empty when there is no data folder.
 std::string savesFolder();
@@ -28,13 +32,20 @@ std::string savesFolder();
 enum class SaveLoad {
     Missing,     // the puzzle has no save (or there is no data folder)
     Read,        // the save was read
-    SetAside,    // it could not be read and was renamed KEY.bad (replacing an older one)
-    Unreadable,  // it could not be read, nor renamed
+    Malformed,   // it reads but is no save of the key: not a save text (parseSaveText), another
+                 // puzzle's clues, larger than maxSaveBytes, or not a regular file
+    Unreadable,  // it is there but cannot be read (not permitted, an input/output error, too
+                 // little memory); it is left as it is
 };
 
-// Reads the save of the key into save. A save that does not read, or whose clues are not the
-// key's, is set aside; problem then says why, in words for a notice (empty otherwise).
+// Reads the save of the key into save, without changing anything on disk, and remembers its
+// summary afresh. Unless Read or Missing, problem says why, in words for a notice ("permission
+// denied", "line 3: ...").
 SaveLoad loadPuzzleSave(const std::string& key, PuzzleSave& save, std::string& problem);
+
+// Renames the key's save KEY.bad (replacing an older one), so that a save that does not read is
+// kept for a person to look at and the puzzle can have a new one; false when it cannot.
+bool setAsidePuzzleSave(const std::string& key);
 
 // Writes the save under the key, making the folders first, through a temporary file renamed
 // over the old save, so a failed write leaves the old one whole. False with the reason in

@@ -3,115 +3,140 @@
 
 #include <charconv>
 #include <limits>
-#include <sstream>
-#include <vector>
+#include <string_view>
 
 #include "puzzle/line_end.h"
 
 namespace {
 
-void writeRuns(std::ostringstream& out, const RunLine& line, bool colorMode) {
-    if (line.empty()) {
-        out << '0';
-    }
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        out << (i > 0 ? " " : "") << line[i].length;
-        if (colorMode) {
-            out << '/' << line[i].color;
-        }
-    }
-    out << puzzleLineEnd;
+// Appends the number in decimal.
+template <typename Number>
+void appendNumber(std::string& out, Number value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
 }
 
-// The text's lines, each without its line end.
-class SaveLines {
-  public:
-    explicit SaveLines(const std::string& text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) {
-                end = text.size();
-            }
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            lines_.push_back(std::move(line));
-            start = end + 1;
+void writeRuns(std::string& out, const RunLine& line, bool colorMode) {
+    if (line.empty()) {
+        out += '0';
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        appendNumber(out, line[i].length);
+        if (colorMode) {
+            out += '/';
+            appendNumber(out, line[i].color);
         }
     }
+    out += puzzleLineEnd;
+}
+
+// The text's lines, each without its line end, taken one at a time from the text itself.
+class SaveLines {
+  public:
+    explicit SaveLines(const std::string& text) : text_(text) {}
 
     // The next line; throws when there is none.
-    const std::string& next(const char* what) {
-        if (at_ >= lines_.size()) {
-            throw SaveFormatError("line " + std::to_string(at_ + 1) + ": missing " + what);
+    std::string_view next(const char* what) {
+        if (start_ >= text_.size()) {
+            throw SaveFormatError("line " + std::to_string(number_ + 1) + ": missing " + what);
         }
-        return lines_[at_++];
+        std::size_t end = text_.find('\n', start_);
+        if (end == std::string_view::npos) {
+            end = text_.size();
+        }
+        std::string_view line = text_.substr(start_, end - start_);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        start_ = end + 1;
+        ++number_;
+        return line;
     }
 
     // The value of the next line, which must be "NAME VALUE" (or NAME alone for an empty value).
-    std::string field(const std::string& name) {
-        const std::string& line = next(name.c_str());
+    std::string_view field(std::string_view name) {
+        const std::string_view line = next(std::string(name).c_str());
         if (line == name) {
             return {};
         }
-        if (line.compare(0, name.size() + 1, name + " ") != 0) {
-            fail("expected \"" + name + "\"");
+        if (line.size() <= name.size() || line.substr(0, name.size()) != name ||
+            line[name.size()] != ' ') {
+            fail("expected \"" + std::string(name) + "\"");
         }
         return line.substr(name.size() + 1);
     }
 
     // The next line, which must be exactly this.
-    void expect(const std::string& text) {
-        if (next(text.c_str()) != text) {
-            fail("expected \"" + text + "\"");
+    void expect(std::string_view text) {
+        if (next(std::string(text).c_str()) != text) {
+            fail("expected \"" + std::string(text) + "\"");
         }
     }
 
     [[noreturn]] void fail(const std::string& why) const {
-        throw SaveFormatError("line " + std::to_string(at_) + ": " + why);
+        throw SaveFormatError("line " + std::to_string(number_) + ": " + why);
     }
 
-    bool atEnd() const { return at_ >= lines_.size(); }
+    bool atEnd() const { return start_ >= text_.size(); }
 
   private:
-    std::vector<std::string> lines_;
-    std::size_t at_ = 0;
+    std::string_view text_;
+    std::size_t start_ = 0;   // where the next line starts
+    std::size_t number_ = 0;  // the lines taken so far
 };
 
 // A whole decimal number of the text and nothing else, at most maximum.
 template <typename Number>
-Number numberOf(const std::string& text, Number maximum, const SaveLines& lines) {
+Number numberOf(std::string_view text, Number maximum, const SaveLines& lines) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end || value < 0 ||
         value > maximum) {
-        lines.fail("\"" + text + "\" is not a number the save can hold");
+        lines.fail("\"" + std::string(text) + "\" is not a number the save can hold");
     }
     return value;
 }
 
-bool yesOrNo(const std::string& text, const SaveLines& lines) {
+bool yesOrNo(std::string_view text, const SaveLines& lines) {
     if (text != "yes" && text != "no") {
-        lines.fail("\"" + text + "\" is neither yes nor no");
+        lines.fail("\"" + std::string(text) + "\" is neither yes nor no");
     }
     return text == "yes";
 }
 
-RunLine runsOf(const std::string& text, bool colorMode, const SaveLines& lines) {
+// The white space that parts runs: C's isspace in the "C" locale.
+bool partsRuns(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+RunLine runsOf(std::string_view text, bool colorMode, const SaveLines& lines) {
     RunLine line;
     if (text == "0") {
         return line;
     }
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() && partsRuns(text[at])) {
+            ++at;
+        }
+        if (at == text.size()) {
+            break;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !partsRuns(text[end])) {
+            ++end;
+        }
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
         Run run{0, 0};
         const std::size_t slash = word.find('/');
-        if (colorMode != (slash != std::string::npos)) {
+        if (colorMode != (slash != std::string_view::npos)) {
             lines.fail(colorMode ? "a colour run needs LENGTH/COLOUR"
                                  : "a black-and-white run has no colour");
         }
@@ -127,41 +152,53 @@ RunLine runsOf(const std::string& text, bool colorMode, const SaveLines& lines) 
     return line;
 }
 
+// True when saveText writes the origin as it is.
+bool keepsOrigin(std::string_view origin) {
+    return origin.size() <= maxSaveOriginBytes &&
+           origin.find_first_of("\r\n") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string saveText(const PuzzleSave& save) {
     const PuzzleClues& clues = save.clues;
-    const bool oneLine = save.origin.find_first_of("\r\n") == std::string::npos;
-    std::ostringstream out;
-    const char* end = puzzleLineEnd;
-    out << saveVersionLine << end;
-    out << "origin" << (oneLine && !save.origin.empty() ? " " + save.origin : "") << end;
-    out << "time " << save.milliseconds << end;
-    out << "solved " << (save.solved ? "yes" : "no") << end;
-    out << "best " << save.bestMilliseconds << end;
-    out << "size " << clues.width << ' ' << clues.height << end;
-    out << "color " << (clues.colorMode ? "yes" : "no") << end;
-    out << "rows" << end;
+    const std::string end = puzzleLineEnd;
+    // Appended to one string, reserved for the board: a save of millions of cells is written on
+    // the game's own thread.
+    std::string out;
+    out.reserve(static_cast<std::size_t>(save.board.width + 2) * save.board.height + 256);
+    out += saveVersionLine + end;
+    out += "origin" + (keepsOrigin(save.origin) && !save.origin.empty() ? " " + save.origin : "") +
+           end;
+    out += "time ";
+    appendNumber(out, save.milliseconds);
+    out += end + "solved " + (save.solved ? "yes" : "no") + end + "best ";
+    appendNumber(out, save.bestMilliseconds);
+    out += end + "size ";
+    appendNumber(out, clues.width);
+    out += ' ';
+    appendNumber(out, clues.height);
+    out += end + "color " + (clues.colorMode ? "yes" : "no") + end;
+    out += "rows" + end;
     for (std::size_t i = 0; i < clues.lines.size(); ++i) {
         if (i == static_cast<std::size_t>(clues.height)) {
-            out << "columns" << end;
+            out += "columns" + end;
         }
         writeRuns(out, clues.lines[i], clues.colorMode);
     }
     if (clues.lines.size() == static_cast<std::size_t>(clues.height)) {
-        out << "columns" << end;
+        out += "columns" + end;
     }
-    out << "board" << end;
+    out += "board" + end;
     const GridText& board = save.board;
     for (std::int32_t row = 0; row < board.height; ++row) {
-        std::string line;
         for (std::int32_t column = 0; column < board.width; ++column) {
             const Cell& cell = board.cells[static_cast<std::size_t>(row) * board.width + column];
-            line += gridCharacterOfCell(cell, clues.colorMode);
+            out += gridCharacterOfCell(cell, clues.colorMode);
         }
-        out << line << end;
+        out += end;
     }
-    return out.str();
+    return out;
 }
 
 PuzzleSave parseSaveText(const std::string& text) {
@@ -171,13 +208,18 @@ PuzzleSave parseSaveText(const std::string& text) {
     }
     PuzzleSave save;
     constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-    save.origin = lines.field("origin");
+    const std::string_view origin = lines.field("origin");
+    if (!keepsOrigin(origin)) {
+        lines.fail("an origin of a carriage return, or longer than " +
+                   std::to_string(maxSaveOriginBytes) + " bytes");
+    }
+    save.origin = origin;
     save.milliseconds = numberOf<std::uint64_t>(lines.field("time"), most, lines);
     save.solved = yesOrNo(lines.field("solved"), lines);
     save.bestMilliseconds = numberOf<std::uint64_t>(lines.field("best"), most, lines);
-    const std::string size = lines.field("size");
+    const std::string_view size = lines.field("size");
     const std::size_t space = size.find(' ');
-    if (space == std::string::npos) {
+    if (space == std::string_view::npos) {
         lines.fail("the size is WIDTH HEIGHT");
     }
     PuzzleClues& clues = save.clues;
@@ -202,6 +244,7 @@ PuzzleSave parseSaveText(const std::string& text) {
     }
     lines.expect("board");
     std::string grid;
+    grid.reserve(static_cast<std::size_t>(clues.width + 1) * clues.height);
     for (std::int32_t row = 0; row < clues.height; ++row) {
         grid += lines.next("a board row");
         grid += '\n';

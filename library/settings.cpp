@@ -4,9 +4,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "library/user_file_read.h"
 #include "library/user_file_write.h"
 #include "library/user_folders.h"
-#include "puzzle/file_bytes.h"
 #include "puzzle/line_end.h"
 
 namespace {
@@ -14,12 +14,15 @@ namespace {
 // Far more than the settings need: a bound on what a stray file can make the game read.
 constexpr std::int64_t maxSettingsBytes = 1 << 20;
 
+// The text without the spaces, tabs and carriage returns around it: a line's stray CR (one
+// ending in "\r\r\n") is no part of its value.
 std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const char* const blank = " \t\r";
+    const std::size_t first = text.find_first_not_of(blank);
     if (first == std::string::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
 }
 
 const char* onOff(bool on) {
@@ -80,7 +83,8 @@ std::string settingsText(const Settings& settings) {
     out << "windowHeight = " << settings.windowHeight << end;
     out << "fullscreen = " << onOff(settings.fullscreen) << end;
     for (const std::string& line : settings.otherLines) {
-        out << line << end;
+        // A line's own last CR would be read as part of a "\r\n" line end and lost.
+        out << line << (!line.empty() && line.back() == '\r' ? "\r\n" : end);
     }
     return out.str();
 }
@@ -102,7 +106,7 @@ void readSettingsText(const std::string& text, Settings& settings) {
             continue;
         }
         if (!readSetting(key, trimmed(content.substr(equals + 1)), settings)) {
-            settings.otherLines.push_back(content);
+            settings.otherLines.push_back(line);
         }
     }
 }
@@ -116,7 +120,9 @@ Settings loadSettings() {
     Settings settings;
     const std::string name = settingsFileName();
     std::string bytes;
-    if (!name.empty() && readFileBytes(name, bytes, maxSettingsBytes) == FileRead::Read) {
+    std::string problem;
+    if (!name.empty() &&
+        readUserFile(name, maxSettingsBytes, bytes, problem) == UserFileRead::Read) {
         readSettingsText(bytes, settings);
     }
     return settings;

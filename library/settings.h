@@ -18,17 +18,21 @@ struct Settings {
     std::int32_t windowWidth = 800;       // "windowWidth": the window's size in pixels, out of
     std::int32_t windowHeight = 600;      // "windowHeight": the fullscreen
     bool fullscreen = false;              // "fullscreen": on or off
-    std::vector<std::string> otherLines;  // lines of keys this game does not know, kept as
-                                          // they were for the game that wrote them
+    std::vector<std::string> otherLines;  // lines of keys this game does not know, byte for
+                                          // byte without their line end, for the game that
+                                          // wrote them
 };
 
-// The settings as text: a comment line, then one "key = value" line each, then otherLines.
+// The settings as text: a comment line, then one "key = value" line each, then otherLines, each
+// ended so that readSettingsText gives it back byte for byte (one ending in a carriage return
+// ends in "\r\n" on every system).
 std::string settingsText(const Settings& settings);
 
-// Reads "key = value" lines (spaces around either side, "\r\n" line ends, blank lines and
-// lines starting with '#' taken) over the settings: each known key with a value it can hold
-// replaces that value; a bad value is ignored, leaving the one before; a line of an unknown key
-// is kept in otherLines; anything else is ignored.
+// Reads "key = value" lines (spaces, tabs and carriage returns around either side, "\r\n" line
+// ends, blank lines and lines starting with '#' taken) over the settings: each known key with a
+// value it can hold replaces that value; a bad value is ignored, leaving the one before; a line
+// of an unknown key is kept in otherLines, as it is but for its line end ("\n", or "\r\n"
+// taken as one); anything else is ignored.
 void readSettingsText(const std::string& text, Settings& settings);
 
 // userConfigFolder()'s "settings" file; empty when there is no configuration folder.

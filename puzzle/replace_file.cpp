@@ -1,17 +1,23 @@
-// Replaces a file through a temporary one in the same folder, so a rename, which the system
-// does in one step, is the only change the file itself ever sees.
+// Replaces a file through a temporary one of its own in the same folder, so a rename, which the
+// system does in one step, is the only change the file itself ever sees, and writers of one file
+// at the same time never share a temporary file.
 #include "puzzle/replace_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "puzzle/system_file.h"
+
 bool replaceFile(const std::string& name, const FileWriter& write, std::string& problem) {
     problem.clear();
-    const std::string temporary = name + ".grilo-tmp";
+    // A temporary file that cannot be made is a write that failed.
+    int ignoredError = 0;
+    const std::string temporary = makeUniqueSystemFile(name, ignoredError);
+    if (temporary.empty()) {
+        return false;
+    }
     std::error_code ignored;
-    // A link or a FIFO left at the temporary name would be written through, or wait forever.
-    std::filesystem::remove(temporary, ignored);
     if (!write(temporary)) {
         std::filesystem::remove(temporary, ignored);
         return false;

@@ -10,6 +10,7 @@
 
 #include "library/progress_store.h"
 #include "library/puzzle_key.h"
+#include "library/saves_claim.h"
 #include "puzzle/board_check.h"
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
@@ -18,8 +19,14 @@
 
 namespace {
 
+// The notice of a game whose saves another game has.
+const char* const otherGameNotice =
+    "Another game is using the saves: this one's progress is not kept";
+
 struct Session {
     bool savesKept = false;         // keepPuzzleSaves
+    bool claimTried = false;        // the saves' claim has been tried since keepPuzzleSaves
+    SavesClaim claim;               // this game's lock on the saves, once tried
     bool open = false;              // a puzzle's session runs
     std::string key;                // its puzzleKeyOf
     PuzzleSave save;                // what its save holds, the board as at the last tick
@@ -28,6 +35,8 @@ struct Session {
     std::uint64_t seenChanges = 0;  // cellChanges at the last tick
     std::uint32_t changedAt = 0;    // the tick that saw the last change
     bool solvedSeen = false;        // the board agreed with its clues at the last tick
+    std::string writesHeld;         // why this session writes nothing; empty while it writes
+    bool writesHeldTold = false;    // a held write has shown writesHeld
 };
 
 Session& session() {
@@ -52,10 +61,29 @@ void takeInBoard(Session& s) {
     s.solvedSeen = gameState.solved;
 }
 
+// True when another game holds the saves; the claim is tried once, when the first session that
+// reads or writes a save begins.
+bool otherGameHasSaves(Session& s) {
+    if (!s.claimTried) {
+        s.claim = claimSaves();
+        s.claimTried = true;
+    }
+    return s.claim.state() == SavesClaimState::OtherGame;
+}
+
 // Writes the save and notes it as the last puzzle; a failure shows a notice, and the old save,
-// which the writer leaves whole, stays. True when that notice shows.
-bool writeSave(Session& s) {
+// which the writer leaves whole, stays. A session that holds its writes writes nothing, and the
+// first write held, when told, shows why. True when a notice shows.
+bool writeSave(Session& s, bool tellHeld) {
     s.changePending = false;
+    if (!s.writesHeld.empty()) {
+        if (!tellHeld || s.writesHeldTold) {
+            return false;
+        }
+        s.writesHeldTold = true;
+        showLineNotice(s.writesHeld);
+        return true;
+    }
     std::string problem;
     if (storePuzzleSave(s.key, s.save, problem) && storeLastPuzzle(s.key, problem)) {
         return false;
@@ -105,7 +133,7 @@ void leavePuzzle(Session& s, const std::deque<HistoryStep>& steps) {
         s.save.board.cells = left;
     }
     if (s.open && s.written) {
-        writeSave(s);
+        writeSave(s, false);
     }
     s.open = false;
 }
@@ -123,17 +151,45 @@ void startSession(Session& s, const std::string& origin) {
     s.written = false;
     s.changePending = false;
     s.solvedSeen = gameState.solved;
+    s.writesHeld = otherGameHasSaves(s) ? otherGameNotice : "";
+    s.writesHeldTold = false;
 }
 
-// Reads the key's save into stored; a save that cannot be read shows a notice. True when read.
-bool readStored(const std::string& key, PuzzleSave& stored) {
+// What reading a save gave the session.
+enum class Stored {
+    None,       // no save, or one set aside: the puzzle starts blank and may be saved
+    Read,       // the save was read
+    LeftAlone,  // a save is there that was not read: nothing may be written over it
+};
+
+// Reads the key's save into stored. A save that reads but is malformed is set aside as .bad
+// (unless another game has the saves); one that cannot be read is left as it is. Either shows a
+// notice.
+Stored readStored(Session& s, const std::string& key, PuzzleSave& stored) {
     std::string problem;
-    const SaveLoad load = loadPuzzleSave(key, stored, problem);
-    if (load == SaveLoad::SetAside || load == SaveLoad::Unreadable) {
-        showLineNotice("This puzzle's save could not be read (" + problem + ")" +
-                       (load == SaveLoad::SetAside ? "; it is set aside as .bad" : ""));
+    switch (loadPuzzleSave(key, stored, problem)) {
+        case SaveLoad::Missing:
+            return Stored::None;
+        case SaveLoad::Read:
+            return Stored::Read;
+        case SaveLoad::Unreadable:
+            showLineNotice("Could not read the save of this puzzle: " + problem);
+            return Stored::LeftAlone;
+        case SaveLoad::Malformed:
+            break;
     }
-    return load == SaveLoad::Read;
+    const bool setAside = !otherGameHasSaves(s) && setAsidePuzzleSave(key);
+    showLineNotice("This puzzle's save could not be read (" + problem + ")" +
+                   (setAside ? "; it is set aside as .bad" : ""));
+    return setAside ? Stored::None : Stored::LeftAlone;
+}
+
+// Holds the session's writes when its save was left alone, until the puzzle starts afresh.
+void holdWritesOverStored(Session& s, Stored stored) {
+    if (stored == Stored::LeftAlone && s.writesHeld.empty()) {
+        s.writesHeld =
+            "Progress not kept (its save could not be read); open it again to start afresh";
+    }
 }
 
 // The time, the solves and the origin of the stored save; the origin the puzzle came from now
@@ -172,26 +228,34 @@ void beginPuzzleSession(const std::string& origin) {
     startSession(s, origin);
     PuzzleSave stored;
     if (again) {
-        // The puzzle played, installed once more, starts afresh: its save is to hold the
-        // fresh board, and its solves stay.
+        // The puzzle played, installed once more, starts afresh: its
+        // save is to hold the fresh board, and its solves stay. This is the player's way to
+        // give up a save that could not be read: the fresh one is written over it.
         s.save.solved = left.solved;
         s.save.bestMilliseconds = left.bestMilliseconds;
         if (s.save.origin.empty()) {
             s.save.origin = left.origin;
         }
         s.written = true;
-    } else if (s.open && readStored(s.key, stored)) {
-        takeStoredRecord(s, stored);
-        // A notice the leaving gave outlasts the restore's change of the board.
-        const std::string notice = lineNoticeText();
-        // The restored marks are the board's present: the history holds no step of them.
-        gameState.board = stored.board.cells;
-        ++gameState.cellChanges;
-        gameState.solved = boardAgreesWithClues();
-        s.save.board = std::move(stored.board);
-        if (!notice.empty()) {
-            showLineNotice(notice);
+    } else if (s.open) {
+        const Stored read = readStored(s, s.key, stored);
+        holdWritesOverStored(s, read);
+        if (read == Stored::Read) {
+            takeStoredRecord(s, stored);
+            // A notice the leaving gave outlasts the restore's change of the board.
+            const std::string notice = lineNoticeText();
+            // The restored marks are the board's present: the history holds no step of them.
+            gameState.board = stored.board.cells;
+            ++gameState.cellChanges;
+            gameState.solved = boardAgreesWithClues();
+            s.save.board = std::move(stored.board);
+            if (!notice.empty()) {
+                showLineNotice(notice);
+            }
         }
+    }
+    if (otherGameHasSaves(s)) {
+        showLineNotice(otherGameNotice);
     }
     markSeen(s);
 }
@@ -205,8 +269,12 @@ void followPuzzleThroughHistory(bool redone) {
     leavePuzzle(s, redone ? history.undoSteps : history.redoSteps);
     startSession(s, "");
     PuzzleSave stored;
-    if (s.open && readStored(s.key, stored)) {
-        takeStoredRecord(s, stored);
+    if (s.open) {
+        const Stored read = readStored(s, s.key, stored);
+        holdWritesOverStored(s, read);
+        if (read == Stored::Read) {
+            takeStoredRecord(s, stored);
+        }
     }
     markSeen(s);
 }
@@ -219,7 +287,7 @@ bool continueLastPuzzle() {
     }
     if (!(s.open && s.key == key)) {
         PuzzleSave stored;
-        if (!readStored(key, stored)) {
+        if (readStored(s, key, stored) != Stored::Read) {
             return false;
         }
         playPuzzleClues(stored.clues);
@@ -262,7 +330,7 @@ bool tickPuzzleSession(std::uint32_t now) {
         s.save.milliseconds = gameState.timer.milliseconds;
     }
     if (s.changePending && now - s.changedAt >= savePauseMilliseconds) {
-        return writeSave(s);
+        return writeSave(s, true);
     }
     return false;
 }
@@ -289,6 +357,6 @@ void endPuzzleSession() {
     }
     s.save.milliseconds = gameState.timer.milliseconds;
     if (s.written) {
-        writeSave(s);
+        writeSave(s, false);
     }
 }

@@ -12,8 +12,12 @@
 // new one's saved board and time when it has a save; the undo history then starts at the
 // restored board. The puzzle being played, installed once more, starts afresh instead (with a
 // blank board and no time), keeping its solves and best time.
-// origin is the puzzle's file path (library files as "puzzles/COLLECTION/NAME.txt"), or "" for
-// a generated puzzle.
+// A save that reads but is malformed is set aside as .bad; one that is there but cannot be read
+// is left as it is, with a notice of why, and the session writes nothing over it until the
+// puzzle starts afresh. The first session after keepPuzzleSaves(true) claims the saves
+// (claimSaves); while another game has them, every session reads saves but writes none, and its
+// notice says so. origin is the puzzle's file path (library files as
+// "puzzles/COLLECTION/NAME.txt"), or "" for a generated puzzle.
 void beginPuzzleSession(const std::string& origin);
 
 // Opens the last puzzle played, as it was left, as one step of the history; false (and nothing
@@ -27,8 +31,8 @@ bool hasLastPuzzle();
 constexpr std::uint32_t savePauseMilliseconds = 2000;
 
 // Switches the keeping of saves on or off (off at load, so that code that plays puzzles without
-// the shell writes nothing). The shell switches it on at start-up; while off, the functions
-// here do nothing and there is no last puzzle.
+// the shell writes nothing), letting go of the saves' claim. The shell switches it on at
+// start-up; while off, the functions here do nothing and there is no last puzzle.
 void keepPuzzleSaves(bool on);
 
 // Test hook: the clock the frame loop gives the session's ticks is systemTickCount(), or the
@@ -38,7 +42,8 @@ std::uint32_t puzzleSessionNow();
 
 // Called from the frame loop with puzzleSessionNow(): takes in the board's changes, and writes the
 // save once savePauseMilliseconds have passed since the last one with no further change. True
-// when that showed a notice (a failed write), so a frame is due.
+// when that showed a notice (a failed write, or the first write a session held back), so a
+// frame is due.
 bool tickPuzzleSession(std::uint32_t now);
 
 // How long the frame loop may wait before the next tick is due to write a save; -1 when none is.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,66 @@ TEST(SaveFile, AnOriginOfSeveralLinesIsKeptAsNone) {
     PuzzleSave save = blackWhiteSave();
     save.origin = "/tmp/a\nsolved no";
     EXPECT_EQ(parseSaveText(saveText(save)).origin, "");
+}
+
+// An origin the writer keeps as none (a carriage return in it, longer than the bound) is refused
+// by the reader, so that what reads is written back the same; one of the bound is kept.
+TEST(SaveFile, AnOriginItWouldNotKeepIsRefused) {
+    struct Origin {
+        const char* what;
+        std::string origin;
+        bool kept;
+    };
+    const Origin origins[] = {
+        {"a carriage return inside", "/tmp/a\rb.non", false},
+        {"a carriage return of its own at its end", "/tmp/a.non\r\r", false},
+        {"longer than the bound", std::string(maxSaveOriginBytes + 1, 'o'), false},
+        {"as long as the bound", std::string(maxSaveOriginBytes, 'o'), true},
+    };
+    for (const Origin& origin : origins) {
+        SCOPED_TRACE(origin.what);
+        PuzzleSave save = blackWhiteSave();
+        save.origin = origin.origin;
+        EXPECT_EQ(parseSaveText(saveText(save)).origin, origin.kept ? origin.origin : "");
+        std::string text = blackWhiteText;
+        text.replace(text.find("/tmp/my puzzles/hook.non"), 24, origin.origin);
+        if (origin.kept) {
+            EXPECT_EQ(parseSaveText(text).origin, origin.origin);
+        } else {
+            EXPECT_THROW(parseSaveText(text), SaveFormatError);
+        }
+    }
+}
+
+// The save of the largest board the game holds, with the longest lines it can have (one-cell runs
+// of two-digit colours, each cell's neighbours of other colours, the taller way round, where the
+// lines are more), an origin of the bound and the largest times, fits maxSaveBytes and reads back
+// as written.
+TEST(SaveFile, TheLargestSaveFitsTheBoundAndReadsBack) {
+    const std::int32_t width = 1024;
+    const std::int32_t height = 4096;
+    ASSERT_EQ(std::int64_t{width} * height, maxPuzzleCells);
+    std::vector<std::int32_t> picture(static_cast<std::size_t>(maxPuzzleCells));
+    for (std::int32_t row = 0; row < height; ++row) {
+        for (std::int32_t column = 0; column < width; ++column) {
+            picture[static_cast<std::size_t>(row) * width + column] = 10 + (row + column) % 6;
+        }
+    }
+    PuzzleSave save;
+    save.origin = std::string(maxSaveOriginBytes, 'o');
+    save.milliseconds = 18446744073709551615u;
+    save.solved = true;
+    save.bestMilliseconds = 18446744073709551615u;
+    save.clues = cluesOfPicture(height, width, picture, true);
+    save.board.width = width;
+    save.board.height = height;
+    for (const std::int32_t color : picture) {
+        save.board.cells.push_back(Cell{CellState::Filled, color, 0});
+    }
+    const std::string text = saveText(save);
+    EXPECT_LE(static_cast<std::int64_t>(text.size()), maxSaveBytes);
+    EXPECT_GT(static_cast<std::int64_t>(text.size()), 11 * maxPuzzleCells) << "a tight bound";
+    EXPECT_TRUE(saveText(parseSaveText(text)) == text);
 }
 
 // In a black-and-white puzzle a hex digit on the board is a filled cell of colour 0.

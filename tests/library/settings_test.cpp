@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_files.h"
+#include "tests/file_size_limit.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {
@@ -93,10 +94,56 @@ TEST(Settings, KeepTheLinesOfOtherKeys) {
     readSettingsText("theme = dark\naids = off\nsoundVolume = 7 \n", settings);
     ASSERT_EQ(settings.otherLines.size(), 2u);
     EXPECT_EQ(settings.otherLines[0], "theme = dark");
-    EXPECT_EQ(settings.otherLines[1], "soundVolume = 7");
+    EXPECT_EQ(settings.otherLines[1], "soundVolume = 7 ");
     const std::string text = settingsText(settings);
     EXPECT_NE(text.find("\ntheme = dark\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nsoundVolume = 7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nsoundVolume = 7 \n"), std::string::npos) << text;
+}
+
+// Every kept line comes back byte for byte however often the settings are written and read: its
+// spaces, tabs, carriage returns and UTF-8 are its own, and only its line end is the writer's.
+TEST(Settings, KeepOddLinesByteForByteThroughEveryWrite) {
+    struct Odd {
+        const char* what;
+        std::string file;  // the line as it is in the file, its line end too
+        std::string kept;  // the line kept
+    };
+    const Odd odds[] = {
+        {"a Windows line end", "theme = dark\r\n", "theme = dark"},
+        {"a carriage return of its own", "theme = dark\r\r\n", "theme = dark\r"},
+        {"two of its own", "theme = dark\r\r\r\n", "theme = dark\r\r"},
+        {"a blank line after", "theme = dark\r\n\n", "theme = dark"},
+        {"a carriage return inside", "theme = da\rrk\n", "theme = da\rrk"},
+        {"trailing spaces", "theme = dark   \n", "theme = dark   "},
+        {"leading spaces", "   theme = dark\n", "   theme = dark"},
+        {"tabs", "\ttheme\t=\tdark\t\n", "\ttheme\t=\tdark\t"},
+        {"no final line end", "theme = dark", "theme = dark"},
+        {"UTF-8", "th\xc3\xa8me = \xe2\x98\xbe \xf0\x9f\x8c\x99\n",
+         "th\xc3\xa8me = \xe2\x98\xbe \xf0\x9f\x8c\x99"},
+        {"an empty value", "theme =\n", "theme ="},
+    };
+    for (const Odd& odd : odds) {
+        SCOPED_TRACE(odd.what);
+        Settings settings;
+        readSettingsText("aids = off\n" + odd.file, settings);
+        ASSERT_EQ(settings.otherLines, std::vector<std::string>{odd.kept});
+        for (int round = 0; round < 3; ++round) {
+            Settings again;
+            readSettingsText(settingsText(settings), again);
+            EXPECT_EQ(again.otherLines, settings.otherLines) << "round " << round;
+            EXPECT_FALSE(again.aids);
+            settings = again;
+        }
+    }
+}
+
+// A known key's value is read past the stray carriage returns of a line, as past its spaces.
+TEST(Settings, ReadAValuePastItsLinesCarriageReturns) {
+    Settings settings;
+    readSettingsText("mode = color\r\r\naids = off \r\r\r\n", settings);
+    EXPECT_TRUE(settings.colorMode);
+    EXPECT_FALSE(settings.aids);
+    EXPECT_TRUE(settings.otherLines.empty());
 }
 
 TEST(Settings, LiveInTheConfigurationFolder) {
@@ -115,13 +162,18 @@ TEST(Settings, AFailedWriteKeepsTheOldFile) {
     const TemporaryUserFolders folders;
     std::string problem;
     ASSERT_TRUE(storeSettings(Settings{}, problem));
-    // A folder in the temporary file's place, which root cannot write through either.
-    std::filesystem::create_directories(folders.configFolder() + "/settings.grilo-tmp/full");
     Settings changed;
     changed.aids = false;
-    EXPECT_FALSE(storeSettings(changed, problem));
+    changed.otherLines = {std::string(4096, 'x') + " = 1"};
+    {
+        // A disk that fills after 100 bytes of the new file, which stops root as well.
+        const FileSizeLimit full(100);
+        EXPECT_FALSE(storeSettings(changed, problem));
+    }
     EXPECT_NE(problem, "");
     EXPECT_EQ(readBytes(folders.configFolder() + "/settings"), defaultText);
+    EXPECT_EQ(temporaryFilesBeside(folders.configFolder() + "/settings"),
+              std::vector<std::string>{});
 }
 
 }  // namespace

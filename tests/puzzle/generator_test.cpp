@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "file_size_limit.h"
 #include "hang_guard.h"
@@ -15,6 +17,7 @@
 #include "puzzle/generator.h"
 #include "puzzle/tick_count.h"
 #include "puzzle_fixtures.h"
+#include "test_files.h"
 
 namespace {
 
@@ -176,7 +179,7 @@ TEST_F(Generator, TheFileIsReplacedWholeOrKept) {
         EXPECT_FALSE(generatePuzzle());
     }
     EXPECT_EQ(readBytes("generated.pzl"), older);
-    EXPECT_FALSE(std::filesystem::exists("generated.pzl.grilo-tmp"));
+    EXPECT_EQ(temporaryFilesBeside("generated.pzl"), std::vector<std::string>{});
     std::filesystem::remove("victim.txt");
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "file_size_limit.h"
 #include "hang_guard.h"
@@ -17,7 +20,8 @@ namespace fs = std::filesystem;
 
 const char* const folder = "replace_test";
 const std::string target = std::string(folder) + "/out.pzl";
-const std::string temporary = target + ".grilo-tmp";
+// A name another writer's temporary file might have: replaceFile never writes there.
+const std::string othersTemporary = target + ".grilo-tmp";
 
 class ReplaceFile : public ::testing::Test {
   protected:
@@ -37,19 +41,25 @@ class ReplaceFile : public ::testing::Test {
     }
 };
 
-// What may sit at the file's name, or at its temporary one, before the replacement.
+// What may sit at the file's name, or at a temporary-looking one beside it, before the
+// replacement, and the names besides out.pzl and victim.txt that stay after it.
 struct Planted {
     const char* what;
     void (*plant)();
+    std::vector<std::string> staying;
 };
 
 const Planted plantedCases[] = {
-    {"nothing", [] {}},
-    {"an old file", [] { writeBytes(target, std::string(300, 'z')); }},
-    {"a link to the victim", [] { fs::create_symlink("victim.txt", target); }},
-    {"a FIFO", [] { ASSERT_EQ(mkfifo(target.c_str(), 0600), 0); }},
-    {"a FIFO at the temporary name", [] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
-    {"a link at the temporary name", [] { fs::create_symlink("victim.txt", temporary); }},
+    {"nothing", [] {}, {}},
+    {"an old file", [] { writeBytes(target, std::string(300, 'z')); }, {}},
+    {"a link to the victim", [] { fs::create_symlink("victim.txt", target); }, {}},
+    {"a FIFO", [] { ASSERT_EQ(mkfifo(target.c_str(), 0600), 0); }, {}},
+    {"a FIFO at a temporary name",
+     [] { ASSERT_EQ(mkfifo(othersTemporary.c_str(), 0600), 0); },
+     {"out.pzl.grilo-tmp"}},
+    {"a link at a temporary name",
+     [] { fs::create_symlink("victim.txt", othersTemporary); },
+     {"out.pzl.grilo-tmp"}},
 };
 
 TEST_F(ReplaceFile, WhateverSitsAtTheNameIsReplacedAndNeverWrittenThrough) {
@@ -66,8 +76,23 @@ TEST_F(ReplaceFile, WhateverSitsAtTheNameIsReplacedAndNeverWrittenThrough) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
         EXPECT_EQ(readBytes(target), "new bytes\n");
         EXPECT_EQ(readBytes(victim), "keep me");
-        EXPECT_EQ(files(), (std::vector<std::string>{"out.pzl", "victim.txt"}));
+        std::vector<std::string> expected = planted.staying;
+        expected.push_back("out.pzl");
+        expected.push_back("victim.txt");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(files(), expected);
     }
+}
+
+// The file replaced has the permissions a new file gets (the umask's), not the owner-only ones
+// of a temporary file.
+TEST_F(ReplaceFile, TheFileHasANewFilesPermissions) {
+    const mode_t mask = umask(027);
+    std::string problem;
+    EXPECT_TRUE(replaceFileBytes(target, "x", problem));
+    umask(mask);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
@@ -89,6 +114,14 @@ TEST_F(ReplaceFile, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
     EXPECT_FALSE(replaceFile(target, givesUp, problem));
     EXPECT_EQ(readBytes(target), "the old puzzle\n");
     EXPECT_EQ(files(), (std::vector<std::string>{"out.pzl"}));
+}
+
+// A folder that takes no new file: no temporary file, which is a failed write.
+TEST_F(ReplaceFile, ATemporaryFileThatCannotBeMadeIsAFailedWrite) {
+    std::string problem = "old";
+    EXPECT_FALSE(replaceFileBytes(std::string(folder) + "/missing/out.pzl", "new", problem));
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(files(), std::vector<std::string>{});
 }
 
 TEST_F(ReplaceFile, AFailedRenameIsToldInTheSystemsWords) {

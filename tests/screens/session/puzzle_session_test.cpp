@@ -1,14 +1,18 @@
-// The puzzle session: when saves are written, what comes back with a puzzle, and how the game
-// goes on when a save cannot be written or read.
+// The puzzle session: when saves are written, what comes back with a puzzle, how the game goes on
+// when a save cannot be written or read, and a game beside another on one data folder.
 #include "screens/session/puzzle_session.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "library/progress_store.h"
 #include "library/puzzle_key.h"
+#include "library/saves_claim.h"
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
@@ -16,6 +20,7 @@
 #include "screens/session/line_notice.h"
 #include "test_files.h"
 #include "tests/file_size_limit.h"
+#include "tests/injected_open_failure.h"
 #include "tests/temporary_user_folders.h"
 
 namespace {
@@ -275,6 +280,113 @@ TEST_F(PuzzleSession, ACorruptSaveIsSetAsideAndTheGameGoesOn) {
     // The notice goes with the next change of the board.
     mark(0, CellState::Filled);
     EXPECT_EQ(lineNoticeText(), "");
+}
+
+// A save that is there but cannot be read is left alone: a notice gives the system's reason, the
+// puzzle starts blank, and nothing is written over the save (on a change, on leaving, at exit;
+// the first write held says so) until the player opens the puzzle being played once more, which
+// starts it afresh. The faults come through the reading layer's test hook.
+TEST_F(PuzzleSession, AnUnreadableSaveIsLeftAloneUntilThePuzzleStartsAfresh) {
+    struct Fault {
+        int error;
+        const char* words;
+    };
+    const Fault faults[] = {{EACCES, "permission denied"}, {EIO, "input/output error"}};
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.words);
+        SetUp();
+        std::filesystem::remove_all(folders.dataFolder());
+        open(hookPuzzle(), "hook.non");
+        mark(0, CellState::Filled);
+        open(stepPuzzle(), "");
+        const std::string old = readBytes(saveName(hookPuzzle()));
+        {
+            const InjectedOpenFailure refused(saveName(hookPuzzle()), fault.error);
+            open(hookPuzzle(), "hook.non");
+            EXPECT_EQ(boardGridText(), "???\n???\n");
+            EXPECT_EQ(lineNoticeText(),
+                      std::string("Could not read the save of this puzzle: ") + fault.words);
+            mark(1, CellState::Filled);
+            tickPuzzleSession(0);
+            EXPECT_TRUE(tickPuzzleSession(savePauseMilliseconds)) << "the held write is told";
+            EXPECT_NE(lineNoticeText().find("open it again to start afresh"), std::string::npos)
+                << lineNoticeText();
+            mark(2, CellState::Empty);
+            tickPuzzleSession(10000);
+            EXPECT_FALSE(tickPuzzleSession(10000 + savePauseMilliseconds)) << "told once";
+            open(stepPuzzle(), "");
+            open(hookPuzzle(), "hook.non");
+            EXPECT_NE(lineNoticeText().find(fault.words), std::string::npos) << "read again";
+            mark(3, CellState::Filled);
+            endPuzzleSession();
+            EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+            EXPECT_FALSE(std::filesystem::exists(saveName(hookPuzzle()) + ".bad"));
+
+            // Opened once more, the puzzle starts afresh, and its fresh save replaces the old one.
+            open(hookPuzzle(), "hook.non");
+            mark(4, CellState::Empty);
+            endPuzzleSession();
+        }
+        PuzzleSave read;
+        std::string problem;
+        ASSERT_EQ(loadPuzzleSave(puzzleKeyOf(hookPuzzle()), read, problem), SaveLoad::Read);
+        EXPECT_EQ(boardGridText(), "???\n?.?\n");
+        EXPECT_EQ(read.board.cells[4].state, CellState::Empty);
+        EXPECT_EQ(read.board.cells[0].state, CellState::Unknown);
+    }
+}
+
+// The same with a save of mode 000, which stops every player but root.
+TEST_F(PuzzleSession, ASaveOfNoPermissionsIsLeftAlone) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file of any mode";
+    }
+    open(hookPuzzle(), "hook.non");
+    mark(0, CellState::Filled);
+    open(stepPuzzle(), "");
+    const std::string old = readBytes(saveName(hookPuzzle()));
+    std::filesystem::permissions(saveName(hookPuzzle()), std::filesystem::perms::none);
+    open(hookPuzzle(), "hook.non");
+    EXPECT_EQ(lineNoticeText(), "Could not read the save of this puzzle: permission denied");
+    mark(1, CellState::Filled);
+    endPuzzleSession();
+    EXPECT_EQ(std::filesystem::status(saveName(hookPuzzle())).permissions(),
+              std::filesystem::perms::none);
+    std::filesystem::permissions(saveName(hookPuzzle()), std::filesystem::perms::owner_read);
+    EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+}
+
+// While another game holds the saves, this one reads them but writes none, not even a .bad, and
+// its notice says so, at each puzzle and at the first write held.
+TEST_F(PuzzleSession, AnotherGameHoldingTheSavesKeepsNoneOfThisOnes) {
+    open(hookPuzzle(), "hook.non");
+    mark(0, CellState::Filled);
+    open(stepPuzzle(), "");
+    const std::string old = readBytes(saveName(hookPuzzle()));
+    const std::string corrupt = "grilo save 1\n";
+    writeBytes(saveName(stepPuzzle()), corrupt);
+
+    // A new run of the game, whose first puzzle comes once another game has started.
+    keepPuzzleSaves(true);
+    const SavesClaim otherGame = claimSaves();
+    ASSERT_EQ(otherGame.state(), SavesClaimState::Claimed) << otherGame.problem();
+    const std::string notice = "Another game is using the saves: this one's progress is not kept";
+    gameState = GameState{};
+    setupDefaultBoard();
+    open(hookPuzzle(), "hook.non");
+    EXPECT_EQ(boardGridText(), "#??\n???\n") << "the save is read";
+    EXPECT_EQ(lineNoticeText(), notice);
+    mark(1, CellState::Filled);
+    tickPuzzleSession(0);
+    EXPECT_TRUE(tickPuzzleSession(savePauseMilliseconds));
+    EXPECT_EQ(lineNoticeText(), notice);
+    open(stepPuzzle(), "");
+    EXPECT_EQ(lineNoticeText(), notice);
+    mark(0, CellState::Filled);
+    endPuzzleSession();
+    EXPECT_EQ(readBytes(saveName(hookPuzzle())), old);
+    EXPECT_EQ(readBytes(saveName(stepPuzzle())), corrupt);
+    EXPECT_FALSE(std::filesystem::exists(saveName(stepPuzzle()) + ".bad"));
 }
 
 // A full disk: the write fails, a notice says so, and the old save stays whole.

@@ -2,6 +2,8 @@
 // time limit, the counts and the trace, and the errors.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cli_process.h"
 
 namespace {
@@ -121,6 +123,38 @@ TEST_F(CheckCommand, APassedTimeLimitIsUnknown) {
     const CliRun result = run("check big.pzl --max-seconds 0.000001");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "unknown (time limit)\n");
+}
+
+// Limits beyond a year are no limit, and whatever is not a number of seconds above 0 is refused,
+// for one search and for several.
+TEST_F(CheckCommand, TheTimeLimitsExtremes) {
+    // Either diagonal: a guess, so the search reads its deadline.
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    struct Case {
+        const char* seconds;
+        int status;
+        const char* out;  // the start of stdout
+        const char* err;
+    };
+    const Case cases[] = {
+        {"1e10", 1, "several\n", ""},
+        {"1e300", 1, "several\n", ""},
+        {"0.5", 1, "several\n", ""},
+        {"inf", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not 'inf'\n"},
+        {"nan", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not 'nan'\n"},
+        {"-1", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not '-1'\n"},
+        {"0", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not '0'\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : {"", " --jobs 2"}) {
+            const std::string arguments =
+                std::string("check diagonal.pzl --max-seconds ") + c.seconds + jobs;
+            const CliRun result = run(arguments);
+            EXPECT_EQ(result.status, c.status) << arguments;
+            EXPECT_EQ(result.out.rfind(c.out, 0), 0u) << arguments << '\n' << result.out;
+            EXPECT_EQ(result.err, c.err) << arguments;
+        }
+    }
 }
 
 // The counts, worked out by hand from the order lines are queued in: rows, then columns, a line

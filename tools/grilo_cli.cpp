@@ -1,6 +1,7 @@
 // grilo-cli: the companion tool for puzzle makers, built on the game's own library.
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "grilo_version.h"
 #include "tools/cli_commands.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
             return command.run(CliArguments(argv + 2, argv + argc));
         } catch (const UsageError&) {
             return fail(std::string("usage: grilo-cli ") + command.name + ' ' + command.arguments);
+        } catch (const std::bad_alloc&) {
+            return fail(std::string("not enough memory to run ") + command.name);
         } catch (const std::exception& error) {
             return fail(error.what());
         }

@@ -271,7 +271,8 @@ TEST_F(CheckBatch, EveryFileHasALineInTheOrderGiven) {
               "impossible.pzl\tnone\n"
               "l.pzl\tunique\n"
               "diagonal.pzl\tseveral\n"
-              "6 files: 3 unique, 2 several, 1 none, 0 unknown (time limit), 0 unreadable\n");
+              "6 files: 3 unique, 2 several, 1 none, 0 unknown (time limit), 0 unreadable, 0 "
+              "not enough memory\n");
     // No progress bar where stderr is no terminal.
     EXPECT_EQ(result.err, "");
 }
@@ -284,7 +285,8 @@ TEST_F(CheckBatch, AnUnreadableFileSaysWhyAndTheOthersAreChecked) {
               "bad.cpzl\tunreadable: line 3: colour 16 is outside the palette (0 to 15)\n"
               "missing.non\tunreadable: it cannot be opened or read\n"
               "diagonal.pzl\tseveral\n"
-              "4 files: 1 unique, 1 several, 0 none, 0 unknown (time limit), 2 unreadable\n");
+              "4 files: 1 unique, 1 several, 0 none, 0 unknown (time limit), 2 unreadable, 0 "
+              "not enough memory\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -14,7 +14,8 @@ const CliCommand commands[] = {
     {"check", "PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]",
      "tell whether the puzzle has one answer (printed), several (two printed) or none;\n"
      "      PUZZLE... [--jobs N] [--max-seconds S] checks many, a line each, N at once;\n"
-     "      one PUZZLE with --jobs N runs N searches at once, the first to finish answering",
+     "      one PUZZLE with --jobs N runs N searches at once, the first to finish answering;\n"
+     "      as many as the memory holds when that is fewer, saying on stderr how many",
      checkCommand},
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
      cluesCommand},

@@ -1,13 +1,25 @@
-// The system's part in checking many puzzle files at once: threads, processors, a short wait and
-// whether stderr is a terminal, chosen per system in CMake (batch_system_*.cpp). The
-// cross-compiler's C++ library for Windows has no std::thread, so Windows uses its own.
+// The system's part in checking puzzle files on many threads: threads, processors and memory, a
+// short wait and whether stderr is a terminal, chosen per system in CMake (batch_system_*.cpp).
+// The cross-compiler's C++ library for Windows has no std::thread, so Windows uses its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 // The processors the system offers; at least 1.
 unsigned processorCount();
+
+// What the memory leaves the jobs: `bytes` in all, the least of the machine's physical memory
+// and, where the process's address space is limited, what it may still map; and `perThread`,
+// what each thread takes of that besides its work's (where the address space is limited, the
+// reserve of its stack and of its allocator's arena). `bytes` is the most it holds when the
+// system does not tell.
+struct JobMemory {
+    std::uint64_t bytes = UINT64_MAX;
+    std::uint64_t perThread = 0;
+};
+JobMemory jobMemory();
 
 // Runs the same work on several threads at once; whatever the work shares it guards itself
 // (atomics: the Windows library has no std::mutex either).

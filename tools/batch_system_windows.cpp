@@ -1,9 +1,11 @@
 // The batch's threads on Windows, through mingw-w64's POSIX threads (linked statically, as the
-// game's worker thread is), and the processors, the wait and the terminal test through Win32.
+// game's worker thread is), and the processors, the memory, the wait and the terminal test
+// through Win32.
 #include <io.h>
 #include <pthread.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +29,18 @@ unsigned processorCount() {
     SYSTEM_INFO info;
     GetSystemInfo(&info);
     return info.dwNumberOfProcessors == 0 ? 1 : info.dwNumberOfProcessors;
+}
+
+JobMemory jobMemory() {
+    JobMemory memory;
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (GlobalMemoryStatusEx(&status) != 0) {
+        // A 64-bit process's address space is far larger than the machine's memory, so the
+        // threads' stacks are left out.
+        memory.bytes = std::min<std::uint64_t>(status.ullTotalPhys, status.ullAvailVirtual);
+    }
+    return memory;
 }
 
 JobThreads::JobThreads(unsigned count, const std::function<void()>& work)

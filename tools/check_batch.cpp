@@ -17,28 +17,36 @@
 namespace {
 
 // A file's verdict, in the order the summary counts them.
-enum Outcome { Unique, Several, None, TimeLimit, Unreadable, outcomeCount };
+enum Outcome { Unique, Several, None, TimeLimit, Unreadable, OutOfMemory, outcomeCount };
 
 // What each verdict is called, the exit status a single check gives it, and how bad it is:
-// an unreadable file is worse than a time limit, which is worse than several or none.
+// an unreadable file, or one the memory could not check, is worse than a time limit, which is
+// worse than several or none.
 struct OutcomeInfo {
     const char* name;
     int status;
     int severity;
 };
 const OutcomeInfo outcomes[outcomeCount] = {
-    {"unique", 0, 0},     {"several", 1, 1}, {"none", 1, 1}, {"unknown (time limit)", 3, 2},
-    {"unreadable", 2, 3},
+    {"unique", 0, 0},     {"several", 1, 1},
+    {"none", 1, 1},       {"unknown (time limit)", 3, 2},
+    {"unreadable", 2, 3}, {"not enough memory", 2, 3},
 };
 
 // One file's verdict.
 struct FileCheck {
-    Outcome outcome = Unreadable;
-    std::string verdict;  // as the line shows it
+    Outcome outcome = OutOfMemory;  // until a check says otherwise
+    std::string why;                // why it is unreadable
     double seconds = 0;
 };
 
-// Reads and checks one file; never throws, so it can run on any thread.
+// The verdict as the file's line shows it: its name, and for an unreadable file why.
+std::string verdictText(const FileCheck& check) {
+    const std::string name = outcomes[check.outcome].name;
+    return check.why.empty() ? name : name + ": " + check.why;
+}
+
+// Reads and checks one file.
 FileCheck checkFile(const std::string& name, const CompleteOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     FileCheck check;
@@ -49,11 +57,11 @@ FileCheck checkFile(const std::string& name, const CompleteOptions& options) {
             {}, options);
         const Outcome byVerdict[] = {Unique, Several, None, TimeLimit};  // Verdict's order
         check.outcome = byVerdict[static_cast<int>(answer.verdict)];
-        check.verdict = outcomes[check.outcome].name;
     } catch (const PuzzleFormatError& error) {
-        check.verdict = std::string("unreadable: ") + error.what();
+        check.outcome = Unreadable;
+        check.why = error.what();
     } catch (const std::bad_alloc&) {
-        check.verdict = "unreadable: it does not fit in memory";
+        check.outcome = OutOfMemory;
     }
     check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return check;
@@ -127,7 +135,12 @@ int checkFiles(const std::vector<std::string>& files, unsigned jobs,
     std::atomic<std::size_t> finished{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
-            checks[i] = checkFile(files[i], options);
+            // Nothing may leave a thread. checkFile throws only when memory runs out even for
+            // the reason a file is unreadable: the file's check keeps its default outcome.
+            try {
+                checks[i] = checkFile(files[i], options);
+            } catch (...) {
+            }
             ready[i].store(true, std::memory_order_release);
             ++finished;
         }
@@ -145,7 +158,7 @@ int checkFiles(const std::vector<std::string>& files, unsigned jobs,
             bar.clear();
             for (; printed < count && ready[printed].load(std::memory_order_acquire); ++printed) {
                 const FileCheck& check = checks[printed];
-                std::cout << files[printed] << '\t' << check.verdict << '\t'
+                std::cout << files[printed] << '\t' << verdictText(check) << '\t'
                           << secondsText(check.seconds) << '\n';
                 if (outcomes[check.outcome].severity > outcomes[worst].severity) {
                     worst = check.outcome;

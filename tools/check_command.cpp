@@ -3,6 +3,7 @@
 // side by side; with more puzzles, check PUZZLE... [--jobs N] [--max-seconds S] checks them side
 // by side, a line each.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "puzzle/puzzle_clues.h"
 #include "solver/complete/complete_solver.h"
 #include "solver/complete/portfolio.h"
+#include "solver/complete/portfolio_memory.h"
 #include "tools/batch_system.h"
 #include "tools/board_file.h"
 #include "tools/check_batch.h"
@@ -51,6 +53,25 @@ unsigned parseJobs(const std::string& text) {
                        ", not '" + text + "'");
     }
     return static_cast<unsigned>(std::stoul(text));
+}
+
+// The most of `wanted` searches the memory holds side by side on the puzzle (at least 1); when
+// that is fewer, says so on stderr.
+unsigned searchesThatFit(const CompletePuzzle& puzzle, unsigned wanted) {
+    if (wanted <= 1) {
+        return 1;
+    }
+    const JobMemory memory = jobMemory();
+    const unsigned fit = portfolioJobsWithin(puzzle, wanted, memory.bytes, memory.perThread);
+    if (fit < wanted) {
+        const double gigabytes =
+            static_cast<double>(portfolioMemoryBytes(puzzle, wanted, memory.perThread)) / 1e9;
+        char need[32];
+        std::snprintf(need, sizeof need, "%.1f", gigabytes);
+        std::cerr << "grilo-cli: " << wanted << " jobs need about " << need << " GB; using " << fit
+                  << '\n';
+    }
+    return fit;
 }
 
 void printSolution(const CellGrid& solution) {
@@ -135,12 +156,13 @@ int checkCommand(const CliArguments& arguments) {
     options.trace = trace ? &printedTrace : nullptr;
     const CompletePuzzle puzzle = completePuzzleFromClues(gameState.clueTable, gameState.width,
                                                           gameState.height, gameState.colorMode);
+    const unsigned fitting = searchesThatFit(puzzle, searches);
     const CompleteAnswer answer =
-        searches > 1 ? solvePortfolio(puzzle, givens, options, searches,
-                                      [](unsigned count, const std::function<void()>& work) {
-                                          const JobThreads threads(count, work);
-                                      })
-                     : solveComplete(puzzle, givens, options);
+        fitting > 1 ? solvePortfolio(puzzle, givens, options, fitting,
+                                     [](unsigned count, const std::function<void()>& work) {
+                                         const JobThreads threads(count, work);
+                                     })
+                    : solveComplete(puzzle, givens, options);
     printVerdict(answer);
     if (stats) {
         printSearchStats(std::cout, answer.stats);

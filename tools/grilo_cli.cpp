@@ -1,6 +1,7 @@
 // grilo-cli: the companion tool for puzzle makers, built on the game's own library.
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "grilo_version.h"
 #include "tools/cli_commands.h"
@@ -14,7 +15,8 @@ const CliCommand commands[] = {
     {"check", "PUZZLE [--board BOARD] [--max-seconds S] [--stats] [--trace]",
      "tell whether the puzzle has one answer (printed), several (two printed) or none;\n"
      "      PUZZLE... [--jobs N] [--max-seconds S] checks many, a line each, N at once;\n"
-     "      one PUZZLE with --jobs N runs N searches at once, the first to finish answering",
+     "      one PUZZLE with --jobs N runs N searches at once, the first to finish answering;\n"
+     "      as many as the memory holds when that is fewer, saying on stderr how many",
      checkCommand},
     {"clues", "PICTURE OUT", "write the clues of a grid-text picture to the puzzle file OUT",
      cluesCommand},
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
             // One line, as every failure: the reason first when there is one.
             const std::string reason = error.what();
             return fail(reason.empty() ? usage : command.name + (": " + reason + "; " + usage));
+        } catch (const std::bad_alloc&) {
+            return fail(std::string("not enough memory to run ") + command.name);
         } catch (const std::exception& error) {
             return fail(error.what());
         }

@@ -14,6 +14,7 @@ struct AnswerValues {
     // The search ended in time and the clues have an answer; else nothing is known and no mark
     // can be called wrong.
     bool known = false;
+    bool outOfMemory = false;       // not known, as the search ran out of memory
     bool colorMode = false;         // colours of marks count (as in the puzzle)
     std::vector<ValueMask> values;  // row-major; blank and the colours some answer has there
 };

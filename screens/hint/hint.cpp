@@ -147,9 +147,17 @@ void hintKey() {
     hint.askedAt = gameState.cellChanges;
     hint.askedOn = gameState.board;
     gameState.hint.puzzleReplaced = false;
-    // The worker owns its copy of the question.
+    // The worker owns its copy of the question. Nothing may leave its thread: the search throws
+    // only when memory runs out, and by then has given back what it took.
     hint.work.start([question = hintQuestionOfGame()](const std::atomic<bool>& stop) {
-        return findHint(question, hintSeconds, stop);
+        try {
+            return findHint(question, hintSeconds, stop);
+        } catch (...) {
+            HintStep step;
+            step.kind = HintKind::OutOfMemory;
+            step.text = "No hint: not enough memory";
+            return step;
+        }
     });
     showText("Looking for a hint...");
 }

@@ -19,6 +19,7 @@ enum class HintKind {
     NoSingleAnswer,  // nothing more can be shown: the puzzle has several answers
     NoAnswer,        // the clues have no answer at all
     NothingLeft,     // every cell is already known
+    OutOfMemory,     // the search ran out of memory
 };
 
 // One cell the hint sets, by its index in row-major order.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "screens/hint/answer_values.h"
+#include "screens/session/line_notice.h"
 #include "screens/workers/pending_work.h"
 #include "solver/complete/complete_puzzle.h"
 
@@ -56,9 +57,16 @@ bool followPuzzle() {
 
 void startWork() {
     MarkCheck& check = markCheck();
-    // The worker owns its copy of the puzzle.
+    // The worker owns its copy of the puzzle. Nothing may leave its thread: the search throws
+    // only when memory runs out, which the values then tell.
     check.work.start([puzzle = check.puzzle](const std::atomic<bool>& stop) {
-        return findAnswerValues(puzzle, markCheckSeconds, stop);
+        try {
+            return findAnswerValues(puzzle, markCheckSeconds, stop);
+        } catch (...) {
+            AnswerValues none;
+            none.outOfMemory = true;
+            return none;
+        }
     });
 }
 
@@ -79,6 +87,9 @@ bool refreshMarkCheck() {
         check.values = check.work.take();
         check.wrongMade = false;
         changed = true;
+        if (check.values->outOfMemory) {
+            showLineNotice("Check: not enough memory for this puzzle's answers");
+        }
     }
     return changed;
 }

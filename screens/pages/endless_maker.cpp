@@ -8,14 +8,21 @@
 #include "puzzle/open_puzzle.h"
 #include "puzzle/puzzle_clues.h"
 #include "puzzle/tick_count.h"
+#include "screens/session/notice.h"
 #include "screens/session/puzzle_session.h"
 #include "screens/workers/pending_work.h"
 
 namespace {
 
+// What the worker hands back.
+struct MadePuzzle {
+    PuzzleClues clues;         // of width 0 when stopped, or out of memory
+    bool outOfMemory = false;  // the making ran out of memory
+};
+
 // The puzzle being made, touched by the window's thread only.
 struct PendingEndless {
-    PendingWork<PuzzleClues> work;
+    PendingWork<MadePuzzle> work;
     std::shared_ptr<std::atomic<std::int32_t>> tries;  // counted by the worker as it goes
     std::uint32_t startedAt = 0;                       // systemTickCount() at its start
     std::int32_t triesSeen = 0;                        // tries when the frame loop last looked
@@ -38,10 +45,17 @@ void startEndlessPuzzle(std::int32_t size, std::int32_t stars) {
     endless.startedAt = systemTickCount();
     endless.triesSeen = 0;
     endless.progressSeen = false;
-    // The worker keeps its share of the count: it stays while the worker runs.
+    // The worker keeps its share of the count: it stays while the worker runs. Nothing may leave
+    // its thread: the making throws only when memory runs out.
     endless.work.start(
         [tries = endless.tries, size, stars, seed = tickCount()](const std::atomic<bool>& stop) {
-            return makeEndlessPuzzle(size, stars, seed, stop, *tries);
+            MadePuzzle made;
+            try {
+                made.clues = makeEndlessPuzzle(size, stars, seed, stop, *tries);
+            } catch (...) {
+                made.outOfMemory = true;
+            }
+            return made;
         });
 }
 
@@ -72,10 +86,13 @@ bool takeFinishedEndless() {
         endless.progressSeen = shown;
         return moved;
     }
-    const PuzzleClues clues = endless.work.take();
-    if (clues.width > 0) {
-        playPuzzleClues(clues);
+    const MadePuzzle made = endless.work.take();
+    if (made.clues.width > 0) {
+        playPuzzleClues(made.clues);
         beginPuzzleSession("");
+    } else if (made.outOfMemory) {
+        // A box, as the library page shows no line notice.
+        showNotice("No endless puzzle: not enough memory to make it");
     }
     return true;
 }

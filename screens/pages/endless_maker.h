@@ -23,8 +23,8 @@ std::int32_t endlessTries();
 bool endlessProgressShown();
 
 // For the frame loop, before each frame: once the pending puzzle is made, installs it, begins
-// its session and shows the board. True when the screen may have changed (it came, or the
-// progress moved).
+// its session and shows the board; when memory ran out for it, says so in a box. True when the
+// screen may have changed (it came, or the progress moved).
 bool takeFinishedEndless();
 
 // Stops the pending one and forgets it; it is never played.

@@ -14,7 +14,7 @@
 enum class Verdict { Unique, Several, None, Unknown };
 
 struct CompleteOptions {
-    double maxSeconds = 0;  // time limit; 0 or less for none
+    double maxSeconds = 0;  // time limit; none for 0 or less, or beyond a year (see Deadline)
     // When set, told each step of the search as it is taken; not owned.
     SearchTrace* trace = nullptr;
     // When set, the search gives up as at the time limit once it holds true; not owned, and may

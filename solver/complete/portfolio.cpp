@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <exception>
 #include <vector>
 
 #include "solver/complete/complete_search.h"
@@ -41,8 +42,9 @@ CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
                     const CompleteOptions& options, unsigned jobs, const RunOnThreads& runOnThreads,
                     CompleteSearch* warm) {
     // Atomics only: the Windows build's C++ library has no std::mutex. Each variant writes its
-    // own answer, read here once every thread has been joined.
+    // own answer, or the exception that ended it, read here once every thread has been joined.
     std::vector<CompleteAnswer> answers(jobs);
+    std::vector<std::exception_ptr> failures(jobs);
     std::atomic<unsigned> nextVariant{0};
     std::atomic<int> winner{-1};
     std::atomic<bool> settled{false};
@@ -54,12 +56,19 @@ CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
             own.variant = variant;
             own.stop = &settled;
             CompleteAnswer& answer = answers[variant];
-            if (variant == 0 && warm != nullptr) {
-                answer = goOnFromWarmUp(*warm, own);
-            } else if (portfolioRunsSat(puzzle, variant, jobs)) {
-                answer = solveBySat(puzzle, givens, own);
-            } else {
-                answer = solveComplete(puzzle, givens, own);
+            // Nothing may leave a thread. A variant that fails (it ran out of memory) drops out,
+            // its memory freed, and the others go on.
+            try {
+                if (variant == 0 && warm != nullptr) {
+                    answer = goOnFromWarmUp(*warm, own);
+                } else if (portfolioRunsSat(puzzle, variant, jobs)) {
+                    answer = solveBySat(puzzle, givens, own);
+                } else {
+                    answer = solveComplete(puzzle, givens, own);
+                }
+            } catch (...) {
+                failures[variant] = std::current_exception();
+                continue;
             }
             if (answer.verdict != Verdict::Unknown) {
                 int none = -1;
@@ -69,7 +78,16 @@ CompleteAnswer race(const CompletePuzzle& puzzle, const CellGrid& givens,
         }
     });
     const int won = winner.load();
-    return won < 0 ? answers[0] : answers[static_cast<std::size_t>(won)];
+    if (won >= 0) {
+        return answers[static_cast<std::size_t>(won)];
+    }
+    // No verdict: the first variant that ran to the time limit tells so, unless every one failed.
+    for (unsigned variant = 0; variant < jobs; ++variant) {
+        if (failures[variant] == nullptr) {
+            return answers[variant];
+        }
+    }
+    std::rethrow_exception(failures[0]);
 }
 
 }  // namespace

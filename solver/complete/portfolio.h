@@ -36,7 +36,10 @@ constexpr std::int64_t warmUpProbeCells = 8'000'000;
 // twice (its budget of `options.maxProbes`, if any, counts the warm-up's probes). Each variant is a
 // complete search, so the verdict and answers are exact; the answers and the counts are those of
 // the variant that settled first, which may be another from run to run. Unknown only when the time
-// limit passed, with variant 0's counts. Each variant keeps a search board of its own.
+// limit passed, with variant 0's counts (another's when variant 0 failed). A variant that throws
+// on its thread (it ran out of memory) drops out, and the others go on; when every one does, the
+// first one's exception is thrown here, on the caller's thread, as solveComplete would throw it.
+// Each variant keeps a search board of its own (see portfolio_memory.h for what they take).
 // `options.variant` is not read; the variants share a stop of their own, so `options.stop` and
 // `options.trace` must be unset.
 CompleteAnswer solvePortfolio(const CompletePuzzle& puzzle, const CellGrid& givens,

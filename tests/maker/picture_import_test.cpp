@@ -163,8 +163,8 @@ TEST(PictureCells, TheThresholdFallsBetweenThePictureOwnGroups) {
 // ground. Red (1), blue (3) and near-black cells: with three colours each takes its own, black
 // as e; with two, maroon (8) serves the reds and the black better together than red alone.
 TEST(PictureCells, TheColoursChosenAreThePaletteEntriesNearestThePicture) {
-    const std::vector<CellColor> cells = {{255, 0, 0}, {250, 10, 5}, {0, 0, 255}, {0, 5, 250},
-                                          {255, 255, 255}, {5, 5, 5}};
+    const std::vector<CellColor> cells = {{255, 0, 0}, {250, 10, 5},    {0, 0, 255},
+                                          {0, 5, 250}, {255, 255, 255}, {5, 5, 5}};
     EXPECT_EQ(cellText(paletteCells(cells, 3)), "1133.e");
     EXPECT_EQ(cellText(paletteCells(cells, 2)), "8833.8");
     EXPECT_EQ(cellText(paletteCells(cells, 1)).find('.'), 4u);

@@ -1,21 +1,26 @@
 // grilo-cli check run as a process: the verdicts, their exit codes, givens from a board, the
-// time limit, the counts and the trace, and the errors.
+// time limit, the counts and the trace, the errors, and the jobs within the memory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "address_space_limit.h"
 #include "cli_process.h"
 
 namespace {
 
 using CheckCommand = CliProcessTest;
 
-// 40 x 40 random cells: far more than a microsecond of work, and more than the small puzzles'.
-std::string randomPicture() {
+// `side` x `side` random cells; 40 x 40 by default: far more than a microsecond of work, and more
+// than the small puzzles'.
+std::string randomPicture(int side = 40) {
     std::string picture;
     unsigned next = 1;
-    for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 40; ++column) {
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
             next = next * 1103515245u + 12345u;
             picture += (next >> 16) % 2 == 0 ? '#' : '.';
         }
@@ -123,6 +128,85 @@ TEST_F(CheckCommand, APassedTimeLimitIsUnknown) {
     const CliRun result = run("check big.pzl --max-seconds 0.000001");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "unknown (time limit)\n");
+}
+
+// Limits beyond a year are no limit, and whatever is not a number of seconds above 0 is refused,
+// for one search and for several.
+TEST_F(CheckCommand, TheTimeLimitsExtremes) {
+    // Either diagonal: a guess, so the search reads its deadline.
+    writePuzzle("#.\n.#\n", "diagonal.pzl");
+    struct Case {
+        const char* seconds;
+        int status;
+        const char* out;  // the start of stdout
+        const char* err;
+    };
+    const Case cases[] = {
+        {"1e10", 1, "several\n", ""},
+        {"1e300", 1, "several\n", ""},
+        {"0.5", 1, "several\n", ""},
+        {"inf", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not 'inf'\n"},
+        {"nan", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not 'nan'\n"},
+        {"-1", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not '-1'\n"},
+        {"0", 2, "", "grilo-cli: --max-seconds needs a number of seconds above 0, not '0'\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : {"", " --jobs 2"}) {
+            const std::string arguments =
+                std::string("check diagonal.pzl --max-seconds ") + c.seconds + jobs;
+            const CliRun result = run(arguments);
+            EXPECT_EQ(result.status, c.status) << arguments;
+            EXPECT_EQ(result.out.rfind(c.out, 0), 0u) << arguments << '\n' << result.out;
+            EXPECT_EQ(result.err, c.err) << arguments;
+        }
+    }
+}
+
+// Under a cap on the address space (which the tool inherits): more jobs than it holds run as
+// many as it does, saying so on a line of their own; a search it cannot hold at all is an error,
+// not a crash.
+TEST_F(CheckCommand, JobsAreBoundByTheMemoryAndItsLackIsAnError) {
+    if (windowsBuild() || !AddressSpaceLimit::available()) {
+        GTEST_SKIP() << "the cap needs Linux without the address sanitizer";
+    }
+    // Searches of some 70 MB and 600 MB.
+    writePuzzle(randomPicture(300), "medium.pzl");
+    writePuzzle(randomPicture(2048), "large.pzl");
+    struct Case {
+        const char* arguments;
+        unsigned jobs;
+        std::uint64_t room;
+        int status;
+        const char* after;  // stderr after the line on the jobs
+    };
+    const Case cases[] = {
+        {"check medium.pzl --jobs 64 --max-seconds 0.000001", 64, std::uint64_t{1} << 30, 3, ""},
+        {"check large.pzl --jobs 8", 8, std::uint64_t{300} << 20, 2,
+         "grilo-cli: not enough memory to run check\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        CliRun result{};
+        {
+            const AddressSpaceLimit limit(c.room);
+            result = run(c.arguments);
+        }
+        EXPECT_EQ(result.status, c.status);
+        unsigned wanted = 0;
+        double gigabytes = 0;
+        unsigned used = 0;
+        int length = 0;
+        ASSERT_EQ(
+            std::sscanf(result.err.c_str(), "grilo-cli: %u jobs need about %lf GB; using %u\n%n",
+                        &wanted, &gigabytes, &used, &length),
+            3)
+            << result.err;
+        EXPECT_EQ(wanted, c.jobs);
+        EXPECT_GT(gigabytes, 0.5);
+        EXPECT_GE(used, 1u);
+        EXPECT_LT(used, c.jobs);
+        EXPECT_EQ(result.err.substr(static_cast<std::size_t>(length)), c.after);
+    }
 }
 
 // The counts, worked out by hand from the order lines are queued in: rows, then columns, a line
@@ -243,7 +327,8 @@ TEST_F(CheckBatch, EveryFileHasALineInTheOrderGiven) {
               "impossible.pzl\tnone\n"
               "l.pzl\tunique\n"
               "diagonal.pzl\tseveral\n"
-              "6 files: 3 unique, 2 several, 1 none, 0 unknown (time limit), 0 unreadable\n");
+              "6 files: 3 unique, 2 several, 1 none, 0 unknown (time limit), 0 unreadable, 0 "
+              "not enough memory\n");
     // No progress bar where stderr is no terminal.
     EXPECT_EQ(result.err, "");
 }
@@ -256,7 +341,8 @@ TEST_F(CheckBatch, AnUnreadableFileSaysWhyAndTheOthersAreChecked) {
               "bad.cpzl\tunreadable: line 3: colour 16 is outside the palette (0 to 15)\n"
               "missing.non\tunreadable: it cannot be opened or read\n"
               "diagonal.pzl\tseveral\n"
-              "4 files: 1 unique, 1 several, 0 none, 0 unknown (time limit), 2 unreadable\n");
+              "4 files: 1 unique, 1 several, 0 none, 0 unknown (time limit), 2 unreadable, 0 "
+              "not enough memory\n");
     EXPECT_EQ(result.err, "");
 }
 

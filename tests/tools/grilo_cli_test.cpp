@@ -157,7 +157,8 @@ TEST_F(GriloCli, WrongArgumentsShowTheCommandsUsage) {
 // Every command answers --help (or -h, anywhere before "--") with its own usage on stdout and
 // status 0, never reading the option as a file.
 TEST_F(GriloCli, EachCommandPrintsItsUsageForHelp) {
-    for (const char* command : {"check", "clues", "convert", "generate", "grade", "import", "solve"}) {
+    for (const char* command :
+         {"check", "clues", "convert", "generate", "grade", "import", "solve"}) {
         for (const std::string& asked :
              {std::string(command) + " --help", std::string(command) + " a.pzl -h"}) {
             const CliRun result = run(asked);
@@ -189,7 +190,8 @@ TEST_F(GriloCli, TheManualPageListsWhatHelpLists) {
         named.push_back(help.substr(at, end - at));
         at = end;
     }
-    for (const char* command : {"check", "clues", "convert", "generate", "grade", "import", "solve"}) {
+    for (const char* command :
+         {"check", "clues", "convert", "generate", "grade", "import", "solve"}) {
         EXPECT_NE(help.find(std::string("  ") + command + ' '), std::string::npos) << command;
         named.emplace_back(command);
     }

@@ -1,15 +1,20 @@
 // The portfolio against the plain complete solver: the same verdict and fitting answers on a
 // table of puzzles, for one job and for several, with and without the warm-up, and threads that
-// all end; quick puzzles answered by the warm-up alone, hard ones going on to the threads.
+// all end; quick puzzles answered by the warm-up alone, hard ones going on to the threads; and
+// the variants' running out of memory on their threads given to the caller.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <new>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "address_space_limit.h"
 #include "puzzle/board_check.h"
 #include "puzzle/picture_clues.h"
 #include "random_cases.h"
@@ -267,6 +272,44 @@ TEST(Portfolio, NoThreadToBeHadStillAnswers) {
     const CompletePuzzle puzzle = completePuzzleFromClues(clues, 2, 2, false);
     const RunOnThreads callerOnly = [](unsigned, const std::function<void()>& work) { work(); };
     EXPECT_EQ(solvePortfolio(puzzle, {}, {}, 8, callerOnly, 0).verdict, Verdict::Several);
+}
+
+// With the memory left too small for any variant's search board, every thread's variant runs
+// out of it: each thread returns all the same, and the caller gets the exception.
+TEST(Portfolio, AVariantsExceptionOnItsThreadComesToTheCaller) {
+    if (!AddressSpaceLimit::available()) {
+        GTEST_SKIP() << "the address sanitizer's shadow memory leaves no room for a cap";
+    }
+    // One arena for every thread: under the cap glibc would try, and fail, to map one for each
+    // thread again at each of its allocations.
+    mallopt(M_ARENA_MAX, 1);
+    std::mt19937 random(8);
+    const CellGrid picture = randomPicture(random, 1000, 1000, 0, 1, 0.5);
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, 1000, 1000, false), 1000, 1000, false);
+    // The threads are made before the cap, so that no thread's work takes the room another's
+    // stack needs; then they work with half of the 190 MB one search allocates.
+    std::atomic<bool> capped{false};
+    std::atomic<int> returned{0};
+    const RunOnThreads cappedThreads = [&](unsigned count, const std::function<void()>& work) {
+        std::vector<std::thread> threads;
+        for (unsigned i = 0; i < count; ++i) {
+            threads.emplace_back([&] {
+                while (!capped.load()) {
+                    std::this_thread::yield();
+                }
+                work();
+                ++returned;
+            });
+        }
+        const AddressSpaceLimit limit(std::uint64_t{96} << 20);
+        capped = true;
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+    };
+    EXPECT_THROW(solvePortfolio(puzzle, {}, {}, 3, cappedThreads, 0), std::bad_alloc);
+    EXPECT_EQ(returned.load(), 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "library/user_folders.h"
+#include "puzzle/utf8_path.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string shareFolder() {
 
 bool exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path), error);
+    return std::filesystem::exists(pathOf(path), error);
 }
 
 }  // namespace
@@ -47,8 +48,7 @@ std::string gameDataPath(const std::string& name) {
 
 bool runsInstalled() {
     std::error_code error;
-    return !programFolder.empty() &&
-           std::filesystem::is_directory(std::filesystem::path(shareFolder()), error);
+    return !programFolder.empty() && std::filesystem::is_directory(pathOf(shareFolder()), error);
 }
 
 std::string gameWriteFolder() {
@@ -61,6 +61,6 @@ std::string gameWriteFolder() {
     }
     // A folder that cannot be made shows when the file in it cannot be written.
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    std::filesystem::create_directories(pathOf(folder), error);
     return folder + separator();
 }

@@ -10,6 +10,7 @@
 #include "library/user_file_read.h"
 #include "library/user_file_write.h"
 #include "library/user_folders.h"
+#include "puzzle/utf8_path.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ bool setAsidePuzzleSave(const std::string& key) {
     }
     summaries().erase(name);
     std::error_code error;
-    std::filesystem::rename(name, name + ".bad", error);
+    std::filesystem::rename(pathOf(name), pathOf(name + ".bad"), error);
     return !error;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "puzzle/replace_file.h"
+#include "puzzle/utf8_path.h"
 
 bool makeUserFolder(const std::string& folder, const std::string& noFolder, std::string& problem) {
     if (folder.empty()) {
@@ -12,7 +13,7 @@ bool makeUserFolder(const std::string& folder, const std::string& noFolder, std:
         return false;
     }
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(pathOf(folder), error);
     if (error) {
         problem = "cannot make its folder: " + error.message();
         return false;

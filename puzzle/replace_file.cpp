@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "puzzle/system_file.h"
+#include "puzzle/utf8_path.h"
 
 bool replaceFile(const std::string& name, const FileWriter& write, std::string& problem) {
     problem.clear();
@@ -19,14 +20,14 @@ bool replaceFile(const std::string& name, const FileWriter& write, std::string& 
     }
     std::error_code ignored;
     if (!write(temporary)) {
-        std::filesystem::remove(temporary, ignored);
+        std::filesystem::remove(pathOf(temporary), ignored);
         return false;
     }
     std::error_code error;
-    std::filesystem::rename(temporary, name, error);
+    std::filesystem::rename(pathOf(temporary), pathOf(name), error);
     if (error) {
         problem = error.message();
-        std::filesystem::remove(temporary, ignored);
+        std::filesystem::remove(pathOf(temporary), ignored);
         return false;
     }
     return true;

@@ -16,7 +16,8 @@
 namespace {
 
 // The folder of grilo.exe, ending in '\', in the ANSI code page the C runtime's file calls take
-// (as %APPDATA% and the arguments come); empty when Windows cannot tell.
+// (as %APPDATA% and the arguments come), which the manifest makes UTF-8; empty when Windows
+// cannot tell.
 std::string programFolder() {
     std::vector<wchar_t> wide(MAX_PATH);
     DWORD length = 0;

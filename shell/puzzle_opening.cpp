@@ -6,13 +6,14 @@
 #include <system_error>
 
 #include "puzzle/open_puzzle.h"
+#include "puzzle/utf8_path.h"
 #include "screens/session/puzzle_session.h"
 #include "shell/platform/platform.h"
 
 std::string puzzleOriginOf(const char* name) {
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(name, error);
-    return error ? std::string(name) : path.lexically_normal().string();
+    const std::filesystem::path path = std::filesystem::absolute(pathOf(name), error);
+    return error ? std::string(name) : textOf(path.lexically_normal());
 }
 
 bool loadPuzzleOrSayWhy(const char* name) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "puzzle/puzzle_formats.h"
+#include "puzzle/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +36,7 @@ bool listedBefore(const FolderEntry& a, const FolderEntry& b) {
 FolderListing listFolder(const std::string& folder) {
     FolderListing listing;
     std::error_code error;
-    fs::directory_iterator entry(fs::path(folder), error);
+    fs::directory_iterator entry(pathOf(folder), error);
     if (error) {
         listing.problem = "Cannot read the folder \"" + folder + "\": " + error.message() + ".";
         return listing;
@@ -44,7 +45,7 @@ FolderListing listFolder(const std::string& folder) {
         if (error) {
             break;
         }
-        const std::string name = entry->path().filename().string();
+        const std::string name = textOf(entry->path().filename());
         if (name.empty() || name[0] == '.') {
             continue;
         }
@@ -60,7 +61,7 @@ FolderListing listFolder(const std::string& folder) {
 }
 
 std::string parentFolder(const std::string& folder) {
-    fs::path path(folder);
+    fs::path path = pathOf(folder);
     // "a/b/" names b as "a/b" does.
     if (!path.has_filename() && path.has_relative_path()) {
         path = path.parent_path();
@@ -69,15 +70,15 @@ std::string parentFolder(const std::string& folder) {
         return folder;
     }
     const fs::path parent = path.parent_path();
-    return parent.empty() ? folder : parent.string();
+    return parent.empty() ? folder : textOf(parent);
 }
 
 std::string pathInFolder(const std::string& folder, const std::string& name) {
-    return (fs::path(folder) / name).string();
+    return textOf(pathOf(folder) / pathOf(name));
 }
 
 std::string workingFolder() {
     std::error_code error;
     const fs::path here = fs::current_path(error);
-    return error ? std::string(".") : here.string();
+    return error ? std::string(".") : textOf(here);
 }

@@ -15,6 +15,7 @@
 #include "puzzle/board_history.h"
 #include "puzzle/game_state.h"
 #include "puzzle/open_puzzle.h"
+#include "puzzle/utf8_path.h"
 #include "screens/session/line_notice.h"
 
 namespace {
@@ -304,7 +305,8 @@ bool hasLastPuzzle() {
     }
     const std::string key = lastPuzzleKey();
     std::error_code error;
-    return !key.empty() && std::filesystem::is_regular_file(savesFolder() + "/" + key, error);
+    return !key.empty() &&
+           std::filesystem::is_regular_file(pathOf(savesFolder() + "/" + key), error);
 }
 
 void setPuzzleSessionClock(TickSource source) {

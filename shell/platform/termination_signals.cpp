@@ -27,6 +27,7 @@ static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<pid_t>::is_a
 
 // Set once, before the signals' thread starts; null when the signals are not watched.
 SharedWithChildren* shared = nullptr;
+pid_t gameProcess = 0;
 // A TerminationEndsBox lives; a forked child reads it as it was at the fork.
 std::atomic<bool> boxOnShow{false};
 
@@ -43,8 +44,9 @@ sigset_t terminationSignals() {
 
 // Runs in every child forked from the game, which may call only async-signal-safe functions
 // here. Its signals act as usual: the blocked mask would otherwise be kept, across exec too, by
-// a browser the Home Page starts. A box's process ends with the game's thread that forked it,
-// and at once when the end was asked before the signals' thread could see the process.
+// a browser the Home Page starts. A box's process ends with the game's thread that forked it (at
+// once when the game has already gone), and at once when the end was asked before the signals'
+// thread could see the process.
 void inForkedChild() {
     const sigset_t signals = terminationSignals();
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
@@ -52,6 +54,9 @@ void inForkedChild() {
         return;
     }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != gameProcess) {
+        _exit(1);
+    }
     shared->boxProcess.store(getpid());
     if (shared->asked.load()) {
         _exit(1);
@@ -88,6 +93,7 @@ void watchTerminationSignals() {
         return;
     }
     shared = new (page) SharedWithChildren;
+    gameProcess = getpid();
     const sigset_t signals = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     pthread_atfork(nullptr, nullptr, inForkedChild);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -92,12 +93,19 @@ void watchTerminationSignals() {
     if (page == MAP_FAILED) {
         return;
     }
-    shared = new (page) SharedWithChildren;
-    gameProcess = getpid();
     const sigset_t signals = terminationSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    shared = new (page) SharedWithChildren;
+    gameProcess = getpid();
+    try {
+        std::thread(takeSignals).detach();
+    } catch (const std::system_error&) {
+        // With no thread to take them, the signals keep their default action.
+        shared = nullptr;
+        pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        return;
+    }
     pthread_atfork(nullptr, nullptr, inForkedChild);
-    std::thread(takeSignals).detach();
 }
 
 bool terminationAsked() {

@@ -5,7 +5,8 @@
 
 // Blocks the two signals in the calling thread, whose mask every thread made later inherits,
 // and starts the thread that waits for them. Called once, at the start of main, before any other
-// thread starts; without it the signals keep their default action.
+// thread starts; without it, or when it cannot start its thread, the signals keep their default
+// action.
 void watchTerminationSignals();
 
 // True once either signal has come.

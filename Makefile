@@ -2,12 +2,13 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 SANITIZE := build/sanitize
+TSAN := build/tsan
 WINDOWS := build/windows
 FUZZ := build/fuzz
 # Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
 SECONDS ?= 60
 
-.PHONY: run test deps checks release sanitize windows fuzzers fuzz package
+.PHONY: run test deps checks release sanitize tsan windows fuzzers fuzz package
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,12 @@ package: release
 sanitize: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DGRILO_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
+
+# The test programs that run our work on threads (the `threads` tests of tests/CMakeLists.txt),
+# and grilo-cli, under ThreadSanitizer; nothing else is built here.
+tsan: deps
+	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRILO_TSAN=ON
+	cmake --build $(TSAN) -j $(JOBS) --target grilo_thread_tests
 
 # The Windows game and tool, cross-compiled, and their installer (NSIS, in build/windows): a
 # program that needs a DLL Windows does not ship fails it. No tests run here: they are the Linux builds'. The toolchain
@@ -57,9 +64,10 @@ checks: deps
 # before doing anything (seen once in many runs, most likely Wine's own server starting as the
 # last one ends), so a Wine case that fails is run once more; a real fault fails both times.
 test: checks
-	$(MAKE) release sanitize
+	$(MAKE) release sanitize tsan
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE wine
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS) -L threads
 	$(MAKE) windows
 	ctest --test-dir $(RELEASE) --output-on-failure -L wine --repeat until-pass:2
 	$(MAKE) fuzz SECONDS=20

@@ -7,6 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/platform/platform.h"
 #include "shell/platform/sdl_platform.h"
+#include "shell/platform/termination_signals.h"
 #include "shell/program_folder.h"
 #include "shell/seed_from_environment.h"
 #include "shell/win_main.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         std::fputs(text.c_str(), stdout);
         return 0;
     }
+    // First, while the game has no other thread: each one made later keeps the signals blocked.
+    watchTerminationSignals();
     useProgramFolder(programFolder());
     useSeedFromEnvironment();
     SdlPlatform backend;

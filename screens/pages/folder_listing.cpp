@@ -39,6 +39,7 @@ FolderListing listFolder(const std::string& folder) {
     fs::directory_iterator entry(pathOf(folder), error);
     if (error) {
         listing.problem = "Cannot read the folder \"" + folder + "\": " + error.message() + ".";
+        listing.gone = error == std::errc::no_such_file_or_directory;
         return listing;
     }
     for (; entry != fs::directory_iterator(); entry.increment(error)) {

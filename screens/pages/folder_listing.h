@@ -14,6 +14,7 @@ struct FolderEntry {
 struct FolderListing {
     std::vector<FolderEntry> entries;  // folders first, then puzzle files, each by name
     std::string problem;               // why the folder could not be read; empty when it was
+    bool gone = false;                 // it could not, as nothing of its name is there
 };
 
 // The folder's sub-folders and its files of a puzzle extension (puzzle_formats.h), each group

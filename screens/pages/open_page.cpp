@@ -42,6 +42,33 @@ void select(std::int32_t entry) {
     }
 }
 
+// The folder asked for, or the nearest one above it that lists, and why it is not the first.
+struct FoundFolder {
+    bool listed;            // false when neither it nor any folder above it lists
+    std::string folder;     // the folder listed
+    FolderListing listing;  // its listing
+    std::string problem;    // why the folder asked for is not listed; empty when it is
+};
+
+FoundFolder nearestListedFolder(const std::string& folder) {
+    FolderListing asked = listFolder(folder);
+    if (asked.problem.empty()) {
+        return FoundFolder{true, folder, std::move(asked), ""};
+    }
+    std::string above = folder;
+    for (std::string next = parentFolder(above); next != above; next = parentFolder(above)) {
+        above = next;
+        FolderListing listing = listFolder(above);
+        if (listing.problem.empty()) {
+            const std::string problem =
+                asked.gone ? "The folder \"" + folder + "\" is gone: showing \"" + above + "\"."
+                           : asked.problem;
+            return FoundFolder{true, above, std::move(listing), problem};
+        }
+    }
+    return FoundFolder{false, folder, FolderListing{}, asked.problem};
+}
+
 void goUp() {
     browseFolder(parentFolder(openPage().folder));
 }
@@ -115,24 +142,31 @@ void showOpenPage() {
 
 void browseFolder(const std::string& folder) {
     OpenPageState& page = openPage();
-    FolderListing listing = listFolder(folder);
-    if (!listing.problem.empty()) {
-        page.problem = listing.problem;
+    FoundFolder found = nearestListedFolder(folder);
+    if (!found.listed) {
+        page.problem = found.problem;
         return;
     }
     const std::string cameFrom = page.folder;
-    page.folder = folder;
-    page.listing = std::move(listing);
-    page.problem.clear();
-    page.hovered = -1;
-    page.firstShown = 0;
+    // The same folder listed again keeps its place; another starts at its top.
     std::int32_t selected = 0;
+    if (found.folder == cameFrom) {
+        selected = page.selected;
+    } else {
+        page.firstShown = 0;
+    }
+    page.folder = found.folder;
+    page.listing = std::move(found.listing);
+    page.problem = found.problem;
+    page.hovered = -1;
     for (std::size_t entry = 0; entry < page.listing.entries.size(); ++entry) {
         const FolderEntry& shown = page.listing.entries[entry];
-        if (shown.folder && pathInFolder(folder, shown.name) == cameFrom) {
+        const std::string path = pathInFolder(page.folder, shown.name);
+        if (shown.folder && (path == folder || path == cameFrom)) {
             selected = static_cast<std::int32_t>(entry);
         }
     }
+    scrollTo(page.firstShown);
     select(selected);
 }
 

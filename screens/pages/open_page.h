@@ -20,7 +20,7 @@ enum class OpenRequest : std::int32_t { Stay, Library, Menu };
 struct OpenPageState {
     std::string folder;               // the folder listed; empty before the page first shows
     FolderListing listing;            // its folders and puzzle files
-    std::string problem;              // why the last folder asked for could not be read
+    std::string problem;              // why the last folder asked for is not the one shown
     std::int32_t selected = 0;        // the entry the keys act on
     std::int32_t firstShown = 0;      // the entry in the list's top row
     std::int32_t hovered = -1;        // the entry under the pointer, or -1
@@ -44,8 +44,11 @@ OpenPageLayout openPageLayout();
 // Lists the folder of the last showing again, or the working folder at the first.
 void showOpenPage();
 
-// Lists this folder; when it cannot be read, the listing stays and the problem is set.
-// The folder it came from is selected when going up.
+// Lists this folder. One that cannot be listed gives way to the nearest folder above it that
+// can, and the problem says why: "The folder X is gone: showing Y." when nothing of its name is
+// there, else the listing's own problem; so a page whose folder and the folders above it have
+// gone still goes up. Only when no folder above lists either does the listing stay, the problem
+// set. The folder asked for, or the one it came from, is selected when listed.
 void browseFolder(const std::string& folder);
 
 // The pointer at a pixel: the entry or button under it is hovered.

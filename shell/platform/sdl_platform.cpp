@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/platform/message_wrap.h"
+#include "shell/platform/termination_signals.h"
 #include "shell/platform/x11_error_tolerance.h"
 
 namespace {
@@ -107,9 +108,25 @@ bool buttonMessage(const SDL_MouseButtonEvent& button, Message& message) {
     return false;
 }
 
+// Wakes the frame loop's wait from the signals' thread: SDL's queue takes events from any thread.
+void wakeForTermination() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
+// Shows SDL's box until it is closed, or until a termination signal ends it; false when it did
+// not show or was ended.
+bool showBoxUntilTermination(Uint32 flags, const char* caption, const std::string& lines) {
+    const TerminationEndsBox endedByTermination;
+    return SDL_ShowSimpleMessageBox(flags, caption, lines.c_str(), nullptr) == 0;
+}
+
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+    // No signal pushes an event into the queue SDL_Quit takes down.
+    setTerminationWake(nullptr);
     if (window != nullptr) {
         SDL_DestroyWindow(window);
     }
@@ -122,8 +139,9 @@ void SdlPlatform::messageBox(const char* text, const char* caption, BoxIcon icon
     const Uint32 flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : 0;
     // SDL's X11 box does not wrap: a long line would run off both edges of the screen.
     const std::string lines = wrapMessage(text, messageBoxColumns);
-    // With no display a box cannot show; the words still reach the user, on one line.
-    if (SDL_ShowSimpleMessageBox(flags, caption, lines.c_str(), nullptr) != 0) {
+    // With no display a box cannot show, and once the end is asked none does: the game is on its
+    // way out. The words still reach the user, on one line.
+    if (terminationAsked() || !showBoxUntilTermination(flags, caption, lines)) {
         std::fprintf(stderr, "grilo: %s\n", text);
     }
 }
@@ -132,6 +150,9 @@ bool SdlPlatform::registerWindowClass(WindowProcedure windowProcedure) {
     // The pointer is never captured, so positions stay inside the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SIGTERM and SIGINT are the game's own thread's (termination_signals.h), and a box's process
+    // keeps their default action.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only a real windowing system: SDL would otherwise fall back to its offscreen driver and
     // draw unseen forever. A driver named in SDL_VIDEODRIVER overrides this hint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
@@ -146,6 +167,7 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     if (!videoStarted) {
         return false;
     }
+    setTerminationWake(wakeForTermination);
     // After SDL's start, whose own X error handler ours goes in front of.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
@@ -260,6 +282,11 @@ bool SdlPlatform::isFullscreen() {
 }
 
 void SdlPlatform::collectEvents() {
+    // A termination signal closes the window as the window manager's close does, once.
+    if (!terminationTaken && terminationAsked()) {
+        terminationTaken = true;
+        queue.push_back({Message::Close, 0, 0});
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {

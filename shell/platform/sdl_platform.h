@@ -12,7 +12,8 @@ struct SDL_Window;
 // createWindow, on X11 or Wayland only (or the driver SDL_VIDEODRIVER names). The window can be
 // resized and maximised; the screen's mode never changes (changeDisplayMode does nothing), and
 // the fullscreen is the desktop's size. A message box that cannot show is printed on stderr after
-// "grilo: ".
+// "grilo: ". Where main watches the termination signals (termination_signals.h), one queues a
+// Close and ends a box on show, and no box shows after it.
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform() = default;
@@ -58,6 +59,7 @@ class SdlPlatform final : public Platform {
     bool videoStarted = false;            // SDL's video subsystem is up
     bool fullscreen = false;              // the window covers the desktop
     bool quitPosted = false;              // the loop ends at the next message it takes
+    bool terminationTaken = false;        // a termination signal's Close has been queued
     std::deque<WindowMessage> queue;      // translated events, oldest first
     std::deque<std::string> dropNames;    // the names of the queued DropFile messages
     std::string droppedName;              // the name the last DropFile taken points to

@@ -373,8 +373,19 @@ TEST_F(Rest, AHintIsAwaitedThenItsOutlineIsDrawnAwayWhenItEnds) {
 
 // With Check on, its answers are worked out from the first puzzle on: the loop looks for them at
 // short intervals, draws a frame once they are in (with no message), then waits for messages.
+// The first puzzle has one filled cell in each row and column: every cell is filled in some answer
+// and blank in another, and each is searched for, so the answers come long after the first wait.
 TEST_F(Rest, CheckOnLooksForItsAnswersThenDrawsTheFrameTheyBring) {
     dropMarkCheck();
+    constexpr int side = 12;
+    std::string ones;
+    for (int line = 0; line < side; ++line) {
+        ones += "1\n";
+    }
+    const std::string puzzle = userFolders.root() + "/one_a_line.non";
+    std::ofstream(puzzle) << "width " << side << "\nheight " << side << "\nrows\n"
+                          << ones << "columns\n"
+                          << ones;
     // Switched on where the game takes it from at start: the player's settings.
     Settings settings;
     settings.check = true;
@@ -392,7 +403,8 @@ TEST_F(Rest, CheckOnLooksForItsAnswersThenDrawsTheFrameTheyBring) {
                 keyDown(VirtualKeyEscape)};
         }
     };
-    EXPECT_EQ(winMain(), 1);
+    EXPECT_EQ(winMain(puzzle.c_str()), 1);
+    EXPECT_EQ(gameState.width, side);
     EXPECT_FALSE(markCheckPending());
     ASSERT_FALSE(pendingWaits.empty());
     for (const std::int32_t wait : pendingWaits) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -195,14 +196,82 @@ TEST_F(OpenPage, TheSelectionAndTheWheelStayOnTheList) {
     EXPECT_EQ(openPage().firstShown, 40 - rows);
 }
 
-// A folder that cannot be read leaves the listing as it was, saying why.
-TEST_F(OpenPage, AFolderThatCannotBeListedKeepsTheListing) {
+// A folder that cannot be listed, and is gone or is no folder, gives way to the nearest folder
+// above it that lists: a page whose folder and the folders above it have gone is not stuck on
+// their listing, and Up goes on from where it lands.
+TEST_F(OpenPage, AFolderThatCannotBeListedGivesWayToTheNearestAboveThatLists) {
+    enum class Act { Up, ShowAgain, OpenTheEntryB, Browse };
+    const struct {
+        const char* what;
+        const char* shown;    // the folder listed first, in the case's tree
+        const char* removed;  // then removed, with everything in it
+        Act act;
+        const char* browsed;  // for Act::Browse: the folder asked for
+        const char* asked;    // the folder the problem names
+        const char* landed;   // the folder listed after
+        bool gone;            // the problem says the folder is gone, else it is the listing's
+    } cases[] = {
+        {"its folder and the parent gone, Up", "a/b/c", "a/b", Act::Up, "", "a/b", "a", true},
+        {"three folders gone, Up", "a/b/c", "a", Act::Up, "", "a/b", "", true},
+        {"its folder gone, shown again", "a/b/c", "a/b", Act::ShowAgain, "", "a/b/c", "a", true},
+        {"a folder listed gone before it opens", "a", "a/b", Act::OpenTheEntryB, "", "a/b", "a",
+         true},
+        {"a puzzle file asked for as a folder", "a", "", Act::Browse, "top.non", "top.non", "",
+         false},
+    };
+    for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        const std::string root = folder.path() + "/case" + std::to_string(i);
+        const auto in = [&root](const std::string& name) {
+            return name.empty() ? root : root + "/" + name;
+        };
+        folder.write("case" + std::to_string(i) + "/top.non", twoByTwo);
+        folder.write("case" + std::to_string(i) + "/a/b/c/deep.non", twoByTwo);
+        folder.write("case" + std::to_string(i) + "/a/other/small.non", twoByTwo);
+        openPage() = OpenPageState{};
+        browseFolder(in(c.shown));
+        ASSERT_EQ(openPage().folder, in(c.shown)) << c.what;
+        if (c.removed[0] != '\0') {
+            std::filesystem::remove_all(in(c.removed));
+        }
+        switch (c.act) {
+            case Act::Up:
+                openPageKey(PageKey::Backspace);
+                break;
+            case Act::ShowAgain:
+                showOpenPage();
+                break;
+            case Act::OpenTheEntryB:
+                ASSERT_EQ(selectedName(), "b") << c.what;
+                openPageKey(PageKey::Return);
+                break;
+            case Act::Browse:
+                browseFolder(in(c.browsed));
+                break;
+        }
+        const OpenPageState& page = openPage();
+        EXPECT_EQ(page.folder, in(c.landed)) << c.what;
+        const std::string problem =
+            c.gone ? "The folder \"" + in(c.asked) + "\" is gone: showing \"" + in(c.landed) + "\"."
+                   : listFolder(in(c.asked)).problem;
+        EXPECT_EQ(page.problem, problem) << c.what;
+        EXPECT_EQ(shownNames(page.listing), shownNames(listFolder(in(c.landed)))) << c.what;
+        openPageKey(PageKey::Backspace);
+        EXPECT_EQ(page.folder, parentFolder(in(c.landed))) << c.what;
+        EXPECT_EQ(page.problem, "") << c.what;
+    }
+}
+
+// Only where no folder above the one asked for lists either, as above a relative name, does the
+// listing stay as it was, saying why.
+TEST_F(OpenPage, WhenNoFolderAboveListsTheListingStays) {
     folder.write("small.non", twoByTwo);
     showOpenPage();
-    browseFolder(folder.path() + "/gone");
+    browseFolder("missing/deeper");
     EXPECT_EQ(openPage().folder, folder.path());
     EXPECT_EQ(selectedName(), "small.non");
-    EXPECT_NE(openPage().problem.find("/gone"), std::string::npos);
+    EXPECT_NE(openPage().problem.find("\"missing/deeper\""), std::string::npos)
+        << openPage().problem;
 }
 
 }  // namespace

@@ -52,8 +52,14 @@ void selectRectangle(CellRectangle rectangle) {
 }
 
 void clearSelection() {
+    bool cleared = false;
     for (Cell& cell : gameState.board) {
+        cleared = cleared || cell.selected != 0;
         cell.selected = 0;
     }
-    ++gameState.cellChanges;
+    // Nothing selected, nothing changed: a release that ends no drag (the menu's click let go
+    // over the new board) must not count as the player's change.
+    if (cleared) {
+        ++gameState.cellChanges;
+    }
 }

@@ -17,5 +17,5 @@ void markOrUnmark(CellRectangle rectangle);
 // cellChanges).
 void selectRectangle(CellRectangle rectangle);
 
-// No cell is selected; counted in cellChanges.
+// No cell is selected; counted in cellChanges when a cell was.
 void clearSelection();

@@ -58,6 +58,20 @@ class BoardPointer : public PointerBoardTest {
 
 const std::vector<std::pair<int, int>> columns1To2Rows3To4 = {{1, 3}, {2, 3}, {1, 4}, {2, 4}};
 
+// A release that ends no drag (a click let go over the board after a menu's press) changes no
+// cell and counts no change, so an untouched puzzle stays untouched; one that clears a drag's
+// selection counts.
+TEST_F(BoardPointer, AReleaseWithNothingSelectedCountsNoChange) {
+    const std::uint64_t before = gameState.cellChanges;
+    boardLeftRelease(cellX(2), cellY(2));
+    boardRightRelease(cellX(2), cellY(2));
+    EXPECT_EQ(gameState.cellChanges, before);
+    boardRightPress(cellX(1), cellY(1));
+    boardPointerMove(cellX(3), cellY(1));
+    boardRightRelease(cellX(3), cellY(1));
+    EXPECT_GT(gameState.cellChanges, before);
+}
+
 TEST_F(BoardPointer, LeftDragFillsTheRectangleInEitherDirection) {
     struct Case {
         int fromColumn, fromRow, toColumn, toRow;

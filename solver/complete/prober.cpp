@@ -137,6 +137,11 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         const SearchBoard::Propagation propagated = board.restrict(cell, value)
                                                         ? board.propagateWithin(trialSolves_)
                                                         : SearchBoard::Propagation::Contradiction;
+        if (propagated == SearchBoard::Propagation::Overdue) {
+            board.logSolvedLines(nullptr);
+            board.undo(mark);
+            return CellOutcome::Overdue;
+        }
         trialsCut_ += propagated == SearchBoard::Propagation::CutShort ? 1 : 0;
         if (propagated == SearchBoard::Propagation::Contradiction) {
             if (belowRoot_) {
@@ -145,6 +150,9 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
             board.logSolvedLines(nullptr);
             board.undo(mark);
             const bool held = board.restrict(cell, ~value) && board.propagate();
+            if (board.overdue()) {
+                return CellOutcome::Overdue;
+            }
             if (trace_ != nullptr) {
                 trace_->probeRuledOut(cell, value, unsettled - board.unsettledCells(), held);
             }
@@ -175,6 +183,9 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         return CellOutcome::Nothing;
     }
     const bool held = board.propagate();
+    if (board.overdue()) {
+        return CellOutcome::Overdue;
+    }
     if (trace_ != nullptr) {
         trace_->probeAgreed(cell, agreed, unsettled - board.unsettledCells(), held);
     }
@@ -182,6 +193,10 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
 }
 
 namespace {
+
+// Cells a pass goes over between two looks at the deadline's time and stop, besides the look
+// before each probe.
+constexpr std::int32_t passCellsBetweenLooks = 4096;
 
 bool nearEdgeOrSettled(const SearchBoard& board, std::int32_t cell) {
     const std::int32_t width = board.width();
@@ -210,6 +225,13 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
     // long propagation, and guessing then does better.
     const std::int32_t fruitlessLimit = board.width() + board.height();
     for (std::int32_t cell = from; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
+        // Between the probes' looks, one at every so many cells: on a board of millions of
+        // cells a pass may skip all but a few.
+        if ((cell - from) % passCellsBetweenLooks == passCellsBetweenLooks - 1 &&
+            deadline.overdue()) {
+            stopped_ = {cell, nearOnly, learned, fruitless};
+            return ProbeOutcome::TimedOut;
+        }
         if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
             continue;
         }
@@ -224,6 +246,9 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
             return ProbeOutcome::TimedOut;
         }
         const CellOutcome outcome = probeCell(board, cell);
+        if (outcome == CellOutcome::Overdue) {
+            return ProbeOutcome::TimedOut;
+        }
         if (outcome == CellOutcome::Contradiction) {
             return ProbeOutcome::Contradiction;
         }
@@ -240,7 +265,7 @@ ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool whol
     assert(static_cast<std::size_t>(board.cellCount()) == union_.size());
     belowRoot_ = !wholePasses;
     if (!board.propagate()) {
-        return ProbeOutcome::Contradiction;
+        return board.overdue() ? ProbeOutcome::TimedOut : ProbeOutcome::Contradiction;
     }
     // Passes near the settled cells until they learn nothing, then one over every cell; only
     // a whole pass that learns nothing ends the probing. Below a guess the whole passes are

@@ -50,8 +50,10 @@ class Prober {
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
     // nothing is one over every unsettled cell; without, one near the edge and settled cells.
-    // After the deadline passed, the next run on the board as it was left goes on with the
-    // pass where it stopped, so that the two do what one run would have done.
+    // After the deadline passed between two probes, the next run on the board as it was left
+    // goes on with the pass where it stopped, so that the two do what one run would have done.
+    // When the board's watched deadline stopped a propagation (SearchBoard::overdue()), the
+    // board is left part propagated and nothing may go on.
     ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
     // After a Stable run with cells left: the one whose weakest and strongest trials settled
@@ -77,7 +79,7 @@ class Prober {
     std::int64_t focusedBranches() const { return focusedBranches_; }
 
   private:
-    enum class CellOutcome { Nothing, Learned, Contradiction };
+    enum class CellOutcome { Nothing, Learned, Contradiction, Overdue };
     // Where a pass stopped at the deadline: the cell it was to probe next (-1: none stopped),
     // and how the pass stood.
     struct PassPlace {

@@ -13,6 +13,9 @@ namespace {
 // short-line memo instead, whose key is two words.
 constexpr std::int32_t shortestRecalled = 128;
 
+// Cells propagation solves between two looks at the watched deadline.
+constexpr std::int64_t cellsBetweenLooks = std::int64_t{1} << 16;
+
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
     return std::max(puzzle.width, puzzle.height);
 }
@@ -221,8 +224,24 @@ void SearchBoard::clearQueue() {
     }
 }
 
+bool SearchBoard::lookedOverdue(std::int32_t line) {
+    if (deadline_ == nullptr) {
+        return false;
+    }
+    cellsSinceLook_ += line < height_ ? width_ : height_;
+    if (cellsSinceLook_ >= cellsBetweenLooks) {
+        cellsSinceLook_ = 0;
+        overdue_ = deadline_->overdue();
+    }
+    return overdue_;
+}
+
 SearchBoard::Propagation SearchBoard::propagateWithin(std::int64_t mostSolves) {
     const std::int64_t stopAt = mostSolves < 0 ? -1 : lineSolves_ + mostSolves;
+    if (overdue_) {
+        clearQueue();
+        return Propagation::Overdue;
+    }
     while (queueSize_ > 0 || !settledWatched_.empty()) {
         // Nogoods first: a check of a few cells, where a line solve costs a pass over the line.
         if (!propagateNogoods()) {
@@ -237,6 +256,10 @@ SearchBoard::Propagation SearchBoard::propagateWithin(std::int64_t mostSolves) {
             return Propagation::CutShort;
         }
         const std::int32_t line = queue_[queueHead_];
+        if (lookedOverdue(line)) {
+            clearQueue();
+            return Propagation::Overdue;
+        }
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueSize_;
         if (solvedLog_ != nullptr) {

@@ -7,8 +7,8 @@
 
 Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves,
                SearchVariant variant, double wideOpen)
-    : union_(static_cast<std::size_t>(board.cellCount())),
-      hits_(static_cast<std::size_t>(board.cellCount())),
+    : union_(new ValueMask[static_cast<std::size_t>(board.cellCount())]),
+      hits_(new std::int32_t[static_cast<std::size_t>(board.cellCount())]),
       hitsCell_(static_cast<std::size_t>(board.cellCount()), 0),
       seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
       cache_(board.cellCount()),
@@ -262,7 +262,7 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
 }
 
 ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool wholePasses) {
-    assert(static_cast<std::size_t>(board.cellCount()) == union_.size());
+    assert(static_cast<std::size_t>(board.cellCount()) == hitsCell_.size());
     belowRoot_ = !wholePasses;
     if (!board.propagate()) {
         return board.overdue() ? ProbeOutcome::TimedOut : ProbeOutcome::Contradiction;

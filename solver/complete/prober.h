@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/complete/conflict_focus.h"
@@ -111,8 +112,12 @@ class Prober {
     // How much the cell's trials settled together, weighed for the variant.
     double branchWorth(std::int32_t cell, ProbeScore score) const;
 
-    std::vector<ValueMask> union_;           // values the trials so far gave the cell
-    std::vector<std::int32_t> hits_;         // trials so far that changed the cell
+    // Per cell: the values the trials so far gave it, and the trials so far that changed it;
+    // both set at the probe's first trial that reaches the cell before they are read (see
+    // hitsCell_), so left unset at the start, which on a board of millions of cells saves
+    // writing them all.
+    std::unique_ptr<ValueMask[]> union_;
+    std::unique_ptr<std::int32_t[]> hits_;
     std::vector<std::uint32_t> hitsCell_;    // the probe hits_ and union_ belong to
     std::vector<std::uint32_t> seenTrial_;   // last trial that counted the cell
     std::vector<std::int32_t> touched_;      // cells changed by the probe's first trial

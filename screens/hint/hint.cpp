@@ -8,6 +8,7 @@
 #include "puzzle/tick_count.h"
 #include "screens/workers/pending_work.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/deadline.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ HintQuestion hintQuestionOfGame() {
 }
 
 Hint giveHint() {
-    const std::atomic<bool> stop{false};
-    const HintStep step = findHint(hintQuestionOfGame(), hintSeconds, stop);
+    const HintStep step = findHint(hintQuestionOfGame(), Deadline(hintSeconds));
     return setCells(step);
 }
 
@@ -156,7 +156,7 @@ void hintKey() {
     gameState.hint.puzzleReplaced = false;
     // The worker owns its copy of the question.
     hint.work.start([question = hintQuestionOfGame()](const std::atomic<bool>& stop) {
-        return findHint(question, hintSeconds, stop);
+        return findHint(question, Deadline(hintSeconds, &stop));
     });
     showText("Looking for a hint...");
 }

@@ -10,7 +10,7 @@
 CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
                              const CompleteOptions& options) {
     const Deadline deadline(options.maxSeconds, options.stop, options.maxProbes);
-    CompleteSearch search(puzzle, givens, options);
+    CompleteSearch search(puzzle, givens, options, deadline);
     search.goOn(deadline);
     return search.answer();
 }
@@ -21,7 +21,7 @@ bool answersAgreeOn(const CompletePuzzle& puzzle, const CellGrid& givens, std::i
         return true;
     }
     SearchBoard board(puzzle);
-    if (!putGivens(board, givens, puzzle.colorMode) ||
+    if (!putGivens(board, givens, puzzle.colorMode, Deadline(0)) ||
         !board.restrict(cell, ~valueOfCell(value, puzzle.colorMode))) {
         return true;
     }

@@ -38,7 +38,7 @@ HintQuestion questionOf(const std::string& picture, const std::string& board, st
 
 HintStep hintFor(const HintQuestion& question, bool stopped = false) {
     const std::atomic<bool> stop{stopped};
-    return findHint(question, 5.0, stop);
+    return findHint(question, Deadline(5.0, &stop));
 }
 
 // Rows 1-3: ###, #.., ##. ; its lines all have three cells.
@@ -201,9 +201,8 @@ TEST(HintSearch, ABoardOfIndependentChoicesHasNoSingleAnswer) {
             board += inSquare ? '?' : '.';
         }
     }
-    const std::atomic<bool> stop{false};
     // Time enough for a slow build: what is checked is the answer, not the time.
-    const HintStep step = findHint(questionOf(picture, board, width), 120.0, stop);
+    const HintStep step = findHint(questionOf(picture, board, width), Deadline(120.0));
     EXPECT_EQ(step.kind, HintKind::NoSingleAnswer);
     EXPECT_EQ(step.text, "No hint: this puzzle has no single answer");
 }

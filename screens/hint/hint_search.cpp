@@ -147,6 +147,11 @@ HintStep findHint(const HintQuestion& question, const Deadline& deadline) {
                    ? correction(question, deadline)
                    : stepOf(HintKind::NoAnswer, "No hint: these clues have no answer");
     }
+    // The search for wrong marks may have ended at the stop: the board's values alone take
+    // milliseconds on the largest boards.
+    if (deadline.passed()) {
+        return notInTime();
+    }
 
     const std::vector<ValueMask> values = markedValues(question.board, puzzle);
     bool unknownLeft = false;

@@ -47,12 +47,11 @@ class SearchBoard {
     Propagation propagateWithin(std::int64_t mostSolves);
 
     // From now on propagation looks at `deadline` (overdue(), so not at its budget of looks)
-    // each time it has solved some 65,000 cells, a few milliseconds' work, so that a board of
-    // millions of cells stops soon after it passes; nullptr for none. The deadline must
-    // outlive the watch.
+    // after every few milliseconds' work of line solves, so that a board of millions of cells
+    // stops soon after it passes; nullptr for none. The deadline must outlive the watch.
     void watchDeadline(const Deadline* deadline) {
         deadline_ = deadline;
-        cellsSinceLook_ = 0;
+        solvesToLook_ = solvesBetweenLooks_;
         overdue_ = false;
     }
     // True once propagation found the watched deadline passed: the board is then part
@@ -118,9 +117,9 @@ class SearchBoard {
     bool propagateNogoods();
     // Empties the queue of lines and of settled cells after a contradiction.
     void clearQueue();
-    // Counts the line's cells towards the next look at the watched deadline, and looks when
-    // they are due: true once it has passed.
-    bool lookedOverdue(std::int32_t line);
+    // Counts a line solve towards the next look at the watched deadline, and looks when one is
+    // due: true once it has passed.
+    bool lookedOverdue();
 
     const CompletePuzzle& puzzle_;
     std::int32_t width_;
@@ -134,9 +133,6 @@ class SearchBoard {
     std::vector<std::int32_t>* solvedLog_ = nullptr;
     std::int64_t lineSolves_ = 0;
     std::int64_t lineCacheHits_ = 0;
-    const Deadline* deadline_ = nullptr;
-    std::int64_t cellsSinceLook_ = 0;
-    bool overdue_ = false;
     std::vector<std::int32_t> queue_;  // ring of queued lines
     std::vector<std::uint8_t> queued_;
     std::size_t queueHead_ = 0;
@@ -151,4 +147,8 @@ class SearchBoard {
     std::vector<CellLiteral> units_;
     std::vector<std::int32_t> settledWatched_;  // cells settled that some nogood watches
     std::vector<CellLiteral> ruledOut_;
+    const Deadline* deadline_ = nullptr;
+    std::int64_t solvesBetweenLooks_;  // line solves between two looks at the deadline
+    std::int64_t solvesToLook_ = 0;
+    bool overdue_ = false;
 };

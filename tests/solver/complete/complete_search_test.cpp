@@ -136,7 +136,7 @@ TEST(CompleteSearch, StoppedAndGoneOnAgainAndAgainDoesOneSearchsWork) {
 // A stop that comes while the board is built, or within its first propagation, ends the
 // search for good: no call goes on with it, whatever its deadline. Random 400 x 400 boards, too
 // open to solve here: the stop set at once comes before the first propagation's end (its first
-// look comes after some 65,000 cells, a fifth of the lines).
+// look comes after about a quarter of the lines).
 TEST(CompleteSearch, AStopWithinTheBuildingOrAPropagationEndsTheSearch) {
     std::mt19937 random(11);
     const std::int32_t side = 400;
@@ -181,10 +181,14 @@ TEST(CompleteSearch, AStopWithinTheBuildingOrAPropagationEndsTheSearch) {
 }
 
 // A search broken off within a propagation puts the board back as it found it, so that the
-// board can be searched again: a full 300 x 300 board, whose every line is one run.
+// board can be searched again: a 300 x 300 board of filled and blank columns, which line logic
+// solves; the stop is seen among its rows of 150 runs, before the columns.
 TEST(CompleteSearch, ASearchBrokenOffPutsTheBoardBack) {
     const std::int32_t side = 300;
-    const CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Filled, 0, 0});
+    CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
+    for (std::size_t i = 0; i < picture.size(); i += 2) {
+        picture[i].state = CellState::Filled;
+    }
     const CompletePuzzle puzzle =
         completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false);
     SearchBoard board(puzzle);

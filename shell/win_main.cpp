@@ -16,6 +16,7 @@
 #include "screens/player_generate.h"
 #include "screens/session/notice.h"
 #include "screens/session/puzzle_session.h"
+#include "screens/workers/worker_thread.h"
 #include "shell/draw_scene.h"
 #include "shell/game_settings.h"
 #include "shell/platform/platform.h"
@@ -23,6 +24,9 @@
 #include "shell/window_proc.h"
 
 namespace {
+
+// How long the exit waits at most for the workers it stopped.
+constexpr std::int32_t workersAtExitMilliseconds = 1000;
 
 // A message was handled since the last frame: input, a size, an expose, anything. Some reach
 // the procedure straight from the system (a sent size, the wheel on Win32), so the procedure
@@ -160,11 +164,14 @@ std::int32_t winMain(const char* puzzleName) {
     keepPuzzleSaves(true);
     beginPuzzleSession(opened ? puzzleOriginOf(puzzleName) : "");
     runFrames();
-    // A hint or answers still worked out are of no use now; no worker may outlive the game.
+    // A hint, answers or a puzzle still worked out are of no use now: their workers are told
+    // to stop and left to it, owning all they touch, while the game writes what it keeps.
     dropPendingHint();
     dropMarkCheck();
     dropEndlessPuzzle();
     endPuzzleSession();
     writeSettingsAtExit();
+    // They stop within milliseconds; one that does not is not waited for long.
+    awaitWorkers(workersAtExitMilliseconds);
     return 1;
 }

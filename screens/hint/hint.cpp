@@ -8,6 +8,7 @@
 #include "puzzle/tick_count.h"
 #include "screens/workers/pending_work.h"
 #include "solver/complete/complete_solver.h"
+#include "solver/complete/deadline.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void hintKey() {
     // only when memory runs out, and by then has given back what it took.
     hint.work.start([question = hintQuestionOfGame()](const std::atomic<bool>& stop) {
         try {
-            return findHint(question, hintSeconds, stop);
+            return findHint(question, Deadline(hintSeconds, &stop));
         } catch (...) {
             HintStep step;
             step.kind = HintKind::OutOfMemory;

@@ -10,6 +10,7 @@
 
 std::vector<ValueMask> markedValues(const CellGrid& board, const CompletePuzzle& puzzle) {
     const bool colorMode = puzzle.colorMode;
+    const ValueMask unknown = valuesOfRuns(puzzle);
     std::vector<ValueMask> values(board.size());
     for (std::size_t i = 0; i < board.size(); ++i) {
         const Cell& cell = board[i];
@@ -18,7 +19,7 @@ std::vector<ValueMask> markedValues(const CellGrid& board, const CompletePuzzle&
         } else if (cell.state == CellState::Empty) {
             values[i] = blankValue;
         } else {
-            values[i] = valuesOfRuns(puzzle);
+            values[i] = unknown;
         }
     }
     return values;

@@ -8,8 +8,8 @@
 #include "screens/hint/hint_lines.h"
 #include "screens/hint/hint_probe.h"
 #include "solver/complete/board_cells.h"
+#include "solver/complete/complete_search.h"
 #include "solver/complete/complete_solver.h"
-#include "solver/complete/deadline.h"
 
 namespace {
 
@@ -58,26 +58,17 @@ bool anyMark(const CellGrid& board) {
     return false;
 }
 
-// Options for one solve within what is left of the deadline; false when nothing is left.
-bool solveOptions(const Deadline& deadline, const std::atomic<bool>& stop,
-                  CompleteOptions& options) {
-    const double left = deadline.secondsLeft();
-    if (left <= 0) {
-        return false;
-    }
-    options.maxSeconds = left;
-    options.stop = &stop;
-    return true;
+// The complete solver's answer within the deadline, which its building and search both watch.
+CompleteAnswer solveWithin(const CompletePuzzle& puzzle, const CellGrid& givens,
+                           const Deadline& deadline) {
+    CompleteSearch search(puzzle, givens, CompleteOptions(), deadline);
+    search.goOn(deadline);
+    return search.answer();
 }
 
 // The first mark in reading order that differs from an answer of the clues alone.
-HintStep correction(const HintQuestion& question, const Deadline& deadline,
-                    const std::atomic<bool>& stop) {
-    CompleteOptions options;
-    if (!solveOptions(deadline, stop, options)) {
-        return notInTime();
-    }
-    const CompleteAnswer free = solveComplete(question.puzzle, {}, options);
+HintStep correction(const HintQuestion& question, const Deadline& deadline) {
+    const CompleteAnswer free = solveWithin(question.puzzle, {}, deadline);
     if (free.verdict == Verdict::Unknown) {
         return notInTime();
     }
@@ -140,26 +131,26 @@ std::string lineName(std::int32_t line, std::int32_t height) {
                          : "Column " + std::to_string(line - height + 1);
 }
 
-HintStep findHint(const HintQuestion& question, double seconds, const std::atomic<bool>& stop) {
-    const Deadline deadline(seconds, &stop);
+HintStep findHint(const HintQuestion& question, const Deadline& deadline) {
     const CompletePuzzle& puzzle = question.puzzle;
     if (puzzle.unpaintable) {
         return stepOf(HintKind::NoAnswer, "No hint: these clues have no answer");
     }
+    if (deadline.passed()) {
+        return notInTime();
+    }
     // Wrong marks first; that search may take half the time, since a line is quick to find.
-    CompleteAnswer marked;
-    {
-        CompleteOptions options;
-        if (!solveOptions(deadline, stop, options)) {
-            return notInTime();
-        }
-        options.maxSeconds = std::min(options.maxSeconds, seconds / 2);
-        marked = solveComplete(puzzle, question.board, options);
-        if (marked.verdict == Verdict::None) {
-            return anyMark(question.board)
-                       ? correction(question, deadline, stop)
-                       : stepOf(HintKind::NoAnswer, "No hint: these clues have no answer");
-        }
+    CompleteAnswer marked =
+        solveWithin(puzzle, question.board, Deadline(deadline, deadline.secondsLeft() / 2));
+    if (marked.verdict == Verdict::None) {
+        return anyMark(question.board)
+                   ? correction(question, deadline)
+                   : stepOf(HintKind::NoAnswer, "No hint: these clues have no answer");
+    }
+    // The search for wrong marks may have ended at the stop: the board's values alone take
+    // milliseconds on the largest boards.
+    if (deadline.passed()) {
+        return notInTime();
     }
 
     const std::vector<ValueMask> values = markedValues(question.board, puzzle);
@@ -205,11 +196,7 @@ HintStep findHint(const HintQuestion& question, double seconds, const std::atomi
     }
 
     if (marked.verdict == Verdict::Unknown) {
-        CompleteOptions options;
-        if (!solveOptions(deadline, stop, options)) {
-            return notInTime();
-        }
-        marked = solveComplete(puzzle, question.board, options);
+        marked = solveWithin(puzzle, question.board, deadline);
     }
     if (marked.verdict == Verdict::Unknown) {
         return notInTime();

@@ -1,13 +1,13 @@
 // Working out the next hint from a copy of the puzzle and the board, on any thread.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "puzzle/game_state.h"
 #include "solver/complete/complete_puzzle.h"
+#include "solver/complete/deadline.h"
 
 // What kind of step the hint found, or why it found none.
 enum class HintKind {
@@ -46,8 +46,10 @@ struct HintQuestion {
 
 // The next hint, in this order: a wrong mark; the simplest line that settles cells (fewest
 // unknown cells, then nearest the last worked cell); a cell a probe proves; a cell every answer
-// shares. Gives NotInTime once `seconds` have passed or `stop` holds true.
-HintStep findHint(const HintQuestion& question, double seconds, const std::atomic<bool>& stop);
+// shares. The search for wrong marks may take half of what is left of the deadline. Gives
+// NotInTime once the deadline has passed; every part of the search looks at it often, so that
+// on any board it stops within some milliseconds of its time or its stop.
+HintStep findHint(const HintQuestion& question, const Deadline& deadline);
 
 // "Row 7" or "Column 4" for a line index as HintStep::line counts them.
 std::string lineName(std::int32_t line, std::int32_t height);

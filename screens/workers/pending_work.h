@@ -7,24 +7,23 @@
 
 #include "screens/workers/worker_thread.h"
 
-// At most one piece of work at a time, touched by the window's thread only. Its worker writes
-// the result, then sets `done`; the window's thread reads the result only after it has seen
-// `done`. Stops and joins its worker when it goes, so no worker outlives the game.
+// At most one piece of work at a time, touched by the window's thread only, which never waits
+// for its worker (but in await()). The worker writes the result into a slot it shares, then sets
+// `done`; the window's thread reads the result only after it has seen `done`. Work dropped, or
+// pending when this goes, is told to stop and let go: it stops or finishes on its own, writing
+// only into its share of the slot, and its result is never read; the game's exit waits a short
+// while for it (awaitWorkers).
 template <typename Result>
 class PendingWork {
   public:
     PendingWork() = default;
     PendingWork(const PendingWork&) = delete;
     PendingWork& operator=(const PendingWork&) = delete;
-    ~PendingWork() {
-        if (slot_ != nullptr) {
-            slot_->stop = true;
-        }
-    }
+    ~PendingWork() { drop(); }
 
     // Runs `work(stop)` on the worker, its return the result; `stop` turns true once the work
     // is dropped. The work must own whatever it reads: nothing of the caller's may go while
-    // it runs. Only while nothing is pending.
+    // it runs, and it may run on after it is dropped. Only while nothing is pending.
     template <typename Work>
     void start(Work work) {
         slot_ = std::make_shared<Slot>();
@@ -42,28 +41,29 @@ class PendingWork {
         return slot_ != nullptr && slot_->done.load(std::memory_order_acquire);
     }
 
-    // Joins the worker and hands over its result; nothing is pending after. Only once finished.
+    // Hands over the result and lets the worker end on its own; nothing is pending after. Only
+    // once finished.
     Result take() {
-        worker_.join();
         Result result = std::move(slot_->result);
         slot_.reset();
+        worker_.letGo();
         return result;
     }
 
-    // Tells the work to stop, joins the worker and forgets its result; nothing when none is
-    // pending.
+    // Tells the work to stop and forgets it, never waiting: the worker ends on its own and
+    // its result is never read. Nothing when none is pending.
     void drop() {
         if (slot_ == nullptr) {
             return;
         }
         slot_->stop = true;
-        worker_.join();
         slot_.reset();
+        worker_.letGo();
     }
 
     // Waits until the work has returned, leaving its result to take; nothing when none runs. For
     // the test hooks that wait for a worker (awaitPendingHint, awaitMarkCheck,
-    // awaitEndlessPuzzle).
+    // awaitEndlessPuzzle), and for play that has no frame loop.
     void await() { worker_.join(); }
 
   private:
@@ -75,5 +75,5 @@ class PendingWork {
     };
 
     std::shared_ptr<Slot> slot_;  // null while nothing is pending
-    WorkerThread worker_;         // destroyed first: joined once the destructor has said stop
+    WorkerThread worker_;
 };

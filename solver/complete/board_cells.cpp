@@ -3,6 +3,13 @@
 
 #include <cassert>
 
+namespace {
+
+// Given cells put on the board between two looks at the deadline.
+constexpr std::int32_t givensBetweenLooks = 1 << 16;
+
+}  // namespace
+
 ValueMask valueOfCell(const Cell& cell, bool colorMode) {
     if (cell.state == CellState::Empty) {
         return blankValue;
@@ -14,8 +21,12 @@ ValueMask valueOfCell(const Cell& cell, bool colorMode) {
     return color >= 0 && color < paletteColors ? colorValue(color) : 0;
 }
 
-bool putGivens(SearchBoard& board, const CellGrid& givens, bool colorMode) {
+bool putGivens(SearchBoard& board, const CellGrid& givens, bool colorMode,
+               const Deadline& deadline) {
     for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(givens.size()); ++cell) {
+        if (cell % givensBetweenLooks == 0 && deadline.overdue()) {
+            return false;
+        }
         const Cell& given = givens[static_cast<std::size_t>(cell)];
         if (given.state == CellState::Unknown) {
             continue;

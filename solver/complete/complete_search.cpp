@@ -4,12 +4,20 @@
 #include "solver/complete/board_cells.h"
 
 CompleteSearch::CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& givens,
-                               const CompleteOptions& options) {
+                               const CompleteOptions& options, const Deadline& building) {
     if (puzzle.unpaintable || !givensFit(puzzle, givens)) {
         return;
     }
+    // Each part of the building takes some milliseconds on a board of millions of cells:
+    // looked at between them, and within the givens.
+    unbuilt_ = building.overdue();
+    if (unbuilt_) {
+        return;
+    }
     board_ = std::make_unique<SearchBoard>(puzzle);
-    if (!putGivens(*board_, givens, puzzle.colorMode)) {
+    const bool given = putGivens(*board_, givens, puzzle.colorMode, building);
+    unbuilt_ = building.overdue();
+    if (!given || unbuilt_) {
         board_.reset();
         return;
     }
@@ -19,7 +27,7 @@ CompleteSearch::CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& giv
 }
 
 bool CompleteSearch::goOn(const Deadline& deadline) {
-    return search_ == nullptr || search_->goOn(deadline);
+    return !unbuilt_ && (search_ == nullptr || search_->goOn(deadline));
 }
 
 std::int64_t CompleteSearch::probes() const {
@@ -28,7 +36,7 @@ std::int64_t CompleteSearch::probes() const {
 
 CompleteAnswer CompleteSearch::answer() const {
     CompleteAnswer answer;
-    answer.verdict = Verdict::None;
+    answer.verdict = unbuilt_ ? Verdict::Unknown : Verdict::None;
     if (search_ == nullptr) {
         return answer;
     }

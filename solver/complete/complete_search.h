@@ -13,13 +13,16 @@ class CompleteSearch {
   public:
     // solveComplete's search of the puzzle for up to two answers that keep the givens, in
     // `options.variant`'s order and told to `options.trace`; its limits are each goOn's own.
-    // The puzzle must outlive the search.
+    // Building the board and putting the givens on it look at `building`'s time and stop
+    // (Deadline::overdue()): once they have passed, the search is left unbuilt, its answer
+    // Unknown, and goOn gives false at once. The puzzle must outlive the search.
     CompleteSearch(const CompletePuzzle& puzzle, const CellGrid& givens,
-                   const CompleteOptions& options);
+                   const CompleteOptions& options, const Deadline& building = Deadline(0));
 
     // Searches on until the verdict is settled (true) or the deadline has passed (false).
     // However many calls it takes, the work and the answer are those of one uninterrupted
-    // search.
+    // search, but for a deadline's time or stop that broke it off within a propagation (see
+    // DepthSearch::goOn): then it cannot go on.
     bool goOn(const Deadline& deadline);
     // solveComplete's answer from what the search has done so far: Unknown until it is settled.
     CompleteAnswer answer() const;
@@ -27,7 +30,9 @@ class CompleteSearch {
     std::int64_t probes() const;
 
   private:
-    // Both empty when the clues or the givens rule out every answer before any search.
+    // Both empty when the clues or the givens rule out every answer before any search, or
+    // when the building's deadline passed first.
     std::unique_ptr<SearchBoard> board_;
     std::unique_ptr<DepthSearch> search_;
+    bool unbuilt_ = false;  // the building's deadline passed first
 };

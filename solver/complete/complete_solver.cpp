@@ -7,7 +7,7 @@
 CompleteAnswer solveComplete(const CompletePuzzle& puzzle, const CellGrid& givens,
                              const CompleteOptions& options) {
     const Deadline deadline(options.maxSeconds, options.stop, options.maxProbes);
-    CompleteSearch search(puzzle, givens, options);
+    CompleteSearch search(puzzle, givens, options, deadline);
     search.goOn(deadline);
     return search.answer();
 }

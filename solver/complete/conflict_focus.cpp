@@ -13,10 +13,11 @@ constexpr double largestStep = 1e100;
 
 }  // namespace
 
-ConflictFocus::ConflictFocus(std::int32_t cells) : scores_(static_cast<std::size_t>(cells), 0) {}
+ConflictFocus::ConflictFocus(std::int32_t cells) : cells_(static_cast<std::size_t>(cells)) {}
 
 void ConflictFocus::raise(std::int32_t cell, double weight) {
-    assert(cell >= 0 && static_cast<std::size_t>(cell) < scores_.size() && weight > 0);
+    assert(cell >= 0 && static_cast<std::size_t>(cell) < cells_ && weight > 0);
+    scores_.resize(cells_, 0);
     double& score = scores_[static_cast<std::size_t>(cell)];
     score += weight * step_;
     highest_ = std::max(highest_, score);
@@ -31,6 +32,6 @@ void ConflictFocus::raise(std::int32_t cell, double weight) {
 }
 
 double ConflictFocus::share(std::int32_t cell) const {
-    assert(cell >= 0 && static_cast<std::size_t>(cell) < scores_.size());
+    assert(cell >= 0 && static_cast<std::size_t>(cell) < cells_);
     return empty() ? 0 : scores_[static_cast<std::size_t>(cell)] / highest_;
 }

@@ -18,7 +18,8 @@ class ConflictFocus {
     bool empty() const { return highest_ == 0; }
 
   private:
-    std::vector<double> scores_;
+    std::size_t cells_;
+    std::vector<double> scores_;  // empty until the first raise: many searches make none
     double step_ = 1;
     double highest_ = 0;
 };

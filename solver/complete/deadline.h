@@ -2,6 +2,7 @@
 // and an optional budget of looks at it.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -27,9 +28,17 @@ class Deadline {
           countsLooks_(looks > 0),
           looksLeft_(looks) {}
 
+    // A part of `outer` that also ends `seconds` from now (no sooner limit for 0 or less): it
+    // stops with outer's stop, and each of its looks is one of outer's, from outer's budget.
+    // `outer` must outlive it.
+    Deadline(const Deadline& outer, double seconds) : Deadline(seconds) { outer_ = &outer; }
+
     bool passed() const {
         if (stoppedOrLate()) {
             return true;
+        }
+        if (outer_ != nullptr) {
+            return outer_->passed();
         }
         if (!countsLooks_) {
             return false;
@@ -41,6 +50,12 @@ class Deadline {
         return false;
     }
 
+    // True once stopped or late, whatever is left of the budget of looks, which it leaves as
+    // it is: for work that looks often between two of the looks the budget counts (within a
+    // line propagation, over cells a pass skips), so that a budget stops it where it would
+    // have stopped anyway.
+    bool overdue() const { return stoppedOrLate() || (outer_ != nullptr && outer_->overdue()); }
+
     // Seconds left before the limit (0 once late or stopped); with no limit, a number beyond
     // longestTimeLimitSeconds, so that a deadline made of it has none either. Not a look: the
     // budget of looks is left as it is.
@@ -48,10 +63,11 @@ class Deadline {
         if (stoppedOrLate()) {
             return 0;
         }
-        if (!limited_) {
-            return 2 * longestTimeLimitSeconds;
-        }
-        return std::chrono::duration<double>(end_ - std::chrono::steady_clock::now()).count();
+        const double own =
+            limited_
+                ? std::chrono::duration<double>(end_ - std::chrono::steady_clock::now()).count()
+                : 2 * longestTimeLimitSeconds;
+        return outer_ != nullptr ? std::min(own, outer_->secondsLeft()) : own;
     }
 
   private:
@@ -65,4 +81,5 @@ class Deadline {
     std::chrono::steady_clock::time_point end_;
     bool countsLooks_;
     mutable std::int64_t looksLeft_;
+    const Deadline* outer_ = nullptr;
 };

@@ -100,20 +100,42 @@ DepthSearch::DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTr
       start_(board.mark()),
       runNodes_(tuning.firstRun) {
     assert(maxSolutions > 0 && tuning.firstRun > 0);
-    const std::int32_t unsettledAtStart = board.unsettledCells();
-    // Probing would propagate first all the same; done here, the trace can tell line logic
-    // from what probing adds.
-    const bool propagated = board.propagate();
-    if (trace != nullptr) {
-        trace->lineLogic(unsettledAtStart - board.unsettledCells(), propagated);
-    }
-    if (propagated && board.unsettledCells() > 0) {
-        board.rememberShortLines();
-    }
-    atNode_ = propagated;
 }
 
 bool DepthSearch::goOn(const Deadline& deadline) {
+    if (cutOff_) {
+        return false;
+    }
+    board_.watchDeadline(&deadline);
+    const bool ended = searchOn(deadline);
+    cutOff_ = board_.overdue();
+    board_.watchDeadline(nullptr);
+    return ended && !cutOff_;
+}
+
+bool DepthSearch::start() {
+    const std::int32_t unsettledAtStart = board_.unsettledCells();
+    // Probing would propagate first all the same; done here, the trace can tell line logic
+    // from what probing adds.
+    const bool propagated = board_.propagate();
+    if (board_.overdue()) {
+        return false;
+    }
+    started_ = true;
+    if (trace_ != nullptr) {
+        trace_->lineLogic(unsettledAtStart - board_.unsettledCells(), propagated);
+    }
+    if (propagated && board_.unsettledCells() > 0) {
+        board_.rememberShortLines();
+    }
+    atNode_ = propagated;
+    return true;
+}
+
+bool DepthSearch::searchOn(const Deadline& deadline) {
+    if (!started_ && !start()) {
+        return false;
+    }
     SearchStats& stats = outcome_.stats;
     while (atNode_) {
         // A node whose probing the deadline broke off is the same node still.
@@ -150,6 +172,9 @@ bool DepthSearch::goOn(const Deadline& deadline) {
                                 firstValue(prober_, board_.values(cell), variant_, run_), 0});
         }
         atNode_ = nextNode();
+        if (board_.overdue()) {
+            return false;
+        }
     }
     atNode_ = false;
     return true;
@@ -208,6 +233,9 @@ bool DepthSearch::nextNode() {
         ++stats.guesses;
         const std::int32_t unsettled = board_.unsettledCells();
         const bool held = board_.restrict(guess.cell, value) && board_.propagate();
+        if (board_.overdue()) {
+            return false;
+        }
         if (trace_ != nullptr) {
             trace_->guess(depth(), guess.cell, value, unsettled - board_.unsettledCells(), held);
         }
@@ -220,7 +248,7 @@ bool DepthSearch::nextNode() {
 
 SearchOutcome DepthSearch::outcome() const {
     SearchOutcome outcome = outcome_;
-    outcome.timedOut = atNode_;
+    outcome.timedOut = atNode_ || cutOff_;
     SearchStats& stats = outcome.stats;
     stats.probes = prober_.probes();
     stats.probesSkipped = prober_.probesSkipped();

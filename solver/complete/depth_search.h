@@ -25,13 +25,16 @@ struct SearchOutcome {
 // It keeps the board as the search has it until leaveBoard().
 class DepthSearch {
   public:
-    // Propagates the board's lines; the arguments are searchSolutions' below.
+    // The arguments are searchSolutions' below; the first goOn propagates the board's lines.
     DepthSearch(SearchBoard& board, std::int32_t maxSolutions, SearchTrace* trace = nullptr,
                 SearchVariant variant = 0, const SearchTuning& tuning = {});
 
     // Searches on until the search has ended (true) or the deadline has passed (false): any
     // number of calls, each with a deadline of its own, do the same work as one that does not
-    // stop. Calls after the end do nothing.
+    // stop. Calls after the end do nothing. The board's propagation watches the deadline too
+    // (SearchBoard::watchDeadline), so that a large board stops soon after its time or its
+    // stop; a search its time or stop broke off within a propagation cannot go on, and every
+    // later call gives false at once. A budget of looks only ever stops it between probes.
     bool goOn(const Deadline& deadline);
     // What the search found and did so far: timedOut until it has ended.
     SearchOutcome outcome() const;
@@ -49,6 +52,10 @@ class DepthSearch {
         ValueMask tried;      // the value being tried, 0 before the first
     };
 
+    // goOn's search, the board's deadline watched throughout.
+    bool searchOn(const Deadline& deadline);
+    // Line logic before any probe; false when the watched deadline stopped it.
+    bool start();
     // Starts the next run from the root; false when what the runs before refuted leaves none.
     bool restart();
     // Keeps as a nogood the value the last guess has just finished trying (see the .cpp).
@@ -67,8 +74,10 @@ class DepthSearch {
     SearchOutcome outcome_;
     std::vector<Guess> guesses_;
     std::vector<CellLiteral> nogood_;
-    bool atNode_ = false;   // at a node still to probe, or being probed
+    bool started_ = false;  // the line logic before any probe is done
+    bool atNode_ = true;    // at a node still to probe, or being probed
     bool probing_ = false;  // the deadline broke off the node's probing
+    bool cutOff_ = false;   // the deadline broke off a propagation: nothing can go on
     // Restarts: on wide open boards a few early guesses can lead into a huge subtree without
     // answers, while another order finds one soon.
     std::int32_t run_ = 0;

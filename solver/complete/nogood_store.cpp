@@ -16,11 +16,20 @@ bool holds(const CellLiteral& literal, const std::vector<ValueMask>& values) {
 
 }  // namespace
 
-NogoodStore::NogoodStore(std::int32_t cells)
-    : watchers_(static_cast<std::size_t>(cells)), watched_(static_cast<std::size_t>(cells), 0) {}
+NogoodStore::NogoodStore(std::int32_t cells) : watched_(static_cast<std::size_t>(cells), 0) {}
+
+std::vector<std::uint32_t>& NogoodStore::watchers(std::int32_t cell) {
+    listOf_.resize(watched_.size(), 0);
+    std::uint32_t& list = listOf_[static_cast<std::size_t>(cell)];
+    if (list == 0) {
+        lists_.emplace_back();
+        list = static_cast<std::uint32_t>(lists_.size());
+    }
+    return lists_[list - 1];
+}
 
 void NogoodStore::watch(std::int32_t cell, std::uint32_t nogood) {
-    watchers_[static_cast<std::size_t>(cell)].push_back(nogood);
+    watchers(cell).push_back(nogood);
     watched_[static_cast<std::size_t>(cell)] = 1;
 }
 
@@ -39,7 +48,7 @@ bool NogoodStore::add(const std::vector<CellLiteral>& literals) {
 
 bool NogoodStore::settled(std::int32_t cell, const std::vector<ValueMask>& values,
                           std::vector<CellLiteral>& ruledOut) {
-    std::vector<std::uint32_t>& watching = watchers_[static_cast<std::size_t>(cell)];
+    std::vector<std::uint32_t>& watching = watchers(cell);
     std::size_t kept = 0;
     bool held = true;
     for (std::size_t i = 0; i < watching.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "solver/complete/cell_values.h"
@@ -47,8 +48,14 @@ class NogoodStore {
 
     std::vector<CellLiteral> literals_;
     std::vector<Span> nogoods_;
-    // Per cell: the nogoods watching it, and whether there are any.
     void watch(std::int32_t cell, std::uint32_t nogood);
-    std::vector<std::vector<std::uint32_t>> watchers_;
+    // The nogoods watching the cell; its list is made at its first watch.
+    std::vector<std::uint32_t>& watchers(std::int32_t cell);
+    // Per cell, 1 + the place of its list of watchers in lists_ (0 for none), made at the first
+    // nogood: on a board of millions of cells a list for each would take long to set up. A
+    // deque, so that a list made keeps the others where they are.
+    std::vector<std::uint32_t> listOf_;
+    std::deque<std::vector<std::uint32_t>> lists_;
+    // Per cell, whether any nogood watches it.
     std::vector<std::uint8_t> watched_;
 };

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The cells' share, measured at 125 to 129 bytes a cell (see the header).
-constexpr std::uint64_t bytesPerCell = 128;
+// The cells' share, measured at 48 to 52 bytes a cell once the search has probed a while (see
+// the header).
+constexpr std::uint64_t bytesPerCell = 64;
 
 // The line memo as line_memo.cpp sizes it: up to 32 slots a line of its input and result (4
 // bytes a cell each), within 64 MiB in all, and none when not one slot a line fits.

@@ -6,13 +6,12 @@
 
 #include "solver/complete/complete_puzzle.h"
 
-// The bytes one search allocates on the puzzle, a little more rather than less. Measured on
-// random boards at 20 to 80 % fill, 100 x 100 to 2048 x 2048 and 4096 x 1024: 125 to 129 bytes
-// a cell (its values, the trail, the prober's and the nogoods' tables), besides the line memo
-// (up to 64 MiB) and the line solver's tables (three bytes for each run and cell of the longest
-// line); then, over 30 s of search, up to 6 % more. Of that the machine's memory holds only the
-// pages the search touches: 160 MiB of the 186 it allocates on a 1000 x 1000 board, 410 of 505 on
-// a 2048 x 2048.
+// The bytes one search allocates on the puzzle, a little more rather than less: about 50 bytes
+// a cell once it has probed a while (its values, the trail, the prober's cache of 4 bytes a
+// cell; the nogoods' tables are made only when first needed), measured on random boards of
+// 1000 x 1000 and 1200 x 400 and held to by the tests on five kinds of board; besides that the
+// line memo (up to 64 MiB) and the line solver's tables (three bytes for each run and cell of
+// the longest line), and an eighth more for the search's growth.
 std::uint64_t searchMemoryBytes(const CompletePuzzle& puzzle);
 
 // The bytes solvePortfolio allocates with `jobs` variants: one search for a single job; for

@@ -11,11 +11,16 @@ constexpr std::size_t mostLinesKept = 256;
 
 }  // namespace
 
-ProbeCache::ProbeCache(std::int32_t cells) : entries_(static_cast<std::size_t>(cells)) {}
+ProbeCache::ProbeCache(std::int32_t cells) : entryOf_(static_cast<std::size_t>(cells), 0) {}
 
 void ProbeCache::store(const SearchBoard& board, std::int32_t cell,
                        const std::vector<std::int32_t>& lines, ProbeScore score) {
-    Entry& entry = entries_[static_cast<std::size_t>(cell)];
+    std::uint32_t& place = entryOf_[static_cast<std::size_t>(cell)];
+    if (place == 0) {
+        entries_.emplace_back();
+        place = static_cast<std::uint32_t>(entries_.size());
+    }
+    Entry& entry = entries_[place - 1];
     entry.lines.clear();
     entry.score = score;
     if (lines.size() > mostLinesKept) {
@@ -31,7 +36,11 @@ void ProbeCache::store(const SearchBoard& board, std::int32_t cell,
 }
 
 bool ProbeCache::unchanged(const SearchBoard& board, std::int32_t cell, ProbeScore& score) const {
-    const Entry& entry = entries_[static_cast<std::size_t>(cell)];
+    const std::uint32_t place = entryOf_[static_cast<std::size_t>(cell)];
+    if (place == 0) {
+        return false;
+    }
+    const Entry& entry = entries_[place - 1];
     if (entry.lines.empty()) {
         return false;
     }

@@ -39,5 +39,8 @@ class ProbeCache {
         ProbeScore score;
     };
 
+    // Per cell, 1 + its entry's place in entries_, 0 for none: four bytes a cell, so that a
+    // board of millions of cells is quick to set up, and entries only for the cells probed.
+    std::vector<std::uint32_t> entryOf_;
     std::vector<Entry> entries_;
 };

@@ -7,8 +7,8 @@
 
 Prober::Prober(const SearchBoard& board, SearchTrace* trace, std::int64_t trialSolves,
                SearchVariant variant, double wideOpen)
-    : union_(static_cast<std::size_t>(board.cellCount())),
-      hits_(static_cast<std::size_t>(board.cellCount())),
+    : union_(new ValueMask[static_cast<std::size_t>(board.cellCount())]),
+      hits_(new std::int32_t[static_cast<std::size_t>(board.cellCount())]),
       hitsCell_(static_cast<std::size_t>(board.cellCount()), 0),
       seenTrial_(static_cast<std::size_t>(board.cellCount()), 0),
       cache_(board.cellCount()),
@@ -138,6 +138,11 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         const SearchBoard::Propagation propagated = board.restrict(cell, value)
                                                         ? board.propagateWithin(trialSolves_)
                                                         : SearchBoard::Propagation::Contradiction;
+        if (propagated == SearchBoard::Propagation::Overdue) {
+            board.logSolvedLines(nullptr);
+            board.undo(mark);
+            return CellOutcome::Overdue;
+        }
         trialsCut_ += propagated == SearchBoard::Propagation::CutShort ? 1 : 0;
         if (propagated == SearchBoard::Propagation::Contradiction) {
             if (belowRoot_) {
@@ -146,6 +151,9 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
             board.logSolvedLines(nullptr);
             board.undo(mark);
             const bool held = board.restrict(cell, ~value) && board.propagate();
+            if (board.overdue()) {
+                return CellOutcome::Overdue;
+            }
             if (trace_ != nullptr) {
                 trace_->probeRuledOut(cell, value, unsettled - board.unsettledCells(), held);
             }
@@ -176,6 +184,9 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
         return CellOutcome::Nothing;
     }
     const bool held = board.propagate();
+    if (board.overdue()) {
+        return CellOutcome::Overdue;
+    }
     if (trace_ != nullptr) {
         trace_->probeAgreed(cell, agreed, unsettled - board.unsettledCells(), held);
     }
@@ -183,6 +194,10 @@ Prober::CellOutcome Prober::probeCell(SearchBoard& board, std::int32_t cell) {
 }
 
 namespace {
+
+// Cells a pass goes over between two looks at the deadline's time and stop, besides the look
+// before each probe.
+constexpr std::int32_t passCellsBetweenLooks = 4096;
 
 bool nearEdgeOrSettled(const SearchBoard& board, std::int32_t cell) {
     const std::int32_t width = board.width();
@@ -211,6 +226,13 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
     // long propagation, and guessing then does better.
     const std::int32_t fruitlessLimit = board.width() + board.height();
     for (std::int32_t cell = from; cell < board.cellCount() && board.unsettledCells() > 0; ++cell) {
+        // Between the probes' looks, one at every so many cells: on a board of millions of
+        // cells a pass may skip all but a few.
+        if ((cell - from) % passCellsBetweenLooks == passCellsBetweenLooks - 1 &&
+            deadline.overdue()) {
+            stopped_ = {cell, nearOnly, learned, fruitless};
+            return ProbeOutcome::TimedOut;
+        }
         if (isSettled(board.values(cell)) || (nearOnly && !nearEdgeOrSettled(board, cell))) {
             continue;
         }
@@ -225,6 +247,9 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
             return ProbeOutcome::TimedOut;
         }
         const CellOutcome outcome = probeCell(board, cell);
+        if (outcome == CellOutcome::Overdue) {
+            return ProbeOutcome::TimedOut;
+        }
         if (outcome == CellOutcome::Contradiction) {
             return ProbeOutcome::Contradiction;
         }
@@ -238,10 +263,10 @@ ProbeOutcome Prober::pass(SearchBoard& board, const Deadline& deadline, bool nea
 }
 
 ProbeOutcome Prober::run(SearchBoard& board, const Deadline& deadline, bool wholePasses) {
-    assert(static_cast<std::size_t>(board.cellCount()) == union_.size());
+    assert(static_cast<std::size_t>(board.cellCount()) == hitsCell_.size());
     belowRoot_ = !wholePasses;
     if (!board.propagate()) {
-        return ProbeOutcome::Contradiction;
+        return board.overdue() ? ProbeOutcome::TimedOut : ProbeOutcome::Contradiction;
     }
     // Passes near the settled cells until they learn nothing, then one over every cell; only
     // a whole pass that learns nothing ends the probing. Below a guess the whole passes are

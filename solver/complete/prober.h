@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/complete/conflict_focus.h"
@@ -50,8 +51,10 @@ class Prober {
     // Probes until a pass learns nothing (Stable), the board is shown to have no solution, or
     // the deadline passes. Propagates first. With `wholePasses` the last pass that learns
     // nothing is one over every unsettled cell; without, one near the edge and settled cells.
-    // After the deadline passed, the next run on the board as it was left goes on with the
-    // pass where it stopped, so that the two do what one run would have done.
+    // After the deadline passed between two probes, the next run on the board as it was left
+    // goes on with the pass where it stopped, so that the two do what one run would have done.
+    // When the board's watched deadline stopped a propagation (SearchBoard::overdue()), the
+    // board is left part propagated and nothing may go on.
     ProbeOutcome run(SearchBoard& board, const Deadline& deadline, bool wholePasses);
 
     // After a Stable run with cells left: the one whose weakest and strongest trials settled
@@ -77,7 +80,7 @@ class Prober {
     std::int64_t focusedBranches() const { return focusedBranches_; }
 
   private:
-    enum class CellOutcome { Nothing, Learned, Contradiction };
+    enum class CellOutcome { Nothing, Learned, Contradiction, Overdue };
     // Where a pass stopped at the deadline: the cell it was to probe next (-1: none stopped),
     // and how the pass stood.
     struct PassPlace {
@@ -109,8 +112,12 @@ class Prober {
     // How much the cell's trials settled together, weighed for the variant.
     double branchWorth(std::int32_t cell, ProbeScore score) const;
 
-    std::vector<ValueMask> union_;           // values the trials so far gave the cell
-    std::vector<std::int32_t> hits_;         // trials so far that changed the cell
+    // Per cell: the values the trials so far gave it, and the trials so far that changed it;
+    // both set at the probe's first trial that reaches the cell before they are read (see
+    // hitsCell_), so left unset at the start, which on a board of millions of cells saves
+    // writing them all.
+    std::unique_ptr<ValueMask[]> union_;
+    std::unique_ptr<std::int32_t[]> hits_;
     std::vector<std::uint32_t> hitsCell_;    // the probe hits_ and union_ belong to
     std::vector<std::uint32_t> seenTrial_;   // last trial that counted the cell
     std::vector<std::int32_t> touched_;      // cells changed by the probe's first trial

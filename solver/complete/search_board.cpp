@@ -13,6 +13,13 @@ namespace {
 // short-line memo instead, whose key is two words.
 constexpr std::int32_t shortestRecalled = 128;
 
+// The work propagation does between two looks at the watched deadline, a few milliseconds',
+// counted as a line's cells times one more than its runs, which a solve takes time in
+// proportion to: on the longest colour lines, 4,096 cells of 1,700 runs (7 million), one solve
+// took 14 ms; 800 black-and-white cells of 200 runs, 22 us. The board looks after as many
+// solves as that work allows its longest line with the most runs.
+constexpr std::int64_t workBetweenLooks = std::int64_t{1} << 23;
+
 std::int32_t longestLine(const CompletePuzzle& puzzle) {
     return std::max(puzzle.width, puzzle.height);
 }
@@ -36,7 +43,10 @@ SearchBoard::SearchBoard(const CompletePuzzle& puzzle)
                                                     : 0,
             longestLine(puzzle)),
       blackAndWhite_((usedValues_ & ~(blankValue | colorValue(0))) == 0),
-      nogoods_(cellCount()) {
+      nogoods_(cellCount()),
+      solvesBetweenLooks_(std::max<std::int64_t>(
+          1, workBetweenLooks / (std::max<std::int64_t>(longestLine(puzzle), 1) *
+                                 (std::int64_t{mostRuns(puzzle)} + 1)))) {
     // Rows, then columns: a line count off would solve one line's runs on another's cells.
     assert(width_ >= 0 && height_ >= 0 &&
            puzzle.lines.size() == static_cast<std::size_t>(width_) + height_);
@@ -221,8 +231,21 @@ void SearchBoard::clearQueue() {
     }
 }
 
+bool SearchBoard::lookedOverdue() {
+    if (deadline_ == nullptr || --solvesToLook_ > 0) {
+        return false;
+    }
+    solvesToLook_ = solvesBetweenLooks_;
+    overdue_ = deadline_->overdue();
+    return overdue_;
+}
+
 SearchBoard::Propagation SearchBoard::propagateWithin(std::int64_t mostSolves) {
     const std::int64_t stopAt = mostSolves < 0 ? -1 : lineSolves_ + mostSolves;
+    if (overdue_) {
+        clearQueue();
+        return Propagation::Overdue;
+    }
     while (queueSize_ > 0 || !settledWatched_.empty()) {
         // Nogoods first: a check of a few cells, where a line solve costs a pass over the line.
         if (!propagateNogoods()) {
@@ -237,6 +260,10 @@ SearchBoard::Propagation SearchBoard::propagateWithin(std::int64_t mostSolves) {
             return Propagation::CutShort;
         }
         const std::int32_t line = queue_[queueHead_];
+        if (lookedOverdue()) {
+            clearQueue();
+            return Propagation::Overdue;
+        }
         queueHead_ = (queueHead_ + 1) % queue_.size();
         --queueSize_;
         if (solvedLog_ != nullptr) {

@@ -9,6 +9,7 @@
 
 #include "solver/complete/cell_values.h"
 #include "solver/complete/complete_puzzle.h"
+#include "solver/complete/deadline.h"
 #include "solver/complete/line_memo.h"
 #include "solver/complete/line_solver.h"
 #include "solver/complete/nogood_store.h"
@@ -32,15 +33,29 @@ class SearchBoard {
     // False when no value is left (the cell is then unchanged).
     bool restrict(std::int32_t cell, ValueMask allowed);
 
-    enum class Propagation { Done, Contradiction, CutShort };
+    enum class Propagation { Done, Contradiction, CutShort, Overdue };
     // Solves queued lines, and rules out the values the nogoods forbid, until nothing is left
-    // to do. False at the first line no placement fits or the first nogood that holds whole;
-    // the queue is then emptied.
-    bool propagate() { return propagateWithin(-1) != Propagation::Contradiction; }
+    // to do. False at the first line no placement fits or the first nogood that holds whole,
+    // and once the watched deadline has passed (see overdue()); the queue is then emptied.
+    bool propagate() { return propagateWithin(-1) == Propagation::Done; }
     // As propagate(), but stops once `mostSolves` lines (none when negative) have been solved
     // with lines still queued: CutShort, the queue emptied and the board only part propagated,
     // fit only to be undone. What a cut trial settled still holds wherever its guess does.
+    // Overdue, the board as after CutShort, once the watched deadline has passed.
     Propagation propagateWithin(std::int64_t mostSolves);
+
+    // From now on propagation looks at `deadline` (overdue(), so not at its budget of looks)
+    // after every few milliseconds' work of line solves, so that a board of millions of cells
+    // stops soon after it passes; nullptr for none. The deadline must outlive the watch.
+    void watchDeadline(const Deadline* deadline) {
+        deadline_ = deadline;
+        solvesToLook_ = solvesBetweenLooks_;
+        overdue_ = false;
+    }
+    // True once propagation found the watched deadline passed: the board is then part
+    // propagated, fit only to be undone, and every propagation stops at once as Overdue until
+    // the next watchDeadline().
+    bool overdue() const { return overdue_; }
 
     // Keeps a nogood: these cells never all hold these values in an answer the search still
     // has to find. One literal is kept apart, for imposeUnits(); of more, the first two are
@@ -96,6 +111,9 @@ class SearchBoard {
     bool propagateNogoods();
     // Empties the queue of lines and of settled cells after a contradiction.
     void clearQueue();
+    // Counts a line solve towards the next look at the watched deadline, and looks when one is
+    // due: true once it has passed.
+    bool lookedOverdue();
 
     const CompletePuzzle& puzzle_;
     std::int32_t width_;
@@ -123,4 +141,8 @@ class SearchBoard {
     std::vector<CellLiteral> units_;
     std::vector<std::int32_t> settledWatched_;  // cells settled that some nogood watches
     std::vector<CellLiteral> ruledOut_;
+    const Deadline* deadline_ = nullptr;
+    std::int64_t solvesBetweenLooks_;  // line solves between two looks at the deadline
+    std::int64_t solvesToLook_ = 0;
+    bool overdue_ = false;
 };

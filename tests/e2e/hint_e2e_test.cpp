@@ -1,9 +1,11 @@
 // The hint in the real game: it is worked out while the window goes on taking the pointer, ends
 // with its line of text, and on a puzzle a line settles it shows the line, then sets its cells as
-// one step that Ctrl+Z takes back.
+// one step that Ctrl+Z takes back. On a large board a mark or Escape while it works is taken at
+// once.
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,48 @@ TEST(Hint, OnABoardOfChoicesTheWindowKeepsTakingThePointerAndTheHintEndsWithItsT
     const Screenshot ended = session.waitForScreen(hintText);
     EXPECT_TRUE(hintText(ended)) << "no hint text within its bound";
     EXPECT_TRUE(menuHovered(ended));
+}
+
+// A pending hint's text, "Looking for a hint...", in its grey along the bottom edge.
+bool pendingHintText(const Screenshot& shot) {
+    return countPixels(shot, 15, 560, 300, 600, [](Rgb8 c) {
+               return near(c, {115, 115, 115}, 25);
+           }) > 20;
+}
+
+// An 800 x 800 random picture at half fill, whose hint works for seconds. A mark while it works
+// drops it, and the window goes on answering at once, taking the pointer and the next H; Escape,
+// with a hint at work again, ends the game within a few seconds. The window's thread never
+// waits for the hint's worker, which stops on its own.
+TEST(Hint, OnALargeBoardAMarkAndEscapeWhileTheHintWorksAreTakenAtOnce) {
+    GameSession session;
+    constexpr int side = 800;
+    std::mt19937 random(800);
+    std::bernoulli_distribution half(0.5);
+    std::vector<bool> picture(side * side);
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        picture[i] = half(random);
+    }
+    writePuzzle(session.file("large.pzl"), side, side,
+                [&](int row, int column) { return picture[row * side + column]; });
+    ASSERT_TRUE(session.start("large.pzl"));
+    ASSERT_TRUE(session.waitForFirstFrame());
+    session.xdotool("mousemove 400 300 key h");
+    ASSERT_TRUE(pendingHintText(session.waitForScreen(pendingHintText)))
+        << "the hint did not start";
+    // Space paints the keyboard cursor's cell, top left: the marks change, the hint goes.
+    session.xdotool("key space mousemove " + std::to_string(menuLabelX) + " " +
+                    std::to_string(menuLabelY));
+    const Screenshot marked = session.waitForScreen(
+        [](const Screenshot& shot) { return menuHovered(shot) && !pendingHintText(shot); });
+    EXPECT_TRUE(menuHovered(marked)) << "the window did not answer after the mark";
+    EXPECT_FALSE(pendingHintText(marked)) << "the hint was not dropped";
+    session.xdotool("mousemove 400 300 key h");
+    ASSERT_TRUE(pendingHintText(session.waitForScreen(pendingHintText)))
+        << "the second hint did not start";
+    const milliseconds exitLimit =
+        session.launch().windows ? session.launch().screenLimit : milliseconds(5000);
+    EXPECT_EQ(session.escapeUntilExit(exitLimit), 1);
 }
 
 // A finished hint's text that no line's is: those end past pixel 460.

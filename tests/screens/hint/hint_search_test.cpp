@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 
+#include "hang_guard.h"
+#include "puzzle/grid_text.h"
 #include "puzzle/picture_clues.h"
 #include "screens/hint/hint_lines.h"
 #include "solver/complete/deadline.h"
@@ -29,7 +34,7 @@ HintQuestion questionOf(const std::string& picture, const std::string& board, st
 
 HintStep hintFor(const HintQuestion& question, bool stopped = false) {
     const std::atomic<bool> stop{stopped};
-    return findHint(question, 5.0, stop);
+    return findHint(question, Deadline(5.0, &stop));
 }
 
 // Rows 1-3: ###, #.., ##. ; its lines all have three cells.
@@ -192,11 +197,74 @@ TEST(HintSearch, ABoardOfIndependentChoicesHasNoSingleAnswer) {
             board += inSquare ? '?' : '.';
         }
     }
-    const std::atomic<bool> stop{false};
     // Time enough for a slow build: what is checked is the answer, not the time.
-    const HintStep step = findHint(questionOf(picture, board, width), 120.0, stop);
+    const HintStep step = findHint(questionOf(picture, board, width), Deadline(120.0));
     EXPECT_EQ(step.kind, HintKind::NoSingleAnswer);
     EXPECT_EQ(step.text, "No hint: this puzzle has no single answer");
+}
+
+}  // namespace
+
+namespace {
+
+// A random black-and-white side x side puzzle at half fill, nothing marked: far too open for
+// any of the hint's searches to end on its own within the test.
+HintQuestion randomQuestion(std::int32_t side) {
+    std::mt19937 random(static_cast<std::uint32_t>(side));
+    std::bernoulli_distribution filled(0.5);
+    CellGrid picture(static_cast<std::size_t>(side) * side, Cell{CellState::Empty, 0, 0});
+    for (Cell& cell : picture) {
+        cell.state = filled(random) ? CellState::Filled : CellState::Empty;
+    }
+    HintQuestion question;
+    question.puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false);
+    question.board.assign(picture.size(), Cell{CellState::Unknown, 0, 0});
+    question.lastWorked = BoardCell{side / 2, side / 2};
+    return question;
+}
+
+// How the hint is told to stop, with no time limit at all.
+enum class Stop { Set, SetByAnotherThread, BudgetOfLooks };
+
+// On large boards the hint stops at its stop however it comes, and within its budget of looks;
+// the hang guard is the only bound on its time.
+TEST(HintSearch, ALargeBoardsHintStopsAtItsStopOrItsBudgetOfLooks) {
+    struct Case {
+        const char* what;
+        std::int32_t side;
+        Stop stop;
+    };
+    const Case cases[] = {
+        {"400 x 400, stopped before it starts", 400, Stop::Set},
+        {"400 x 400, stopped from another thread", 400, Stop::SetByAnotherThread},
+        {"400 x 400, a budget of 3 looks", 400, Stop::BudgetOfLooks},
+        {"800 x 800, stopped before it starts", 800, Stop::Set},
+        {"800 x 800, stopped from another thread", 800, Stop::SetByAnotherThread},
+        {"800 x 800, a budget of 3 looks", 800, Stop::BudgetOfLooks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HintQuestion question = randomQuestion(c.side);
+        const HangGuard guard(20);
+        std::atomic<bool> stop{c.stop == Stop::Set};
+        std::thread stopper;
+        if (c.stop == Stop::SetByAnotherThread) {
+            // Some way into the work, wherever that is: the hint may be anywhere in it.
+            stopper = std::thread([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                stop = true;
+            });
+        }
+        const HintStep step =
+            findHint(question, Deadline(0, &stop, c.stop == Stop::BudgetOfLooks ? 3 : 0));
+        if (stopper.joinable()) {
+            stopper.join();
+        }
+        EXPECT_EQ(step.kind, HintKind::NotInTime);
+        EXPECT_EQ(step.text, "No hint found in time");
+        EXPECT_TRUE(step.cells.empty());
+    }
 }
 
 }  // namespace

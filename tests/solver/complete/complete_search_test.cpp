@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "puzzle/picture_clues.h"
 #include "random_cases.h"
 #include "solver/complete/complete_search.h"
+#include "solver/complete/depth_search.h"
+#include "solver/complete/search_board.h"
 
 namespace {
 
@@ -128,6 +131,78 @@ TEST(CompleteSearch, StoppedAndGoneOnAgainAndAgainDoesOneSearchsWork) {
             EXPECT_TRUE(search.goOn(Deadline(0, nullptr, 1)));
         }
     }
+}
+
+// A stop that comes while the board is built, or within its first propagation, ends the
+// search for good: no call goes on with it, whatever its deadline. Random 400 x 400 boards, too
+// open to solve here: the stop set at once comes before the first propagation's end (its first
+// look comes after about a quarter of the lines).
+TEST(CompleteSearch, AStopWithinTheBuildingOrAPropagationEndsTheSearch) {
+    std::mt19937 random(11);
+    const std::int32_t side = 400;
+    const CellGrid picture = randomPicture(random, side, side, 0, 1, 0.5);
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false);
+    CellGrid givens = picture;
+    for (Cell& cell : givens) {
+        if (uniformInt(random, 0, 1) == 0) {
+            cell.state = CellState::Unknown;
+        }
+    }
+    const auto lines = static_cast<std::int64_t>(puzzle.lines.size());
+    const std::atomic<bool> stopped{true};
+    struct Case {
+        const char* what;
+        CellGrid givens;
+        bool stoppedWhileBuilt;
+        std::int64_t fewestLineSolves;  // the first propagation's, before the stop is seen
+    };
+    const Case cases[] = {
+        {"stopped before it is built", {}, true, 0},
+        {"stopped before its givens are put", givens, true, 0},
+        {"stopped in its first propagation", {}, false, 1},
+        {"stopped in its first propagation, with givens", givens, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Deadline stop(0, &stopped);
+        CompleteSearch search(puzzle, c.givens, CompleteOptions(),
+                              c.stoppedWhileBuilt ? stop : Deadline(0));
+        EXPECT_FALSE(search.goOn(stop));
+        const CompleteAnswer answer = search.answer();
+        EXPECT_EQ(answer.verdict, Verdict::Unknown);
+        EXPECT_GE(answer.stats.lineSolves, c.fewestLineSolves);
+        EXPECT_LT(answer.stats.lineSolves, lines);
+        EXPECT_EQ(answer.stats.probes, 0);
+        // Broken off, it cannot go on, even with time to spare.
+        EXPECT_FALSE(search.goOn(Deadline(0, nullptr, 1)));
+        EXPECT_EQ(search.answer().stats.lineSolves, answer.stats.lineSolves);
+    }
+}
+
+// A search broken off within a propagation puts the board back as it found it, so that the
+// board can be searched again: a 300 x 300 board of filled and blank columns, which line logic
+// solves; the stop is seen among its rows of 150 runs, before the columns.
+TEST(CompleteSearch, ASearchBrokenOffPutsTheBoardBack) {
+    const std::int32_t side = 300;
+    CellGrid picture(static_cast<std::size_t>(side * side), Cell{CellState::Empty, 0, 0});
+    for (std::size_t i = 0; i < picture.size(); i += 2) {
+        picture[i].state = CellState::Filled;
+    }
+    const CompletePuzzle puzzle =
+        completePuzzleFromClues(clueTableOfPicture(picture, side, side, false), side, side, false);
+    SearchBoard board(puzzle);
+    const std::atomic<bool> stopped{true};
+    const SearchOutcome cut = searchSolutions(board, 2, Deadline(0, &stopped));
+    EXPECT_TRUE(cut.timedOut);
+    EXPECT_TRUE(cut.solutions.empty());
+    EXPECT_LT(board.lineSolves(), 2 * side);
+    EXPECT_EQ(board.unsettledCells(), board.cellCount());
+    EXPECT_FALSE(board.overdue());
+    const SearchOutcome whole = searchSolutions(board, 2, Deadline(0));
+    EXPECT_FALSE(whole.timedOut);
+    ASSERT_EQ(whole.solutions.size(), 1u);
+    EXPECT_EQ(whole.solutions[0][0], colorValue(0));
 }
 
 }  // namespace

@@ -201,6 +201,7 @@ class TimingPlatform final : public Platform {
     bool registerWindowClass(WindowProcedure procedure) override {
         return system.registerWindowClass(procedure);
     }
+    ScreenArea usableArea() override { return system.usableArea(); }
     bool createWindow(const char* title, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) override {
         return system.createWindow(title, x, y, width, height);

@@ -1,6 +1,9 @@
 // Start-up in its fixed order, then a frame whenever the picture may have changed.
 #include "shell/win_main.h"
 
+#include <algorithm>
+
+#include "library/settings.h"
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
@@ -121,6 +124,18 @@ void runFrames() {
     }
 }
 
+// The window's first size: the settings' size, made small enough for the screen's usable area
+// (a screen smaller than the window saved on a larger one, say), within the sizes the settings
+// allow.
+ClientSize firstWindowSize(const Settings& settings, const ScreenArea& usable) {
+    const auto fit = [](std::int32_t wanted, std::int32_t room) {
+        const std::int32_t fitted = room > 0 ? std::min(wanted, room) : wanted;
+        return std::clamp(fitted, minSettingsWindowSide, maxSettingsWindowSide);
+    };
+    return ClientSize{fit(settings.windowWidth, usable.width),
+                      fit(settings.windowHeight, usable.height)};
+}
+
 }  // namespace
 
 std::int32_t winMain(const char* puzzleName) {
@@ -138,9 +153,13 @@ std::int32_t winMain(const char* puzzleName) {
     }
     // The settings come first: the colour mode decides the first puzzle, the window its size.
     const Settings settings = startWithSettings();
-    const std::int32_t width = settings.windowWidth;
-    const std::int32_t height = settings.windowHeight;
-    if (!system.createWindow("The Grilo - Japanese Puzzles", 0, 0, width, height)) {
+    const ScreenArea usable = system.usableArea();
+    const ClientSize size = firstWindowSize(settings, usable);
+    const std::int32_t width = size.width;
+    const std::int32_t height = size.height;
+    const bool placed = usable.width > 0 && usable.height > 0;
+    if (!system.createWindow("The Grilo - Japanese Puzzles", placed ? usable.x : 0,
+                             placed ? usable.y : 0, width, height)) {
         system.messageBox("Window Creation Error.", "Error", BoxIcon::Error);
         return 0;
     }

@@ -7,6 +7,7 @@
 
 #include "library/endless_puzzle.h"
 #include "library/puzzle_key.h"
+#include "puzzle/board_check.h"
 #include "puzzle/game_state.h"
 #include "puzzle/open_puzzle.h"
 #include "puzzle/puzzle_clues.h"
@@ -145,6 +146,7 @@ void select(std::int32_t index) {
         return;
     }
     page.selected = std::max(0, std::min(index, shelfSize() - 1));
+    page.chosen = shelfPuzzleHasProgress(page.selected) ? page.selected : -1;
     keepSelectionInSight();
 }
 
@@ -162,6 +164,64 @@ std::int32_t puzzleAt(BoardPoint point) {
         }
     }
     return -1;
+}
+
+// The endless puzzles' row at `top`: the size and the stars with their buttons and "Play", or
+// the making's progress and "Stop" while it runs.
+void layEndlessRow(LibraryLayout& layout, float left, float top) {
+    const float bottom = top - buttonHeight;
+    layout.endlessLabel = PlaneBox{left, top, left + 3.0f, bottom};
+    if (endlessPending()) {
+        layout.progressBox = PlaneBox{left + 3.2f, top, left + 12.2f, bottom};
+        layout.buttons.push_back(button(LibraryButton::Stop, "Stop", left + 12.5f, 2.2f, top));
+        return;
+    }
+    layout.buttons.push_back(button(LibraryButton::SizeDown, "-", left + 3.2f, 0.8f, top));
+    layout.sizeBox = PlaneBox{left + 4.1f, top, left + 6.7f, bottom};
+    layout.buttons.push_back(button(LibraryButton::SizeUp, "+", left + 6.8f, 0.8f, top));
+    layout.buttons.push_back(button(LibraryButton::StarsDown, "-", left + 8.0f, 0.8f, top));
+    layout.starsBox = PlaneBox{left + 8.9f, top, left + 11.2f, bottom};
+    layout.buttons.push_back(button(LibraryButton::StarsUp, "+", left + 11.3f, 0.8f, top));
+    layout.buttons.push_back(button(LibraryButton::Make, "Play", left + 12.5f, 2.2f, top));
+}
+
+// The start over's question and its "Yes" at the row's right end, away from "Start over" above,
+// so that a double click on "Start over" asks and then takes the question away.
+void layQuestionRow(LibraryLayout& layout, float left, float right, float top) {
+    constexpr float yesWidth = 4.6f;
+    layout.questionBox = PlaneBox{left, top, right - yesWidth - 0.3f, top - buttonHeight};
+    layout.buttons.push_back(button(LibraryButton::ConfirmStartOver, "Yes, start over",
+                                    right - yesWidth, yesWidth, top));
+}
+
+// The shelf's puzzle on the board, or -1.
+std::int32_t puzzleOnBoard() {
+    const std::string key = puzzleKeyOf(cluesOfGame());
+    for (std::int32_t i = 0; i < shelfSize(); ++i) {
+        if (libraryPage().shelf[static_cast<std::size_t>(i)].key == key) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Opens the shelf's puzzle on a blank board with its time from none, keeping its solves and best
+// time, as one step of the history: undo brings back the puzzle that was on the board.
+void startShelfPuzzleOver(std::int32_t index) {
+    const ShelfPuzzle& puzzle = libraryPage().shelf[static_cast<std::size_t>(index)];
+    const bool onBoard = puzzle.key == puzzleKeyOf(cluesOfGame());
+    // The puzzle on the board, installed once more, starts afresh in its session.
+    playPuzzleClues(libraryPuzzleClues(puzzle.picture, puzzle.entry.title));
+    const CellGrid blank = gameState.board;
+    beginPuzzleSession(libraryOrigin(puzzle.entry.file));
+    if (!onBoard) {
+        // Any other comes back from its save, with no step of the history: its marks and time
+        // go the same way, so the session takes in the blank board at its next tick.
+        gameState.board = blank;
+        gameState.timer.milliseconds = 0;
+        ++gameState.cellChanges;
+        gameState.solved = boardAgreesWithClues();
+    }
 }
 
 void stepEndless(std::int32_t& value, std::int32_t step, std::int32_t least, std::int32_t most) {
@@ -199,6 +259,12 @@ LibraryRequest pressButton(LibraryButton id) {
         case LibraryButton::Stop:
             dropEndlessPuzzle();
             break;
+        case LibraryButton::StartOver:
+            page.askedStartOver = page.chosen;
+            break;
+        case LibraryButton::ConfirmStartOver:
+            // Shown only while the question is asked, whose answer libraryPageClick takes.
+            break;
     }
     return LibraryRequest::None;
 }
@@ -214,35 +280,32 @@ LibraryLayout libraryLayout() {
     const PlaneBox plane = pagePlane();
     const float left = plane.left + margin;
     const float right = plane.right - margin;
+    const LibraryPageState& page = libraryPage();
     LibraryLayout layout;
     const float first = plane.top - firstRowDown;
     layout.buttons.push_back(button(LibraryButton::Back, "Back", left, 2.2f, first));
-    if (libraryPage().continueShown) {
+    if (page.continueShown) {
         layout.buttons.push_back(
             button(LibraryButton::Continue, "Continue", left + 2.5f, 3.4f, first));
     }
     layout.buttons.push_back(button(LibraryButton::Open, "Open...", left + 6.2f, 3.0f, first));
+    if (page.chosen >= 0 || page.askedStartOver >= 0) {
+        layout.buttons.push_back(
+            button(LibraryButton::StartOver, "Start over", left + 9.5f, 3.6f, first));
+    }
 
     const float second = plane.top - secondRowDown;
-    layout.endlessLabel = PlaneBox{left, second, left + 3.0f, second - buttonHeight};
-    if (endlessPending()) {
-        layout.progressBox = PlaneBox{left + 3.2f, second, left + 12.2f, second - buttonHeight};
-        layout.buttons.push_back(button(LibraryButton::Stop, "Stop", left + 12.5f, 2.2f, second));
+    if (page.askedStartOver >= 0) {
+        layQuestionRow(layout, left, right, second);
     } else {
-        layout.buttons.push_back(button(LibraryButton::SizeDown, "-", left + 3.2f, 0.8f, second));
-        layout.sizeBox = PlaneBox{left + 4.1f, second, left + 6.7f, second - buttonHeight};
-        layout.buttons.push_back(button(LibraryButton::SizeUp, "+", left + 6.8f, 0.8f, second));
-        layout.buttons.push_back(button(LibraryButton::StarsDown, "-", left + 8.0f, 0.8f, second));
-        layout.starsBox = PlaneBox{left + 8.9f, second, left + 11.2f, second - buttonHeight};
-        layout.buttons.push_back(button(LibraryButton::StarsUp, "+", left + 11.3f, 0.8f, second));
-        layout.buttons.push_back(button(LibraryButton::Make, "Play", left + 12.5f, 2.2f, second));
+        layEndlessRow(layout, left, second);
     }
 
     layout.shelfArea = PlaneBox{left, plane.top - shelfDown, right, plane.bottom + margin};
     const std::int32_t columns = std::max(
         1, static_cast<std::int32_t>((right - left + columnGap) / (thumbnailSide + columnGap)));
-    const std::vector<ShelfPuzzle>& shelf = libraryPage().shelf;
-    float y = layout.shelfArea.top + libraryPage().scroll;
+    const std::vector<ShelfPuzzle>& shelf = page.shelf;
+    float y = layout.shelfArea.top + page.scroll;
     std::int32_t column = 0;
     for (std::size_t i = 0; i < shelf.size(); ++i) {
         if (i == 0 || shelf[i].entry.collection != shelf[i - 1].entry.collection) {
@@ -267,8 +330,37 @@ LibraryLayout libraryLayout() {
     if (!shelf.empty()) {
         y -= thumbnailSide + captionHeight;
     }
-    layout.shelfHeight = layout.shelfArea.top + libraryPage().scroll - y;
+    layout.shelfHeight = layout.shelfArea.top + page.scroll - y;
     return layout;
+}
+
+bool shelfPuzzleHasProgress(std::int32_t index) {
+    const LibraryPageState& page = libraryPage();
+    if (index < 0 || index >= shelfSize()) {
+        return false;
+    }
+    const ShelfPuzzle& puzzle = page.shelf[static_cast<std::size_t>(index)];
+    if (!puzzle.problem.empty()) {
+        return false;
+    }
+    if (index == page.playing) {
+        // The board and its time are what would go; an untouched board's time has no save.
+        const bool marked =
+            std::any_of(gameState.board.begin(), gameState.board.end(),
+                        [](const Cell& cell) { return cell.state != CellState::Unknown; });
+        return marked || gameState.timer.milliseconds > 0;
+    }
+    return puzzle.progress.played;
+}
+
+std::string startOverQuestion() {
+    const LibraryPageState& page = libraryPage();
+    if (page.askedStartOver < 0 || page.askedStartOver >= shelfSize()) {
+        return "";
+    }
+    const std::string& title =
+        page.shelf[static_cast<std::size_t>(page.askedStartOver)].entry.title;
+    return "Start " + title + " over? Its marks and time go.";
 }
 
 void showLibraryPage() {
@@ -289,6 +381,9 @@ void showLibraryPage() {
     }
     sortShelf(page.shelf);
     page.selected = std::max(0, std::min(page.selected, shelfSize() - 1));
+    page.playing = puzzleOnBoard();
+    page.askedStartOver = -1;
+    page.chosen = page.selectionShown && shelfPuzzleHasProgress(page.selected) ? page.selected : -1;
     scrollShelf(page.scroll);
 }
 
@@ -298,17 +393,29 @@ void libraryPagePointerMove(int pixelX, int pixelY) {
     page.hoveredButton = buttonAt(libraryLayout().buttons, point);
     page.hovered = puzzleAt(point);
     page.selectionShown = false;
+    if (shelfPuzzleHasProgress(page.hovered)) {
+        page.chosen = page.hovered;
+    }
 }
 
 LibraryRequest libraryPageClick(int pixelX, int pixelY) {
     const BoardPoint point = pagePoint(pixelX, pixelY);
+    LibraryPageState& page = libraryPage();
     const std::int32_t id = buttonAt(libraryLayout().buttons, point);
+    if (page.askedStartOver >= 0) {
+        const std::int32_t asked = page.askedStartOver;
+        page.askedStartOver = -1;
+        if (id == static_cast<std::int32_t>(LibraryButton::ConfirmStartOver)) {
+            startShelfPuzzleOver(asked);
+        }
+        return LibraryRequest::None;
+    }
     if (id >= 0) {
         return pressButton(static_cast<LibraryButton>(id));
     }
     const std::int32_t puzzle = puzzleAt(point);
     if (puzzle >= 0) {
-        libraryPage().selected = puzzle;
+        page.selected = puzzle;
         playShelfPuzzle(puzzle);
     }
     return LibraryRequest::None;
@@ -321,6 +428,10 @@ void libraryPageWheel(std::int32_t delta) {
 
 LibraryRequest libraryPageKey(std::uint32_t virtualKey) {
     LibraryPageState& page = libraryPage();
+    if (page.askedStartOver >= 0) {
+        page.askedStartOver = -1;
+        return LibraryRequest::None;
+    }
     switch (virtualKey) {
         case PageKey::Escape:
             return LibraryRequest::Back;

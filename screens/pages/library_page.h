@@ -30,6 +30,8 @@ enum class LibraryButton : std::int32_t {
     StarsUp = 6,
     Make = 7,
     Stop = 8,
+    StartOver = 9,          // asks whether to start the chosen puzzle over
+    ConfirmStartOver = 10,  // "Yes, start over": does it
 };
 
 // The endless puzzles' sizes go by this many cells a side.
@@ -47,6 +49,12 @@ struct LibraryPageState {
     float scroll = 0;                 // how far the shelf is scrolled down, in plane units
     std::int32_t endlessSize = 10;    // the next endless puzzle's side
     std::int32_t endlessStars = 2;    // and its difficulty
+    std::int32_t playing = -1;        // the puzzle on the board when the page showed, or -1
+    // The puzzle with progress that "Start over" offers to start afresh, or -1: the one the keys
+    // selected, or the one with progress the pointer passed over last (so that the pointer may
+    // cross other puzzles on its way up to the button).
+    std::int32_t chosen = -1;
+    std::int32_t askedStartOver = -1;  // the puzzle whose start over awaits its "Yes", or -1
 };
 
 // The page's one state, kept across its showings.
@@ -65,6 +73,7 @@ struct LibraryLayout {
     PlaneBox sizeBox;                 // the endless size, between its buttons
     PlaneBox starsBox;                // the endless stars, between theirs
     PlaneBox progressBox;             // the making's progress, while it is made
+    PlaneBox questionBox;             // the start over's question, in the endless row's place
     PlaneBox shelfArea;               // the window onto the shelf: nothing shows outside it
     std::vector<ShelfHeading> headings;
     std::vector<PlaneBox> thumbnails;  // one per shelf puzzle: its picture's square
@@ -73,6 +82,14 @@ struct LibraryLayout {
 };
 
 LibraryLayout libraryLayout();
+
+// True when starting the shelf's puzzle over loses something: it is the puzzle on the board,
+// with marks or time, or another with a save (in progress or solved).
+bool shelfPuzzleHasProgress(std::int32_t index);
+
+// "Start Cat over? Its marks and time go." while the start over of Cat awaits its answer; else
+// empty.
+std::string startOverQuestion();
 
 // Reads the index and every picture and progress again (the player may have played since), and
 // keeps the selection and the scroll where they were.
@@ -84,7 +101,8 @@ void libraryPagePointerMove(int pixelX, int pixelY);
 // What a click or a key asks of the library's screens beyond the page itself.
 enum class LibraryRequest : std::int32_t { None, Back, Open };
 
-// A click: a puzzle opens, a button acts.
+// A click: a puzzle opens, a button acts. While the start over's question is asked, a click on
+// "Yes, start over" starts the puzzle over and any other click only takes the question away.
 LibraryRequest libraryPageClick(int pixelX, int pixelY);
 
 // The wheel scrolls the shelf a row of thumbnails a notch (a positive turn, away from the
@@ -92,7 +110,8 @@ LibraryRequest libraryPageClick(int pixelX, int pixelY);
 void libraryPageWheel(std::int32_t delta);
 
 // The arrows move the selection (Left and Right along the shelf, Up and Down to the nearest
-// puzzle of the row above or below), Return opens it, Escape asks to go back.
+// puzzle of the row above or below), Return opens it, Escape asks to go back. While the start
+// over's question is asked, any key (Escape too) only takes the question away.
 LibraryRequest libraryPageKey(std::uint32_t virtualKey);
 
 // Installs the shelf's puzzle on the board, begins its session and shows the board; a puzzle

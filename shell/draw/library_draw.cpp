@@ -120,8 +120,19 @@ void drawThumbnail(const ShelfPuzzle& puzzle, const PlaneBox& box, const PlaneBo
     outlineBox(box, ScreenColor::Black, 1.0f);
 }
 
+// The puzzle "Start over" acts on while its question is asked or the pointer is on the button,
+// so the player sees which one it is; else -1.
+std::int32_t startOverShown(const LibraryPageState& page) {
+    if (page.askedStartOver >= 0) {
+        return page.askedStartOver;
+    }
+    return page.hoveredButton == static_cast<std::int32_t>(LibraryButton::StartOver) ? page.chosen
+                                                                                     : -1;
+}
+
 void drawShelf(const LibraryLayout& layout) {
     const LibraryPageState& page = libraryPage();
+    const std::int32_t startingOver = startOverShown(page);
     clipPage(layout.shelfArea);
     for (const ShelfHeading& heading : layout.headings) {
         drawBoxText(headingText(heading.collection), heading.box, headingScale, false,
@@ -136,7 +147,7 @@ void drawShelf(const LibraryLayout& layout) {
         const auto index = static_cast<std::int32_t>(i);
         if (page.selectionShown && index == page.selected) {
             outlineBox(box, ScreenColor::CursorOrange, 4.0f);
-        } else if (!page.selectionShown && index == page.hovered) {
+        } else if ((!page.selectionShown && index == page.hovered) || index == startingOver) {
             outlineBox(box, ScreenColor::HoverGrey, 4.0f);
         }
     }
@@ -177,12 +188,25 @@ void drawEndless(const LibraryLayout& layout) {
     outlineBox(bar, ScreenColor::Black, 1.0f);
 }
 
+// The start over's question, on paper, in the endless row's place.
+void drawQuestion(const LibraryLayout& layout) {
+    fillBox(layout.questionBox, PageColor::Paper);
+    const PlaneBox& box = layout.questionBox;
+    drawBoxText(startOverQuestion(),
+                PlaneBox{box.left + 0.2f, box.top, box.right - 0.2f, box.bottom}, labelScale, false,
+                ScreenColor::Black);
+}
+
 void drawLibraryPage() {
     const LibraryLayout layout = libraryLayout();
     const LibraryPageState& page = libraryPage();
     drawPageButtons(layout.buttons, page.hoveredButton);
     drawPageTitle("Puzzles", 5.4f);
-    drawEndless(layout);
+    if (page.askedStartOver >= 0) {
+        drawQuestion(layout);
+    } else {
+        drawEndless(layout);
+    }
     drawShelf(layout);
 }
 

@@ -108,6 +108,14 @@ struct ClientSize {
     std::int32_t height;
 };
 
+// A rectangle of the screen, in pixels from the top-left corner of the whole desktop.
+struct ScreenArea {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t width;
+    std::int32_t height;
+};
+
 // The game has one window, so the window operations need no window argument.
 class Platform {
   public:
@@ -118,6 +126,9 @@ class Platform {
 
     // Prepares windowing and remembers the procedure for the window; false on failure.
     virtual bool registerWindowClass(WindowProcedure procedure) = 0;
+    // The part of the main screen that windows may use (the screen less the system's panels and
+    // task bar), asked before the window is made; width 0 when it cannot be told.
+    virtual ScreenArea usableArea() = 0;
     // Makes the hidden borderless window; Create reaches the procedure before this returns.
     virtual bool createWindow(const char* title, std::int32_t x, std::int32_t y, std::int32_t width,
                               std::int32_t height) = 0;
@@ -149,7 +160,8 @@ class Platform {
     // Goes back to the screen's stored settings.
     virtual void restoreDisplayMode() = 0;
     // Switches between the window and a borderless window covering its whole screen, with no
-    // change of the screen's mode; a Size message follows when the size changes.
+    // change of the screen's mode, and back to the window's size and place; a Size message with
+    // the window's real size follows when the size changes.
     virtual void toggleFullscreen() = 0;
     // True while the window covers its screen after toggleFullscreen.
     virtual bool isFullscreen() = 0;

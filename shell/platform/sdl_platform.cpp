@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "shell/platform/message_wrap.h"
 #include "shell/platform/termination_signals.h"
 #include "shell/platform/x11_error_tolerance.h"
+#include "shell/platform/x11_window_size.h"
 
 namespace {
 
@@ -160,9 +162,10 @@ bool SdlPlatform::registerWindowClass(WindowProcedure windowProcedure) {
     return true;
 }
 
-bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y,
-                               std::int32_t width, std::int32_t height) {
-    // Video starts here, so a missing display takes the window-creation failure path.
+bool SdlPlatform::startVideo() {
+    if (videoStarted) {
+        return true;
+    }
     videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!videoStarted) {
         return false;
@@ -172,6 +175,24 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
         tolerateOtherProgramsErrors();
+    }
+    return true;
+}
+
+ScreenArea SdlPlatform::usableArea() {
+    SDL_Rect area{0, 0, 0, 0};
+    if (!startVideo() || SDL_GetDisplayUsableBounds(0, &area) != 0) {
+        return ScreenArea{0, 0, 0, 0};
+    }
+    return ScreenArea{area.x, area.y, area.w, area.h};
+}
+
+bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y,
+                               std::int32_t width, std::int32_t height) {
+    // Video starts by here at the latest, so a missing display takes the window-creation
+    // failure path.
+    if (!startVideo()) {
+        return false;
     }
     // SDL fixes a window's pixel format when the window is made, so the request goes first.
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, windowPixelFormat.doubleBuffer ? 1 : 0);
@@ -204,6 +225,10 @@ void SdlPlatform::showWindow() {
 }
 
 ClientSize SdlPlatform::clientSize() {
+    // On X11 the server's answer: SDL's record can hold a size the window never took.
+    if (const std::optional<ClientSize> real = x11WindowSize(window)) {
+        return *real;
+    }
     ClientSize size{0, 0};
     SDL_GetWindowSize(window, &size.width, &size.height);
     return size;
@@ -263,22 +288,78 @@ void SdlPlatform::changeDisplayMode(std::int32_t, std::int32_t) {
 }
 
 void SdlPlatform::restoreDisplayMode() {
-    if (fullscreen) {
-        SDL_SetWindowFullscreen(window, 0);
-        fullscreen = false;
+    leaveFullscreen();
+}
+
+bool SdlPlatform::coversDisplay(const SDL_Rect& bounds) {
+    // A window manager takes its time; without one nothing changes, and SDL has already waited
+    // a tenth of a second for it.
+    constexpr Uint32 patienceMilliseconds = 250;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        const ClientSize size = clientSize();
+        if (size.width == bounds.w && size.height == bounds.h) {
+            return true;
+        }
+        if (SDL_GetTicks() - start >= patienceMilliseconds) {
+            return false;
+        }
+        SDL_Delay(10);
     }
+}
+
+void SdlPlatform::enterFullscreen() {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        return;
+    }
+    const ClientSize size = clientSize();
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    windowed.w = size.width;
+    windowed.h = size.height;
+    // The desktop's own size: no mode change, for the reason above. The window manager makes
+    // the window cover the display; with none the window keeps its size, and so it is sized
+    // and placed over the display here, once SDL's fullscreen is let go again.
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        if (coversDisplay(bounds)) {
+            cover = Cover::BySystem;
+            return;
+        }
+        SDL_SetWindowFullscreen(window, 0);
+    }
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    cover = Cover::ByHand;
+}
+
+void SdlPlatform::leaveFullscreen() {
+    if (cover == Cover::BySystem) {
+        SDL_SetWindowFullscreen(window, 0);
+    } else if (cover == Cover::ByHand) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+    }
+    cover = Cover::None;
 }
 
 void SdlPlatform::toggleFullscreen() {
-    // A fullscreen of the desktop's own size: no mode change, for the reason above.
-    const Uint32 flags = fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window, flags) == 0) {
-        fullscreen = !fullscreen;
+    if (cover == Cover::None) {
+        enterFullscreen();
+    } else {
+        leaveFullscreen();
     }
+    // The game draws for the size the window has now, whatever SDL's events said on the way.
+    const ClientSize size = clientSize();
+    queue.push_back({Message::Size, 0,
+                     packWords(static_cast<std::uint32_t>(size.width),
+                               static_cast<std::uint32_t>(size.height))});
 }
 
 bool SdlPlatform::isFullscreen() {
-    return fullscreen;
+    return cover != Cover::None;
 }
 
 void SdlPlatform::collectEvents() {
@@ -301,9 +382,11 @@ void SdlPlatform::collectEvents() {
                 } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     queue.push_back({Message::Paint, 0, 0});
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    // The window's real size: SDL's event may carry one it never took.
+                    const ClientSize size = clientSize();
                     queue.push_back({Message::Size, 0,
-                                     packWords(static_cast<std::uint32_t>(event.window.data1),
-                                               static_cast<std::uint32_t>(event.window.data2))});
+                                     packWords(static_cast<std::uint32_t>(size.width),
+                                               static_cast<std::uint32_t>(size.height))});
                 }
                 break;
             case SDL_KEYDOWN:

@@ -174,6 +174,14 @@ bool Win32Platform::registerWindowClass(WindowProcedure procedure) {
     return RegisterClassA(&windowClass) != 0;
 }
 
+ScreenArea Win32Platform::usableArea() {
+    RECT work{};
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) == 0) {
+        return ScreenArea{0, 0, 0, 0};
+    }
+    return ScreenArea{work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 bool Win32Platform::createWindow(const char* title, std::int32_t x, std::int32_t y,
                                  std::int32_t width, std::int32_t height) {
     const HWND window =

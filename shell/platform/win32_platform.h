@@ -17,6 +17,8 @@ class Win32Platform final : public Platform {
 
     void messageBox(const char* text, const char* caption, BoxIcon icon) override;
     bool registerWindowClass(WindowProcedure procedure) override;
+    // The primary monitor's work area: the screen less the task bar.
+    ScreenArea usableArea() override;
     bool createWindow(const char* title, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) override;
     void showWindow() override;

@@ -42,6 +42,7 @@ class RecordingPlatform : public Platform {
     bool failSetPixelFormat = false;
     bool failCreateContext = false;
     bool failMakeCurrent = false;
+    ScreenArea usable{0, 0, 1920, 1080};  // what usableArea gives
     std::int32_t defaultResult = 0x5EED;  // what default processing gives back
 
     // A runaway loop ends here instead of hanging the test; so does one that waits on and on.
@@ -58,6 +59,10 @@ class RecordingPlatform : public Platform {
         record("registerWindowClass");
         procedure = windowProcedure;
         return !failRegister;
+    }
+    ScreenArea usableArea() override {
+        record("usableArea");
+        return usable;
     }
     bool createWindow(const char* title, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) override {

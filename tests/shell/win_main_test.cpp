@@ -41,6 +41,7 @@ TEST_F(StartUp, RunsInOrderAndEscapeBeforeTheFirstFrameStillDrawsIt) {
     EXPECT_EQ(winMain(), 1);
     const std::vector<std::string> expected = {
         "registerWindowClass",
+        "usableArea",
         "createWindow The Grilo - Japanese Puzzles 0 0 800 600",
         "getDeviceContext",
         "choosePixelFormat double 16 24 0",
@@ -64,6 +65,49 @@ TEST_F(StartUp, RunsInOrderAndEscapeBeforeTheFirstFrameStillDrawsIt) {
     };
     EXPECT_EQ(system.calls, expected);
     EXPECT_TRUE(system.boxes.empty());
+}
+
+// The window opens at the saved size where the screen's usable area holds it, else as large as
+// the area is, at the area's top-left corner; never outside the sizes the settings allow.
+TEST_F(StartUp, TheWindowOpensAsLargeAsTheUsableAreaHoldsAtMost) {
+    const struct {
+        const char* name;
+        std::int32_t savedWidth;
+        std::int32_t savedHeight;
+        ScreenArea usable;
+        const char* window;
+    } cases[] = {
+        {"a screen larger than the window", 800, 600, {0, 0, 1920, 1080}, "0 0 800 600"},
+        {"a screen smaller than the window", 800, 600, {0, 0, 640, 480}, "0 0 640 480"},
+        {"a panel above and a size saved on a larger screen",
+         1600,
+         1200,
+         {0, 32, 1280, 992},
+         "0 32 1280 992"},
+        {"only the height too large", 1000, 900, {0, 0, 1280, 720}, "0 0 1000 720"},
+        {"an area smaller than the settings allow", 800, 600, {10, 0, 150, 120}, "10 0 200 200"},
+        {"an area that cannot be told", 1600, 1200, {0, 0, 0, 0}, "0 0 1600 1200"},
+    };
+    for (const auto& screen : cases) {
+        SCOPED_TRACE(screen.name);
+        SetUp();
+        Settings settings;
+        settings.windowWidth = screen.savedWidth;
+        settings.windowHeight = screen.savedHeight;
+        std::string problem;
+        ASSERT_TRUE(storeSettings(settings, problem)) << problem;
+        RecordingPlatform run;
+        run.usable = screen.usable;
+        run.inputAfterFrame[1] = {keyDown(VirtualKeyEscape)};
+        EXPECT_EQ(winMain(), 1);
+        const std::string window = screen.window;
+        EXPECT_EQ(std::count(run.calls.begin(), run.calls.end(),
+                             "createWindow The Grilo - Japanese Puzzles " + window),
+                  1);
+        const std::string size = window.substr(window.find(' ', window.find(' ') + 1) + 1);
+        EXPECT_EQ(std::count(run.calls.begin(), run.calls.end(), "changeDisplayMode " + size), 1);
+    }
+    usePlatform(system);
 }
 
 TEST_F(StartUp, FirstFrameShowsTheGeneratedTenByTenPuzzleWithMenuAndPalette) {
@@ -255,6 +299,7 @@ TEST_F(FrameLoop, UncreatableWindowShowsItsBoxBeforeTheDisplayChanges) {
     EXPECT_EQ(winMain(), 0);
     const std::vector<std::string> expected = {
         "registerWindowClass",
+        "usableArea",
         "createWindow The Grilo - Japanese Puzzles 0 0 800 600",
         "messageBox Window Creation Error. | Error",
     };

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "library/progress_store.h"
+#include "library/puzzle_key.h"
 #include "puzzle/board_history.h"
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "puzzle/puzzle_clues.h"
+#include "screens/board/board_keys.h"
 #include "screens/menu.h"
 #include "screens/pages/endless_maker.h"
 #include "screens/pages/library_screens.h"
@@ -79,6 +85,88 @@ class LibraryPage : public ::testing::Test {
         const LibraryPageState& page = libraryPage();
         return page.shelf.at(static_cast<std::size_t>(page.selected)).entry.title;
     }
+
+    // The pixel in the middle of a box of the text plane.
+    static PixelPoint middleOf(const PlaneBox& box) {
+        return planeToPixel(gameState.window,
+                            BoardPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2},
+                            gameState.textDepth);
+    }
+
+    static void pointAt(const PlaneBox& box) {
+        const PixelPoint pixel = middleOf(box);
+        libraryPointerMove(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    // Moves the pointer onto the box and clicks it, as the window procedure routes them.
+    static void click(const PlaneBox& box) {
+        pointAt(box);
+        const PixelPoint pixel = middleOf(box);
+        libraryLeftPress(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    static const PageButton* findButton(LibraryButton id) {
+        static LibraryLayout layout;
+        layout = libraryLayout();
+        for (const PageButton& button : layout.buttons) {
+            if (button.id == static_cast<std::int32_t>(id)) {
+                return &button;
+            }
+        }
+        return nullptr;
+    }
+
+    static void pointAtPuzzle(std::size_t index) { pointAt(libraryLayout().thumbnails.at(index)); }
+
+    static void pressButton(LibraryButton id) {
+        const PageButton* button = findButton(id);
+        ASSERT_NE(button, nullptr) << "no button " << static_cast<int>(id);
+        click(button->box);
+    }
+
+    // Marks cells of the board on show as one change: '#' filled, '.' blank, '?' left alone.
+    static void mark(const std::string& cells) {
+        beginBoardChange();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i] != '?') {
+                gameState.board[i].state = cells[i] == '#' ? CellState::Filled : CellState::Empty;
+            }
+        }
+        endBoardChange();
+    }
+
+    static bool boardIsBlank() {
+        return std::all_of(gameState.board.begin(), gameState.board.end(),
+                           [](const Cell& cell) { return cell.state == CellState::Unknown; });
+    }
+
+    // With saves kept: Cat solved in 5 seconds, then one cell changed and played for 2 seconds
+    // more, so that it is solved once and in progress again; Ant played after it when asked,
+    // which leaves Cat's save behind. The library page then shows.
+    void playCatThen(bool antAfter) {
+        writeLibrary();
+        std::filesystem::remove_all(savesFolder());
+        keepPuzzleSaves(true);
+        showLibrary();
+        playShelfPuzzle(catIndex);
+        gameState.timer.milliseconds = 5000;
+        std::string picture = cat;
+        picture.erase(std::remove(picture.begin(), picture.end(), '\n'), picture.end());
+        mark(picture);
+        ASSERT_TRUE(gameState.solved);
+        tickPuzzleSession(0);
+        gameState.timer.milliseconds = 7000;
+        mark("?#");
+        ASSERT_FALSE(gameState.solved);
+        tickPuzzleSession(1);
+        if (antAfter) {
+            playShelfPuzzle(antIndex);
+        }
+        showLibrary();
+    }
+
+    static constexpr std::size_t catIndex = 2;
+    static constexpr std::size_t antIndex = 3;
 
     PageTestFolder folder;
     std::vector<std::string> notices;
@@ -435,6 +523,139 @@ TEST_F(LibraryPage, TheTopLeftCornerLeadsToTheMenuFromEitherPage) {
         }
         libraryLeftPress(40, 20);
         EXPECT_EQ(gameState.mode, AppMode::Menu) << openPageFirst;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Start over" shows for the puzzle the keys select when it has progress, and for the last one
+// with progress the pointer passed over: the pointer may cross puzzles not played on its way
+// up to the button.
+TEST_F(LibraryPage, StartOverIsOfferedForThePuzzleChosenWithProgress) {
+    playCatThen(true);
+    ASSERT_EQ(titles(), shelfOrder);
+    ASSERT_TRUE(libraryPage().shelf[catIndex].progress.played);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::int32_t chosen;
+    } steps[] = {
+        {"shown with nothing chosen", [] {}, -1},
+        {"the pointer on Ant, untouched on the board", [] { pointAtPuzzle(antIndex); }, -1},
+        {"the pointer on Cat", [] { pointAtPuzzle(catIndex); }, 2},
+        {"on to Heart, never played", [] { pointAtPuzzle(1); }, 2},
+        {"off the shelf", [] { libraryPointerMove(400, 25); }, 2},
+        {"the keys select Ant", [] { libraryPageKey(PageKey::Right); }, -1},
+        {"the keys select Cat", [] { libraryPageKey(PageKey::Left); }, 2},
+        {"the keys select Bar, never played", [] { libraryPageKey(PageKey::Up); }, -1},
+    };
+    // The pointer first; then the keys, from Cat.
+    libraryPage().selected = static_cast<std::int32_t>(catIndex);
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(libraryPage().chosen, step.chosen) << step.step;
+        EXPECT_EQ(findButton(LibraryButton::StartOver) != nullptr, step.chosen >= 0) << step.step;
+    }
+}
+
+// The puzzle on the board has progress while its board has marks or its time runs, with or
+// without a save.
+TEST_F(LibraryPage, ThePuzzleOnTheBoardHasProgressByItsMarksOrItsTime) {
+    writeLibrary();
+    showLibrary();
+    playShelfPuzzle(catIndex);
+    const struct {
+        const char* board;
+        std::uint64_t milliseconds;
+        bool progress;
+    } cases[] = {
+        {"untouched", 0, false},
+        {"timed", 1500, true},
+        {"marked", 0, true},
+    };
+    for (const auto& board : cases) {
+        if (std::string(board.board) == "marked") {
+            mark(".");
+        }
+        gameState.timer.milliseconds = board.milliseconds;
+        showLibrary();
+        EXPECT_EQ(libraryPage().playing, static_cast<std::int32_t>(catIndex)) << board.board;
+        EXPECT_EQ(shelfPuzzleHasProgress(catIndex), board.progress) << board.board;
+        EXPECT_FALSE(shelfPuzzleHasProgress(antIndex)) << board.board;
+    }
+}
+
+// Pressing "Start over" asks; every other click or key, Escape too, takes the question away
+// and does nothing else: the page stays, the board and Cat's save stay as they were.
+TEST_F(LibraryPage, StartOverAsksAndAnyOtherActionTakesTheQuestionAway) {
+    const struct {
+        const char* action;
+        std::function<void()> act;
+    } actions[] = {
+        {"Escape", [] { libraryKeyDown(PageKey::Escape, false); }},
+        {"Return", [] { libraryKeyDown(PageKey::Return, false); }},
+        {"an arrow", [] { libraryKeyDown(PageKey::Right, false); }},
+        {"Back", [] { pressButton(LibraryButton::Back); }},
+        {"Start over again, as a double click", [] { pressButton(LibraryButton::StartOver); }},
+        {"a thumbnail", [] { click(libraryLayout().thumbnails.at(antIndex + 1)); }},
+        {"the page's empty corner", [] { libraryLeftPress(790, 590); }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.action);
+        SetUp();
+        playCatThen(true);
+        const std::string antKey = puzzleKeyOf(cluesOfGame());
+        pointAtPuzzle(catIndex);
+        pressButton(LibraryButton::StartOver);
+        EXPECT_EQ(startOverQuestion(), "Start Cat over? Its marks and time go.");
+        EXPECT_NE(findButton(LibraryButton::ConfirmStartOver), nullptr);
+        EXPECT_EQ(findButton(LibraryButton::Make), nullptr);
+        action.act();
+        EXPECT_EQ(startOverQuestion(), "");
+        EXPECT_EQ(findButton(LibraryButton::ConfirmStartOver), nullptr);
+        EXPECT_NE(findButton(LibraryButton::Make), nullptr);
+        EXPECT_EQ(gameState.mode, AppMode::Library);
+        EXPECT_EQ(puzzleKeyOf(cluesOfGame()), antKey);
+        showLibrary();
+        EXPECT_NEAR(libraryPage().shelf[catIndex].progress.doneFraction, 1.0, 1e-9);
+        TearDown();
+    }
+}
+
+// "Yes, start over" opens Cat on a blank board with its time from none, whether it was left
+// with a save or is the puzzle on the board; it keeps its best time, and the whole start over
+// is one step of the history: undo brings back the board it replaced.
+TEST_F(LibraryPage, YesStartsThePuzzleOverBlankKeepingItsBestTimeAsOneUndoStep) {
+    for (const bool antAfter : {true, false}) {
+        SCOPED_TRACE(antAfter ? "Cat left for Ant" : "Cat on the board");
+        SetUp();
+        playCatThen(antAfter);
+        const std::string replacedKey = puzzleKeyOf(cluesOfGame());
+        const std::size_t steps = gameState.history.undoSteps.size();
+        pointAtPuzzle(catIndex);
+        pressButton(LibraryButton::StartOver);
+        pressButton(LibraryButton::ConfirmStartOver);
+        EXPECT_EQ(gameState.mode, AppMode::Playing);
+        EXPECT_EQ(puzzleKeyOf(cluesOfGame()), libraryPage().shelf[catIndex].key);
+        EXPECT_TRUE(boardIsBlank());
+        EXPECT_EQ(gameState.timer.milliseconds, 0u);
+        EXPECT_FALSE(gameState.solved);
+        EXPECT_EQ(gameState.history.undoSteps.size(), steps + 1);
+
+        showLibrary();
+        const ProgressSummary& cat = libraryPage().shelf[catIndex].progress;
+        EXPECT_TRUE(cat.solved);
+        EXPECT_EQ(cat.bestMilliseconds, 5000u);
+        EXPECT_EQ(cat.doneFraction, 0.0);
+
+        gameState.mode = AppMode::Playing;
+        boardKeyDown('Z', KeyModifiers{false, true}, false);
+        EXPECT_EQ(puzzleKeyOf(cluesOfGame()), replacedKey);
+        EXPECT_EQ(boardIsBlank(), antAfter);
+        EXPECT_EQ(gameState.history.undoSteps.size(), steps);
+        TearDown();
     }
 }
 

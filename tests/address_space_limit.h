@@ -8,21 +8,21 @@
 #include <fstream>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GRILO_TEST_ADDRESS_SANITIZER 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GRILO_TEST_SHADOW_MEMORY 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GRILO_TEST_ADDRESS_SANITIZER 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GRILO_TEST_SHADOW_MEMORY 1
 #endif
 #endif
 
 // While it lives, the process may map at most `room` bytes beyond what it maps now. The
-// address sanitizer reserves terabytes of shadow memory, so there no cap can be set.
+// address and thread sanitizers reserve terabytes of shadow memory, so there no cap can be set.
 class AddressSpaceLimit {
   public:
     // False in a build where the cap cannot work; the test should then skip.
     static bool available() {
-#if defined(GRILO_TEST_ADDRESS_SANITIZER)
+#if defined(GRILO_TEST_SHADOW_MEMORY)
         return false;
 #else
         return true;

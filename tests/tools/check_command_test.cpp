@@ -167,7 +167,7 @@ TEST_F(CheckCommand, TheTimeLimitsExtremes) {
 // not a crash.
 TEST_F(CheckCommand, JobsAreBoundByTheMemoryAndItsLackIsAnError) {
     if (windowsBuild() || !AddressSpaceLimit::available()) {
-        GTEST_SKIP() << "the cap needs Linux without the address sanitizer";
+        GTEST_SKIP() << "the cap needs Linux without a sanitizer";
     }
     // Searches of some 70 MB and 600 MB.
     writePuzzle(randomPicture(300), "medium.pzl");

@@ -278,7 +278,7 @@ TEST(Portfolio, NoThreadToBeHadStillAnswers) {
 // out of it: each thread returns all the same, and the caller gets the exception.
 TEST(Portfolio, AVariantsExceptionOnItsThreadComesToTheCaller) {
     if (!AddressSpaceLimit::available()) {
-        GTEST_SKIP() << "the address sanitizer's shadow memory leaves no room for a cap";
+        GTEST_SKIP() << "a sanitizer's shadow memory leaves no room for a cap";
     }
     // One arena for every thread: under the cap glibc would try, and fail, to map one for each
     // thread again at each of its allocations.

@@ -107,6 +107,12 @@ bool buttonMessage(const SDL_MouseButtonEvent& button, Message& message) {
     return false;
 }
 
+// SDL's reason for the failed start or window, on stderr: the box the game shows next says only
+// that the window could not be made, and a missing GL library or driver shows only here.
+void reportWindowCreationCause() {
+    std::fprintf(stderr, "grilo: Window Creation Error: %s\n", SDL_GetError());
+}
+
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
@@ -144,6 +150,7 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
     // Video starts here, so a missing display takes the window-creation failure path.
     videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!videoStarted) {
+        reportWindowCreationCause();
         return false;
     }
     // After SDL's start, whose own X error handler ours goes in front of.
@@ -165,6 +172,7 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
         }
     }
     if (window == nullptr) {
+        reportWindowCreationCause();
         return false;
     }
     procedure(Message::Create, 0, 0);

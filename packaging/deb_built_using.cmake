@@ -5,7 +5,11 @@
 # dpkg-deb clamps them (the edited control file's among them).
 execute_process(
   COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" libcadical-dev
-  OUTPUT_VARIABLE builtUsing COMMAND_ERROR_IS_FATAL ANY)
+  OUTPUT_VARIABLE builtUsing RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+  message(WARNING "libcadical-dev is not installed as a Debian package: no Built-Using field")
+  return()
+endif()
 foreach(deb ${CPACK_PACKAGE_FILES})
   set(tree "${deb}.tree")
   file(REMOVE_RECURSE "${tree}")

@@ -1,6 +1,8 @@
 # The two commands: `make run` starts the game, `make test` runs every test.
 JOBS ?= $(shell nproc)
 RELEASE := build/release
+# `make run`'s build: the game alone, without the tests and benchmarks or what they need.
+GAME := build/game
 SANITIZE := build/sanitize
 TSAN := build/tsan
 WINDOWS := build/windows
@@ -8,10 +10,19 @@ FUZZ := build/fuzz
 # Seconds each harness runs in `make fuzz` (all of them at once); `make test` gives each 20.
 SECONDS ?= 60
 
-.PHONY: run test deps checks release sanitize tsan windows fuzzers fuzz package
+.PHONY: run test deps game-deps checks game release sanitize tsan windows fuzzers fuzz package
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps all
+
+game-deps:
+	@scripts/install-deps game
+
+# The game's program and its data (its background picture, which grilo's build draws, and its
+# puzzles): not the tool, the tests or the benchmarks.
+game: game-deps
+	cmake -S . -B $(GAME) -DCMAKE_BUILD_TYPE=Release -DGRILO_TESTS=OFF
+	cmake --build $(GAME) -j $(JOBS) --target grilo grilo_puzzles
 
 release: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
@@ -72,5 +83,5 @@ test: checks
 	ctest --test-dir $(RELEASE) --output-on-failure -L wine --repeat until-pass:2
 	$(MAKE) fuzz SECONDS=20
 
-run: release
-	@scripts/run-game $(RELEASE)
+run: game
+	@scripts/run-game $(GAME)

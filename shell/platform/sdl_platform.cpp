@@ -124,6 +124,12 @@ bool showBoxUntilTermination(Uint32 flags, const char* caption, const std::strin
     return SDL_ShowSimpleMessageBox(flags, caption, lines.c_str(), nullptr) == 0;
 }
 
+// SDL's reason for the failed start or window, on stderr: the box the game shows next says only
+// that the window could not be made, and a missing GL library or driver shows only here.
+void reportWindowCreationCause() {
+    std::fprintf(stderr, "grilo: Window Creation Error: %s\n", SDL_GetError());
+}
+
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
@@ -168,6 +174,7 @@ bool SdlPlatform::startVideo() {
     }
     videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!videoStarted) {
+        reportWindowCreationCause();
         return false;
     }
     setTerminationWake(wakeForTermination);
@@ -208,6 +215,7 @@ bool SdlPlatform::createWindow(const char* title, std::int32_t x, std::int32_t y
         }
     }
     if (window == nullptr) {
+        reportWindowCreationCause();
         return false;
     }
     procedure(Message::Create, 0, 0);

@@ -64,9 +64,11 @@ class CyrillicPaths : public testing::Test {
         return std::system(wait.c_str()) == 0 && status == 0;
     }
 
+    // The game's server ran on the session's display, which is gone now; a server ended
+    // already fails the kill, which is as good.
     void endServer() const {
         const std::string kill = "WINEPREFIX='" + build + "/wineprefix' wineserver --kill";
-        std::system(kill.c_str());
+        [[maybe_unused]] const int killed = std::system(kill.c_str());
     }
 
     const std::string installerBuild;

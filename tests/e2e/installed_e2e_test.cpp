@@ -37,7 +37,7 @@ TEST_F(InstalledGame, StartsFromAnotherFolderOnItsOwnData) {
     GameSession session;
     // The working folder holds nothing of the game's: the picture must come from the package.
     fs::remove(session.file("backgr.tga"));
-    session.useProgram(root + "/tree/usr/bin/grilo");
+    session.useProgram(root + "/tree/usr/games/grilo");
     ASSERT_TRUE(session.start()) << "Xvfb did not start";
     ASSERT_TRUE(session.waitForFirstFrame())
         << "no frame within the time limit; exit code " << session.exitCode().value_or(-1);

@@ -117,9 +117,10 @@ TEST_F(Installer, InstallsStartsTheGameAndUninstallsWithoutATrace) {
         expectBlankBoardOverBackground(session, board);
         EXPECT_EQ(session.escapeUntilExit(milliseconds(30000)), 1);
     }
-    // The game's server ran on the session's display, which is gone now.
+    // The game's server ran on the session's display, which is gone now. A server that has
+    // ended already fails the kill, which is as good.
     const std::string kill = "WINEPREFIX='" + build + "/wineprefix' wineserver --kill";
-    std::system(kill.c_str());
+    [[maybe_unused]] const int killed = std::system(kill.c_str());
 
     ASSERT_TRUE(runWindows("'C:\\GriloInstallTest\\uninstall.exe' /S"));
     EXPECT_FALSE(fs::exists(installed));

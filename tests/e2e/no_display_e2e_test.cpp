@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -66,6 +67,13 @@ TEST(NoDisplay, ShowsTheWindowCreationErrorOnStderrAndEndsWithCodeZero) {
     ASSERT_TRUE(end.ended) << "still running without a display; stderr: " << end.err;
     EXPECT_EQ(end.status, 0);
     EXPECT_NE(end.err.find("grilo: Window Creation Error.\n"), std::string::npos) << end.err;
+    // SDL's reason comes first, on a line of its own: what the player needs to mend it.
+    const std::string cause = "grilo: Window Creation Error: ";
+    const std::size_t at = end.err.find(cause);
+    ASSERT_NE(at, std::string::npos) << end.err;
+    const std::size_t lineEnd = end.err.find('\n', at);
+    ASSERT_NE(lineEnd, std::string::npos) << end.err;
+    EXPECT_GT(lineEnd, at + cause.size()) << "no reason given: " << end.err;
 }
 
 }  // namespace

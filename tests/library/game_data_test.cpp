@@ -16,12 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary root for a program's folder, `root/usr/bin/`, and what lies around it; removed
-// afterwards, and the program's folder forgotten. The user's folders are unknown until a case
-// names one.
+// A temporary root for a program's folder, `root/usr/games/` as the .deb lays it out, and what
+// lies around it; removed afterwards, and the program's folder forgotten. The user's folders are
+// unknown until a case names one.
 class GameData : public testing::Test {
   protected:
-    GameData() : root(temporaryRoot()), program(root + "/usr/bin/") {
+    GameData() : root(temporaryRoot()), program(root + "/usr/games/") {
         fs::create_directories(program);
     }
     ~GameData() override {
@@ -55,7 +55,7 @@ struct LookupCase {
 TEST_F(GameData, LooksBesideTheProgramThenInTheShareFolderThenTheWorkingFolder) {
     const LookupCase cases[] = {
         {"beside the program first",
-         {"usr/bin/backgr.tga", "usr/share/grilo/backgr.tga"},
+         {"usr/games/backgr.tga", "usr/share/grilo/backgr.tga"},
          "backgr.tga",
          "backgr.tga"},
         {"the share folder next",
@@ -82,7 +82,7 @@ TEST_F(GameData, LooksBesideTheProgramThenInTheShareFolderThenTheWorkingFolder) 
 }
 
 TEST_F(GameData, WithTheProgramsFolderUnknownLooksInTheWorkingFolderAlone) {
-    make("usr/bin/backgr.tga");
+    make("usr/games/backgr.tga");
     setProgramFolder({});
     EXPECT_EQ(gameDataPath("backgr.tga"), "backgr.tga");
     EXPECT_FALSE(runsInstalled());
@@ -93,7 +93,7 @@ TEST_F(GameData, RunsInstalledWhenTheShareFolderLiesBesideTheProgram) {
     const ScopedVariable userData("XDG_DATA_HOME", (root + "/data").c_str());
     setProgramFolder(program);
     // A build folder: the data beside the program, nothing to share from.
-    make("usr/bin/backgr.tga");
+    make("usr/games/backgr.tga");
     EXPECT_FALSE(runsInstalled());
     EXPECT_EQ(gameWriteFolder(), "");
     // A file of that name is not the folder.

@@ -172,6 +172,19 @@ BoardView keptOnScreen(BoardView view) {
     return view;
 }
 
+// The length of the whole slots of edge `slot` that fit in `length`, at least one.
+float wholeSlots(float length, float slot) {
+    // A hair over, for a length that holds them exactly but for rounding.
+    constexpr float hair = 1e-4f;
+    return slot > 0.0f ? std::max(std::floor(length / slot + hair), 1.0f) * slot : length;
+}
+
+// How long a band of `slots` slots of edge `slot` stands frozen: the whole band, or the whole
+// slots nearest the grid that fit its part of the fit box's `span`.
+float frozenBand(std::int32_t slots, float slot, float span) {
+    return std::min(slots * slot, wholeSlots(largestBandPart * span, slot));
+}
+
 BoardView openingView() {
     const BoardLayout fit = fitLayout();
     const float slotPixels = fit.cellSize * pixelsPerBoardUnit();
@@ -183,22 +196,21 @@ BoardView openingView() {
     const PlaneBox box = fitBox();
     BoardView view;
     view.zoom = std::min(readableSlotPixels / slotPixels, largestZoom());
+    // The grid's top-left corner beside the bands as they stand frozen: the board's own corner
+    // at the box's, unless a band is longer than it may stand.
     const BoardLayout zoomed = zoomedLayout(fit, view.zoom);
-    view.offsetX = box.left - zoomed.boardLeft;
-    view.offsetY = box.top - zoomed.boardTop;
+    const float rowBand =
+        frozenBand(zoomed.rowClueSlots, zoomed.rowSlotWidth, box.right - box.left);
+    const float columnBand =
+        frozenBand(zoomed.columnClueSlots, zoomed.columnSlotHeight, box.top - box.bottom);
+    view.offsetX = box.left + rowBand + zoomed.areaGap - zoomed.gridLeft;
+    view.offsetY = box.top - columnBand - zoomed.areaGap - zoomed.gridTop;
     return keptOnScreen(view);
 }
 
 void choose(const BoardView& view) {
     gameState.view = keptOnScreen(view);
     gameState.view.chosen = true;
-}
-
-// The length of the whole slots of edge `slot` that fit in `length`, at least one.
-float wholeSlots(float length, float slot) {
-    // A hair over, for a length that holds them exactly but for rounding.
-    constexpr float hair = 1e-4f;
-    return slot > 0.0f ? std::max(std::floor(length / slot + hair), 1.0f) * slot : length;
 }
 
 // The layout the view shows: the fit layout, or the zoomed one moved by the view's offset with the
@@ -216,12 +228,12 @@ BoardLayout layoutOf(const BoardView& view) {
     const PlaneBox box = fitBox();
     const float rowBand = shown.rowClueSlots * shown.rowSlotWidth;
     const float rowBandFrozen =
-        std::min(rowBand, wholeSlots(largestBandPart * (box.right - box.left), shown.rowSlotWidth));
+        frozenBand(shown.rowClueSlots, shown.rowSlotWidth, box.right - box.left);
     shown.boardLeft =
         std::max(shown.boardLeft + view.offsetX + rowBand, box.left + rowBandFrozen) - rowBand;
     const float columnBand = shown.columnClueSlots * shown.columnSlotHeight;
-    const float columnBandFrozen = std::min(
-        columnBand, wholeSlots(largestBandPart * (box.top - box.bottom), shown.columnSlotHeight));
+    const float columnBandFrozen =
+        frozenBand(shown.columnClueSlots, shown.columnSlotHeight, box.top - box.bottom);
     shown.boardTop =
         std::min(shown.boardTop + view.offsetY - columnBand, box.top - columnBandFrozen) +
         columnBand;

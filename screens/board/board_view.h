@@ -18,8 +18,9 @@ constexpr float readableSlotPixels = smallestNumberedSlotPixels;
 PlaneBox fitBox();
 
 // The view in force: gameState.view once chosen, else the opening one (the fit view, or, for a
-// board scaled down below readableSlotPixels, that size with the board's top-left corner at the
-// fit box's).
+// board scaled down below readableSlotPixels, that size with the grid's top-left corner beside
+// the bands frozen at the fit box's: the board's top-left corner at the box's, unless a band is
+// longer than it may stand).
 BoardView currentView();
 
 // The layout as the current view shows it in the board plane. The fit view scales

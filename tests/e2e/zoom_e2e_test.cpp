@@ -83,9 +83,11 @@ TEST(Zoom, ABigBoardZoomsPansAndPaintsTheCellsClicked) {
     ASSERT_TRUE(session.start("big.pzl"));
     ASSERT_TRUE(session.waitForFirstFrame());
     // It opens with 14.5-pixel slots, the smallest whose numbers can be read (its fit view's are
-    // 8), the board's corner at the fit box's; the gap between clues and grid is 0.15 of a cell.
-    const ShownGrid opening{16 + rowSlots * 14.5 + 0.15 * 14.5,
-                            48 + columnSlots * 14.5 + 0.15 * 14.5, 14.5};
+    // 8), the grid's corner beside the bands frozen at the fit box's edges: the 13 row slots
+    // whole, of the 20 column slots the 13 that fit in 38 % of the box's 504 pixels. The gap
+    // between clues and grid is 0.15 of a cell.
+    ASSERT_EQ(columnSlots, 20);
+    const ShownGrid opening{16 + rowSlots * 14.5 + 0.15 * 14.5, 48 + 13 * 14.5 + 0.15 * 14.5, 14.5};
     session.waitForScreen(
         [&](const Screenshot& s) { return near(s.at(opening.x(0), opening.y(0)), unknownGrey); });
 
@@ -102,7 +104,6 @@ TEST(Zoom, ABigBoardZoomsPansAndPaintsTheCellsClicked) {
     // cells' 18.1 (13 x 22.5 would fit), the columns' 14.5 (20 x 9.6 would), and of those the
     // frozen band shows the 13 (188.5 pixels) nearest the grid that fit in 38 %.
     ASSERT_LT(rowSlots * panned.cell, 0.38 * 768);
-    ASSERT_GT(columnSlots * 14.5, 0.38 * 504);
     const double bandRight = 16 + rowSlots * panned.cell;
     const double bandBottom = 48 + 13 * 14.5;
     ASSERT_LT(panned.left, bandRight);
@@ -242,7 +243,8 @@ TEST(Zoom, CityAtNightsOverviewMovesTheViewWhereItIsClicked) {
     ASSERT_TRUE(writeCityAtNight(session.file("city.cpzl")));
     ASSERT_TRUE(session.start("city.cpzl"));
     ASSERT_TRUE(session.waitForFirstFrame());
-    // Opened at its top-left corner: the overview's outline in its top-left part.
+    // Opened at its top-left corner: the overview's outline in its top-left part, to column 33.9
+    // and row 24.9.
     const auto outlineIn = [](const Screenshot& s, int left, int top, int right, int bottom) {
         return countPixels(s, left, top, right, bottom, [](Rgb8 c) {
             return near(c, Rgb8{0, 0, 0}, 10);
@@ -251,7 +253,7 @@ TEST(Zoom, CityAtNightsOverviewMovesTheViewWhereItIsClicked) {
     Screenshot shot = session.waitForScreen(
         [&](const Screenshot& s) { return outlineIn(s, 668, 459, 720, 500) > 20; });
     ASSERT_GT(outlineIn(shot, 668, 459, 720, 500), 20);
-    EXPECT_EQ(outlineIn(shot, 730, 505, 782, 550), 0);
+    EXPECT_EQ(outlineIn(shot, 740, 515, 782, 550), 0);
 
     session.click(776, 544);
     shot = session.waitForScreen([&](const Screenshot& s) {
@@ -261,7 +263,7 @@ TEST(Zoom, CityAtNightsOverviewMovesTheViewWhereItIsClicked) {
     EXPECT_GT(tintedPixels(shot, 700, 250, 780, 350), 100) << "right of the grid";
     EXPECT_GT(tintedPixels(shot, 300, 490, 600, 540), 100) << "below the grid";
     EXPECT_TRUE(isGridPixel(shot.at(640, 430))) << "the grid's bottom-right corner";
-    EXPECT_GT(outlineIn(shot, 730, 505, 782, 550), 20);
+    EXPECT_GT(outlineIn(shot, 740, 515, 782, 550), 20);
     EXPECT_EQ(outlineIn(shot, 668, 459, 720, 500), 0);
     EXPECT_FALSE(session.endedUnasked());
 }

@@ -1,8 +1,10 @@
 // The overview: where it stands, when it shows, what it outlines, and the view a press or a drag
 // on it gives, on a board of City at Night's 60 x 48 cells with 27 and 20 clue slots. At 800 x 600
 // (24 pixels a unit) it fits at 0.3081 units a cell (7.4 pixels) and opens zoomed to the readable
-// 14.5-pixel cell, 0.6041667 units, with the board's top-left corner at the fit box's (-16, 10.5):
-// its grid from x 0.403125 (27 slots and a gap of 0.090625) and below y -1.673958.
+// 14.5-pixel cell, 0.6041667 units, with the bands frozen at the fit box's edges (-16, 10.5), each
+// showing the slots nearest the grid that fit 38 % of the box, 20 of 27 and 13 of 20: its grid from
+// x -16 + 20 x 0.6041667 + 0.090625 (the gap) = -3.826042 and below y 10.5 - 13 x 0.6041667 -
+// 0.090625 = 2.555208.
 #include "screens/board/board_overview.h"
 
 #include <gtest/gtest.h>
@@ -85,18 +87,16 @@ TEST_F(BoardOverview, ShowsWhileTheBoardIsLargerThanTheBox) {
     EXPECT_TRUE(overviewShown()) << "10 x 10 zoomed 2.25 times";
 }
 
-// In the opening view the window (to x 16.667 and y -12.5) shows 26.919 columns and 17.919 rows
+// In the opening view the window (to x 16.667 and y -12.5) shows 33.919 columns and 24.919 rows
 // of the grid from its top-left corner: the outline spans as many of the overview's cells.
 TEST_F(BoardOverview, OutlinesThePartInView) {
-    expectBox(overviewInView(), PlaneBox{11.125f, -6.575f, 13.256085f, -7.993585f},
+    expectBox(overviewInView(), PlaneBox{11.125f, -6.575f, 13.810251f, -8.547751f},
               "the opening view");
 }
 
 // A press on the overview brings the grid's point under it to the middle of the grid's uncovered
-// part of the box. The bands, frozen then, show the 20 and 13 slots nearest the grid that fit in
-// 38 % of the box: the grid shows from x -16 + 20 x 0.6041667 + 0.090625 = -3.826042 and below
-// y 10.5 - 13 x 0.6041667 - 0.090625 = 2.555208, its middle at (6.086979, -3.972396). A drag goes
-// on moving it; neither the press nor the release paints a cell.
+// part of the box, which the frozen bands leave from (-3.826042, 2.555208): (6.086979,
+// -3.972396). A drag goes on moving it; neither the press nor the release paints a cell.
 TEST_F(BoardOverview, APressAndADragOnItMoveTheViewThere) {
     const BoardPoint middle{6.086979f, -3.972396f};
     const BoardPoint press = overviewPoint(30.0f, 24.0f);

@@ -111,10 +111,11 @@ TEST_F(ZoomedBoardDraw, TheBandsKeepReadableSlotsAndTheGridMostOfTheWindow) {
     EXPECT_EQ(findPixels(frame, [](Color c) { return c == stripGrey; }).count, 0);
 }
 
-// The opening view (14.5-pixel cells, the board's top-left corner at the box's): the overview in
+// The opening view (14.5-pixel cells, the grid's top-left corner beside the frozen bands): the
+// overview in
 // the box's bottom-right corner, 120 pixels (5 units, x 11 to 16) across its grey frame, 4.05
 // units tall (y -6.45 to -10.5), holds the grid at 0.0791667 units a cell from (11.125, -6.575),
-// its painted top-left quarter red; the part in view, 26.9 columns and 17.9 rows from the top-left
+// its painted top-left quarter red; the part in view, 33.9 columns and 24.9 rows from the top-left
 // corner, outlined in black. The fit view shows none.
 TEST_F(ZoomedBoardDraw, TheOverviewShowsTheCellsAndThePartInView) {
     for (int row = 0; row < 24; ++row) {
@@ -138,9 +139,9 @@ TEST_F(ZoomedBoardDraw, TheOverviewShowsTheCellsAndThePartInView) {
     EXPECT_EQ(frame.at(static_cast<int>(quarter.x), static_cast<int>(quarter.y)), red);
     const PixelPosition blank = pixel(11.125 + 45 * 0.0791667, -6.575 - 36 * 0.0791667);
     EXPECT_EQ(frame.at(static_cast<int>(blank.x), static_cast<int>(blank.y)), lightGrey);
-    // The outline of the part in view: black pixels from column 0 to 26.9 and row 0 to 17.9.
+    // The outline of the part in view: black pixels from column 0 to 33.9 and row 0 to 24.9.
     const PixelBox outline = findPixels(frame, inside, [](Color c) { return c == Color{0, 0, 0}; });
-    const PixelPosition viewEnd = pixel(11.125 + 26.919 * 0.0791667, -6.575 - 17.919 * 0.0791667);
+    const PixelPosition viewEnd = pixel(11.125 + 33.919 * 0.0791667, -6.575 - 24.919 * 0.0791667);
     ASSERT_GT(outline.count, 50);
     EXPECT_NEAR(outline.left, pixel(11.125, 0.0).x, 2.0);
     EXPECT_NEAR(outline.top, pixel(0.0, -6.575).y, 2.0);

@@ -75,18 +75,24 @@ float gridHeight(const BoardLayout& layout) {
     return gameState.height * layout.cellSize;
 }
 
+// The readable slot, in board-plane units.
+float readableSlot() {
+    return readableSlotPixels / pixelsPerBoardUnit();
+}
+
 // A zoomed band's slot across it: the cell's size up to a readable one, which may take up to
 // largestBandPart of `span` (the fit box's width or height) for the band's `slots`; never smaller
 // than the fit view's slot, so that zooming in never shrinks a band.
 float slotAcross(float cell, float fitCell, std::int32_t slots, float span) {
-    const float readable = readableSlotPixels / pixelsPerBoardUnit();
+    const float readable = readableSlot();
     const float share = largestBandPart * span / static_cast<float>(std::max(slots, 1));
     const float readableMost = std::clamp(share, readable, largestReadableSlots * readable);
     return std::min(cell, std::max(fitCell, readableMost));
 }
 
-// The layout at `zoom` over the fit layout, the grid's top-left corner at the plane's origin
-// shifted by the fit layout's; the bands stand beside the grid, not yet frozen.
+// The layout at `zoom` over the fit layout, before the view's offset moves it: the fit layout
+// scaled about the plane's origin, the slots across the bands as slotAcross makes them, the bands
+// beside the grid, not yet frozen.
 BoardLayout zoomedLayout(const BoardLayout& fit, float zoom) {
     const PlaneBox box = fitBox();
     BoardLayout zoomed = fit;
@@ -96,7 +102,7 @@ BoardLayout zoomedLayout(const BoardLayout& fit, float zoom) {
     zoomed.columnSlotHeight =
         slotAcross(zoomed.cellSize, fit.cellSize, fit.columnClueSlots, box.top - box.bottom);
     // The gap keeps its part of the cell, up to its part of the largest readable slot.
-    const float readableMost = largestReadableSlots * readableSlotPixels / pixelsPerBoardUnit();
+    const float readableMost = largestReadableSlots * readableSlot();
     zoomed.areaGap = fit.cellSize > 0.0f
                          ? fit.areaGap / fit.cellSize *
                                std::min(zoomed.cellSize, std::max(fit.cellSize, readableMost))
@@ -118,7 +124,7 @@ float boardHeight(const BoardLayout& layout) {
 }
 
 // Whether the board at this layout's size is wider or taller than the fit box (a rounding step
-// aside): then some of it is always out of view.
+// aside): then some of it is always out of view, and the overview shows.
 bool outgrowsFitBox(const BoardLayout& layout) {
     const PlaneBox box = fitBox();
     const float width = box.right - box.left;
@@ -262,7 +268,7 @@ BoardView uncovering(BoardView view, BoardPoint layoutPoint) {
     const PlaneBox overview = overviewPlace().frame;
     const bool underOverview = overview.left < point.x && point.x < overview.right &&
                                overview.bottom < point.y && point.y < overview.top;
-    if (!isFitView(view) && outgrowsFitBox(zoomedLayout(fitLayout(), view.zoom)) && underOverview) {
+    if (underOverview && outgrowsFitBox(zoomedLayout(fitLayout(), view.zoom))) {
         // Up above it, or left of it, whichever is the shorter way.
         const float up = overview.top - (cellTop - s);
         const float left = (cellLeft + s) - overview.left;
@@ -295,11 +301,10 @@ BoardPoint zoomCentre(BoardPoint point, const BoardLayout& shown) {
     return point;
 }
 
-// Whether the point lies on the grid, its left and top edges included, and off the overview.
+// Whether the point lies on the grid, its left and top edges included.
 bool onGrid(BoardPoint point, const BoardLayout& shown) {
     return shown.gridLeft <= point.x && point.x < shown.gridLeft + gridWidth(shown) &&
-           shown.gridTop - gridHeight(shown) < point.y && point.y <= shown.gridTop &&
-           !inOverview(point);
+           shown.gridTop - gridHeight(shown) < point.y && point.y <= shown.gridTop;
 }
 
 }  // namespace
@@ -319,8 +324,7 @@ BoardLayout shownLayout() {
 }
 
 bool viewOutgrowsFitBox() {
-    const BoardView view = currentView();
-    return !isFitView(view) && outgrowsFitBox(zoomedLayout(fitLayout(), view.zoom));
+    return outgrowsFitBox(zoomedLayout(fitLayout(), currentView().zoom));
 }
 
 bool fitViewHidesClueNumbers() {

@@ -508,13 +508,15 @@ void drawBoard() {
                     gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
                     cellPixels, layout);
     }
-    drawZoomNotice(layout);
-    drawHint(layout);
-    drawLineNotice();
+    drawHintOutlines(layout);
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }
+    // Over the board plane's drawing, under the text.
     drawOverview();
+    drawZoomNotice(layout);
+    drawHintText();
+    drawLineNotice();
     drawDragCounter();
     drawMenuLabel();
     if (gameState.solved) {

@@ -55,7 +55,7 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
 
 }  // namespace
 
-void drawHint(const BoardLayout& layout) {
+void drawHintOutlines(const BoardLayout& layout) {
     const ShownHint& hint = gameState.hint;
     const bool outlined = hintHighlighted();
     const bool proposed = hint.proposed && hintTextShown();
@@ -76,6 +76,9 @@ void drawHint(const BoardLayout& layout) {
         outlineCells(hint.cells, layout);
         glPopAttrib();
     }
+}
+
+void drawHintText() {
     if (hintTextShown()) {
         // Grey while the hint is still worked out: that text is not the answer yet.
         drawTextStrip(gameState.hint.message, bottomStripTop,

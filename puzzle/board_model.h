@@ -36,7 +36,10 @@ using Palette = std::vector<std::uint32_t>;
 
 // Where the grid and the clue areas lie in the board plane, in world units.
 struct BoardLayout {
-    float cellSize;                // edge of a cell and of a clue slot
+    float cellSize;                // edge of a cell, and of a clue slot along its band
+    float rowSlotWidth;            // a row clue slot's width, across its band: cellSize but
+                                   // where a zoomed view keeps the band to a readable size
+    float columnSlotHeight;        // a column clue slot's height, across its band, alike
     float areaGap;                 // gap between each clue area and the grid
     std::int32_t rowClueSlots;     // slots left of every row: the longest row clue
     std::int32_t columnClueSlots;  // slots above every column: the longest column clue

@@ -5,16 +5,11 @@
 
 #include "puzzle/game_state.h"
 
-namespace {
-
-// 1 for a board that fits at full size, else the largest scale at which it fits.
-float fitScale(std::int32_t columns, std::int32_t rows) {
-    const float halfWidth = (columns * fullCellSize + fullAreaGap) * 0.5f;
-    const float halfHeight = (rows * fullCellSize + fullAreaGap) * 0.5f;
-    return std::min({1.0f, fitHalfWidth / halfWidth, fitHalfHeight / halfHeight});
+float fitScale(std::int32_t columns, std::int32_t rows, float halfWidth, float halfHeight) {
+    const float boardHalfWidth = (columns * fullCellSize + fullAreaGap) * 0.5f;
+    const float boardHalfHeight = (rows * fullCellSize + fullAreaGap) * 0.5f;
+    return std::min({1.0f, halfWidth / boardHalfWidth, halfHeight / boardHalfHeight});
 }
-
-}  // namespace
 
 void setupDefaultBoard() {
     BoardLayout& layout = gameState.layout;
@@ -39,8 +34,11 @@ void resetBoardCells() {
 void computeLayout() {
     BoardLayout& layout = gameState.layout;
     const float scale =
-        fitScale(gameState.width + layout.rowClueSlots, gameState.height + layout.columnClueSlots);
+        fitScale(gameState.width + layout.rowClueSlots, gameState.height + layout.columnClueSlots,
+                 fitHalfWidth, fitHalfHeight);
     layout.cellSize = fullCellSize * scale;
+    layout.rowSlotWidth = layout.cellSize;
+    layout.columnSlotHeight = layout.cellSize;
     layout.areaGap = fullAreaGap * scale;
     const float s = layout.cellSize;
     layout.boardTop = ((gameState.height + layout.columnClueSlots) * s + layout.areaGap) * 0.5f;

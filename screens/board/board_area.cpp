@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "screens/board/board_overview.h"
 #include "screens/board/board_view.h"
 #include "screens/board/pixel_mapping.h"
 
@@ -25,7 +26,8 @@ bool insideGrid(BoardPoint point) {
     const BoardLayout layout = shownLayout();
     const float s = layout.cellSize;
     return gridVisibleLeft(layout) < point.x && point.x < layout.gridLeft + gameState.width * s &&
-           layout.gridTop - gameState.height * s < point.y && point.y < gridVisibleTop(layout);
+           layout.gridTop - gameState.height * s < point.y && point.y < gridVisibleTop(layout) &&
+           !inOverview(point);
 }
 
 BoardCell cellUnder(BoardPoint point) {

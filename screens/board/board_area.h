@@ -3,8 +3,8 @@
 
 #include "puzzle/game_state.h"
 
-// Strictly inside the grid as the view shows it, and not under a frozen clue band: a point on the
-// grid's border is outside.
+// Strictly inside the grid as the view shows it, and not under a frozen clue band or the
+// overview: a point on the grid's border is outside.
 bool insideGrid(BoardPoint point);
 
 // The cell under a point that is insideGrid.

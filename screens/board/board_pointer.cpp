@@ -8,6 +8,7 @@
 #include "puzzle/game_state.h"
 #include "screens/board/board_area.h"
 #include "screens/board/board_edits.h"
+#include "screens/board/board_overview.h"
 #include "screens/board/board_view.h"
 #include "screens/board/one_line_drag.h"
 
@@ -29,7 +30,8 @@ void pickClueColor(int line, int slot) {
 // The rows' clue band beside the rows the grid shows uncovered.
 bool inRowClueArea(BoardPoint point) {
     const BoardLayout layout = shownLayout();
-    return layout.boardLeft < point.x && point.x < gridVisibleLeft(layout) - layout.areaGap &&
+    return rowBandShownLeft(layout) < point.x &&
+           point.x < gridVisibleLeft(layout) - layout.areaGap &&
            layout.gridTop - gameState.height * layout.cellSize < point.y &&
            point.y < gridVisibleTop(layout);
 }
@@ -39,14 +41,16 @@ bool inColumnClueArea(BoardPoint point) {
     const BoardLayout layout = shownLayout();
     return gridVisibleLeft(layout) < point.x &&
            point.x < layout.gridLeft + gameState.width * layout.cellSize &&
-           gridVisibleTop(layout) - layout.areaGap < point.y && point.y < layout.boardTop;
+           gridVisibleTop(layout) - layout.areaGap < point.y &&
+           point.y < columnBandShownTop(layout);
 }
 
-// Slots count from the one next to the grid (0) outwards, from the band's grid-side edge; the
-// row and column are those of the grid cells beside the slot.
+// Slots count from the one next to the grid (0) outwards, from the band's grid-side edge, each as
+// wide across the band as the view shows it; the row and column are those of the grid cells
+// beside the slot.
 void pickRowClue(BoardPoint point) {
     const BoardLayout layout = shownLayout();
-    const float s = layout.cellSize;
+    const float s = layout.rowSlotWidth;
     const int slot =
         -static_cast<int>(std::trunc((point.x - gridVisibleLeft(layout) + layout.areaGap) / s));
     pickClueColor(cellUnder(point).row, slot);
@@ -54,7 +58,7 @@ void pickRowClue(BoardPoint point) {
 
 void pickColumnClue(BoardPoint point) {
     const BoardLayout layout = shownLayout();
-    const float s = layout.cellSize;
+    const float s = layout.columnSlotHeight;
     const int column = cellUnder(point).column;
     const int slot =
         -static_cast<int>(std::trunc((gridVisibleTop(layout) + layout.areaGap - point.y) / s));
@@ -77,6 +81,11 @@ void boardPointerMove(float x, float y) {
         gameState.keyRectangle = false;
         clearSelection();
     }
+    // A left press on the overview drags the view along.
+    if (gameState.leftPressSeen && !gameState.leftDragActive && inOverview(gameState.leftPress)) {
+        viewFromOverview(point);
+        return;
+    }
     if (gameState.rightPressSeen && !gameState.leftDragActive && insideGrid(gameState.rightPress) &&
         insideGrid(point)) {
         dragLineEnd(gameState.rightPressCell, cellUnder(point));  // settles its line
@@ -97,7 +106,9 @@ void boardLeftPress(float x, float y) {
     gameState.leftPress = point;
     gameState.leftPressSeen = true;
     startDragLine();
-    if (insideGrid(point)) {
+    if (inOverview(point)) {
+        viewFromOverview(point);
+    } else if (insideGrid(point)) {
         gameState.leftPressCell = cellUnder(point);
         gameState.leftDragActive = true;
     } else if (inRowClueArea(point)) {

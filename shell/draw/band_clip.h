@@ -1,4 +1,5 @@
-// Cutting off what scrolls under the frozen clue bands when the board is zoomed or panned.
+// Cutting off what scrolls under the frozen clue bands when the board is zoomed or panned, and the
+// outer slots of a band too long for its part of the fit box.
 #pragma once
 
 #include "puzzle/board_model.h"
@@ -9,5 +10,10 @@
 // translated to the board plane. Always undone by unclip.
 void clipTo(const BoardLayout& shown, bool bindLeft, bool bindTop);
 
-// Puts back the cut in force before the matching clipTo.
+// Cuts off drawing left of the row band's shown part and above the column band's
+// (rowBandShownLeft, columnBandShownTop) while a band is longer than the part of the box it may
+// take, within any cut in force; nothing is cut otherwise. Undone by unclip.
+void clipToShownBands(const BoardLayout& shown);
+
+// Puts back the cut in force before the matching clipTo or clipToShownBands.
 void unclip();

@@ -23,10 +23,12 @@
 #include "shell/draw/hint_draw.h"
 #include "shell/draw/line_highlight.h"
 #include "shell/draw/line_notice_draw.h"
+#include "shell/draw/overview_draw.h"
 #include "shell/draw/rectangle.h"
 #include "shell/draw/slot_number.h"
 #include "shell/draw/solved_time.h"
 #include "shell/draw/wrong_marks.h"
+#include "shell/draw/zoom_notice.h"
 #include "shell/render/gl.h"
 #include "shell/render/text.h"
 #include "shell/render/window_point.h"
@@ -68,26 +70,43 @@ void segment(float startX, float startY, float endX, float endY) {
     glVertex3f(endX, endY, 0.0f);
 }
 
-// Lines 0..rows across and 0..columns down of a lattice of s-sized squares at the origin, those
-// of the shown span (the lines on both sides of its squares); of squares under a pixel only the
+// The size of a band's slots: `width` by `height` board-plane units.
+struct SlotSize {
+    float width;
+    float height;
+};
+
+// Lines 0..rows across and 0..columns down of a lattice of slot-sized boxes at the origin, those
+// of the shown span (the lines on both sides of its boxes); of boxes under a pixel only the
 // outline, as the lines between would paint the whole area.
-void clueAreaLines(int columns, int rows, CellSpan shownColumns, CellSpan shownRows) {
-    const float s = shownLayout().cellSize;
-    const bool outlineOnly = s < smallestSeparateSlot;
+void clueAreaLines(int columns, int rows, SlotSize slot, CellSpan shownColumns,
+                   CellSpan shownRows) {
+    const float w = slot.width;
+    const float h = slot.height;
+    const bool outlineOnly = std::min(w, h) < smallestSeparateSlot;
     const int acrossStep = outlineOnly ? std::max(rows, 1) : 1;
     const int downStep = outlineOnly ? std::max(columns, 1) : 1;
     glBegin(GL_LINES);
     for (int i = 0; i <= rows; i += acrossStep) {
         if (outlineOnly || (i >= shownRows.first && i <= shownRows.last + 1)) {
-            segment(0.0f, -i * s, columns * s, -i * s);
+            segment(0.0f, -i * h, columns * w, -i * h);
         }
     }
     for (int i = 0; i <= columns; i += downStep) {
         if (outlineOnly || (i >= shownColumns.first && i <= shownColumns.last + 1)) {
-            segment(i * s, 0.0f, i * s, -rows * s);
+            segment(i * w, 0.0f, i * w, -rows * h);
         }
     }
     glEnd();
+}
+
+// The row band's slots and the column band's, as the view shows them.
+SlotSize rowSlot(const BoardLayout& layout) {
+    return SlotSize{layout.rowSlotWidth, layout.cellSize};
+}
+
+SlotSize columnSlot(const BoardLayout& layout) {
+    return SlotSize{layout.cellSize, layout.columnSlotHeight};
 }
 
 // Every slot or line of a band across the lines it stands beside.
@@ -147,22 +166,29 @@ const ClueList* cluesOf(int line) {
 }
 
 // The clue's number, drawn to the slot's size: a single digit on a full-size board as "%2d"
-// prints it; any other clear of its neighbours, and none where it could not be read.
-void slotNumber(const Clue& clue) {
-    const float s = shownLayout().cellSize;
-    if (s == fullCellSize && clue.length < 10) {
+// prints it; any other clear of its neighbours, and none where it could not be read. A slot longer
+// one way than the other gets the number of the square of its shorter edge, in its middle.
+void slotNumber(const Clue& clue, SlotSize slot) {
+    const float s = std::min(slot.width, slot.height);
+    if (slot.width == fullCellSize && slot.height == fullCellSize && clue.length < 10) {
         drawText("%2d", clue.length);
         return;
     }
+    glTranslatef(0.5f * (slot.width - s), -0.5f * (slot.height - s), 0.0f);
     drawSlotNumber(clue.length, s, s == fullCellSize);
+}
+
+// A box's corners into the open GL_QUADS batch, its top-left corner at (left, top).
+void boxCorners(float left, float top, float width, float height) {
+    glVertex3f(left, top, 0.0f);
+    glVertex3f(left + width, top, 0.0f);
+    glVertex3f(left + width, top - height, 0.0f);
+    glVertex3f(left, top - height, 0.0f);
 }
 
 // A square's corners into the open GL_QUADS batch, its top-left corner at (left, top).
 void squareCorners(float left, float top, float s) {
-    glVertex3f(left, top, 0.0f);
-    glVertex3f(left + s, top, 0.0f);
-    glVertex3f(left + s, top - s, 0.0f);
-    glVertex3f(left, top - s, 0.0f);
+    boxCorners(left, top, s, s);
 }
 
 // A square of edge s in the current colour, its top-left corner at the origin.
@@ -200,12 +226,12 @@ void forEachSlot(int line, int slots, Visit visit) {
     }
 }
 
-// The slots of a band's lines `lines` (clue table lines from `firstLine` on), each of edge s:
-// `slotCorner(i, k)` places slot k of the band's line i. The numbers go first, each on its own
-// matrix, then every square in one batch behind them: the numbers stand in front, so the depth
-// test keeps them over their squares in either order.
+// The slots of a band's lines `lines` (clue table lines from `firstLine` on), each of the slot's
+// size: `slotCorner(i, k)` places slot k of the band's line i. The numbers go first, each on its
+// own matrix, then every box in one batch behind them: the numbers stand in front, so the depth
+// test keeps them over their boxes in either order.
 template <typename SlotCorner>
-void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slotCorner) {
+void clueBand(CellSpan lines, int firstLine, int slots, SlotSize slot, SlotCorner slotCorner) {
     for (int i = lines.first; i <= lines.last; ++i) {
         forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue, bool done) {
             if (clue != nullptr) {
@@ -213,7 +239,7 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
                 glPushMatrix();
                 glTranslatef(x, y, 0.0f);
                 useDigitColor(*clue, done);
-                slotNumber(*clue);
+                slotNumber(*clue, slot);
                 glPopMatrix();
             }
         });
@@ -223,7 +249,7 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
         forEachSlot(firstLine + i, slots, [&](int k, const Clue* clue, bool) {
             const auto [x, y] = slotCorner(i, k);
             useSlotColor(clue);
-            squareCorners(x, y, s);
+            boxCorners(x, y, slot.width, slot.height);
         });
     }
     glEnd();
@@ -232,22 +258,28 @@ void clueBand(CellSpan lines, int firstLine, int slots, float s, SlotCorner slot
 // The blue lines of the column clues' band, beside the shown columns.
 void columnBandLines(const BoardLayout& layout) {
     clipTo(layout, true, false);
+    clipToShownBands(layout);
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueLineDepth);
     useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(gameState.width, layout.columnClueSlots, shownColumns(layout), wholeBand);
+    clueAreaLines(gameState.width, layout.columnClueSlots, columnSlot(layout), shownColumns(layout),
+                  wholeBand);
     glPopMatrix();
+    unclip();
     unclip();
 }
 
 // The blue lines of the row clues' band, beside the shown rows.
 void rowBandLines(const BoardLayout& layout) {
     clipTo(layout, false, true);
+    clipToShownBands(layout);
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueLineDepth);
     useColor(ScreenColor::ClueLineBlue);
-    clueAreaLines(layout.rowClueSlots, gameState.height, wholeBand, shownRows(layout));
+    clueAreaLines(layout.rowClueSlots, gameState.height, rowSlot(layout), wholeBand,
+                  shownRows(layout));
     glPopMatrix();
+    unclip();
     unclip();
 }
 
@@ -273,35 +305,35 @@ void drawGridLines(float cellPixels, const BoardLayout& layout) {
 // "%d", sized to be read, or none when too small) in front of its coloured square, or a blank
 // slot; slots under a pixel as one grey area.
 void rowBandSlots(const BoardLayout& layout) {
-    const float s = layout.cellSize;
-    if (s < smallestSeparateSlot) {
+    const SlotSize slot = rowSlot(layout);
+    if (std::min(slot.width, slot.height) < smallestSeparateSlot) {
         usePaletteColor(PaletteIndex::LightGrey);
-        rectangle(GL_QUADS, layout.boardLeft, layout.gridTop, layout.rowClueSlots * s,
-                  gameState.height * s, clueSlotDepth);
+        rectangle(GL_QUADS, layout.boardLeft, layout.gridTop, layout.rowClueSlots * slot.width,
+                  gameState.height * slot.height, clueSlotDepth);
         return;
     }
     glPushMatrix();
     glTranslatef(layout.boardLeft, layout.gridTop, clueSlotDepth);
-    clueBand(shownRows(layout), 0, layout.rowClueSlots, s, [&](int row, int k) {
-        return std::pair<float, float>{k * s, -row * s};
+    clueBand(shownRows(layout), 0, layout.rowClueSlots, slot, [&](int row, int k) {
+        return std::pair<float, float>{k * slot.width, -row * slot.height};
     });
     glPopMatrix();
 }
 
 // The column clues' band as rowBandSlots draws the rows'.
 void columnBandSlots(const BoardLayout& layout) {
-    const float s = layout.cellSize;
-    if (s < smallestSeparateSlot) {
+    const SlotSize slot = columnSlot(layout);
+    if (std::min(slot.width, slot.height) < smallestSeparateSlot) {
         usePaletteColor(PaletteIndex::LightGrey);
-        rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * s,
-                  layout.columnClueSlots * s, clueSlotDepth);
+        rectangle(GL_QUADS, layout.gridLeft, layout.boardTop, gameState.width * slot.width,
+                  layout.columnClueSlots * slot.height, clueSlotDepth);
         return;
     }
     glPushMatrix();
     glTranslatef(layout.gridLeft, layout.boardTop, clueSlotDepth);
-    clueBand(shownColumns(layout), gameState.height, layout.columnClueSlots, s,
+    clueBand(shownColumns(layout), gameState.height, layout.columnClueSlots, slot,
              [&](int column, int k) {
-                 return std::pair<float, float>{column * s, -k * s};
+                 return std::pair<float, float>{column * slot.width, -k * slot.height};
              });
     glPopMatrix();
 }
@@ -319,9 +351,40 @@ void drawClueBand(ClueBand band) {
     }
 }
 
-// The clue areas, from the picture that prepareClueCache made.
-void drawClues() {
+// A band's edge where the fit box cuts its outer slots off, three pixels wide: more clues lie
+// beyond it.
+constexpr float bandCutWidth = 3.0f;
+
+void drawBandCuts(const BoardLayout& layout) {
+    const float left = rowBandShownLeft(layout);
+    const float top = columnBandShownTop(layout);
+    const bool rowsCut = left > layout.boardLeft;
+    const bool columnsCut = top < layout.boardTop;
+    if (!rowsCut && !columnsCut) {
+        return;
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(bandCutWidth);
+    useColor(ScreenColor::EdgeGrey);
+    glBegin(GL_LINES);
+    if (rowsCut) {
+        segment(left, gridVisibleTop(layout), left,
+                layout.gridTop - gameState.height * layout.cellSize);
+    }
+    if (columnsCut) {
+        segment(gridVisibleLeft(layout), top, layout.gridLeft + gameState.width * layout.cellSize,
+                top);
+    }
+    glEnd();
+    glPopAttrib();
+}
+
+// The clue areas, from the picture that prepareClueCache made, and the edges where the fit box
+// cuts a band off.
+void drawClues(const BoardLayout& layout) {
     showClueCache();
+    drawBandCuts(layout);
 }
 
 // The colour a cell is drawn in: currentColor while it is selected, else its state's.
@@ -341,7 +404,8 @@ void useCellColor(const Cell& cell) {
 // cells from their picture, unless the GL cannot hold it.
 void drawCells(float cellPixels, const BoardLayout& layout) {
     clipTo(layout, true, true);
-    if (cellPixels < smallestSquareCellPixels && drawCellPicture()) {
+    if (cellPixels < smallestSquareCellPixels &&
+        drawCellPicture(layout.gridLeft, layout.gridTop, layout.cellSize)) {
         unclip();
         return;
     }
@@ -363,13 +427,15 @@ void drawCells(float cellPixels, const BoardLayout& layout) {
     unclip();
 }
 
-// A square of currentColor in the corner above the row clues, beside the grid's uncovered corner.
+// A square of currentColor in the corner above the row clues, beside the grid's uncovered corner,
+// as large as the smaller of the bands' slots across.
 void drawColorSwatch(const BoardLayout& layout) {
     glPushMatrix();
-    const float offset = swatchOffset * layout.cellSize;
+    const float edge = std::min(layout.rowSlotWidth, layout.columnSlotHeight);
+    const float offset = swatchOffset * edge;
     glTranslatef(gridVisibleLeft(layout) - offset, gridVisibleTop(layout) + offset, gridDepth);
     usePaletteColor(gameState.currentColor);
-    drawUnitSquare(layout.cellSize);
+    drawUnitSquare(edge);
     glPopMatrix();
 }
 
@@ -431,7 +497,7 @@ void drawBoard() {
     const BoardLayout layout = shownLayout();
     const float cellPixels = pixelsPerCell();
     drawGridLines(cellPixels, layout);
-    drawClues();
+    drawClues(layout);
     drawCells(cellPixels, layout);
     drawBlendingCellOutlines(layout, cellPixels);
     drawWrongMarks(layout, cellPixels);
@@ -442,11 +508,15 @@ void drawBoard() {
                     gameState.hint.correction ? ScreenColor::CorrectionRed : ScreenColor::HintGreen,
                     cellPixels, layout);
     }
-    drawHint(layout);
-    drawLineNotice();
+    drawHintOutlines(layout);
     if (gameState.cursorShown) {
         outlineCell(gameState.cursor, ScreenColor::CursorOrange, cellPixels, layout);
     }
+    // Over the board plane's drawing, under the text.
+    drawOverview();
+    drawZoomNotice(layout);
+    drawHintText();
+    drawLineNotice();
     drawDragCounter();
     drawMenuLabel();
     if (gameState.solved) {

@@ -10,7 +10,6 @@
 
 #include "puzzle/game_state.h"
 #include "puzzle/palette.h"
-#include "screens/board/board_view.h"
 #include "shell/draw/draw_color.h"
 #include "shell/render/gl.h"
 #include "shell/render/gl_setup.h"
@@ -288,16 +287,15 @@ void drawTile(const Tile& tile, float cellSize) {
 
 }  // namespace
 
-bool drawCellPicture() {
+bool drawCellPicture(float left, float top, float cellSize) {
     glPushAttrib(GL_CURRENT_BIT | GL_TEXTURE_BIT);
     const bool ready = refreshPicture();
     if (ready) {
-        const BoardLayout layout = shownLayout();
         glPushMatrix();
-        glTranslatef(layout.gridLeft, layout.gridTop, 0.0f);
+        glTranslatef(left, top, 0.0f);
         glColor3f(1, 1, 1);
         for (const Tile& tile : tiles) {
-            drawTile(tile, layout.cellSize);
+            drawTile(tile, cellSize);
         }
         glPopMatrix();
     }

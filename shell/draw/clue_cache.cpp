@@ -176,17 +176,29 @@ BandView bandViewNow(ClueBand band) {
     view.colorMode = g.colorMode;
     view.doneClues = g.doneClues.version;
     if (band == ClueBand::Rows) {
-        view.pixels = pixelsOf(l.boardLeft, visibleTop, visibleLeft - l.areaGap,
+        view.pixels = pixelsOf(rowBandShownLeft(l), visibleTop, visibleLeft - l.areaGap,
                                l.gridTop - g.height * s, view.viewport);
-        view.layout = {s,           l.areaGap,           static_cast<float>(l.rowClueSlots),
-                       l.boardLeft, l.gridTop,           visibleLeft,
-                       visibleTop,  frozen ? 1.0f : 0.0f};
+        view.layout = {s,
+                       l.rowSlotWidth,
+                       l.areaGap,
+                       static_cast<float>(l.rowClueSlots),
+                       l.boardLeft,
+                       l.gridTop,
+                       visibleLeft,
+                       visibleTop,
+                       frozen ? 1.0f : 0.0f};
     } else {
-        view.pixels = pixelsOf(visibleLeft, l.boardTop, l.gridLeft + g.width * s,
+        view.pixels = pixelsOf(visibleLeft, columnBandShownTop(l), l.gridLeft + g.width * s,
                                visibleTop + l.areaGap, view.viewport);
-        view.layout = {s,          l.areaGap,           static_cast<float>(l.columnClueSlots),
-                       l.boardTop, l.gridLeft,          visibleLeft,
-                       visibleTop, frozen ? 1.0f : 0.0f};
+        view.layout = {s,
+                       l.columnSlotHeight,
+                       l.areaGap,
+                       static_cast<float>(l.columnClueSlots),
+                       l.boardTop,
+                       l.gridLeft,
+                       visibleLeft,
+                       visibleTop,
+                       frozen ? 1.0f : 0.0f};
     }
     return view;
 }

@@ -22,6 +22,9 @@ constexpr FloatColor CorrectionRed{0.9f, 0.0f, 0.0f};       // a hint's cell, a 
 constexpr FloatColor HintLineTeal{0.0f, 0.55f, 0.6f};       // the line a hint reasons from
 constexpr FloatColor HintStrip{0.97f, 0.97f, 0.97f};        // under the hint's line of text
 constexpr FloatColor HintPendingGrey{0.45f, 0.45f, 0.45f};  // that text while it is worked out
+constexpr FloatColor OverviewFrame{0.55f, 0.55f, 0.55f};    // around the overview's cells
+constexpr FloatColor EdgeGrey{0.25f, 0.25f, 0.25f};  // the overview's edge, a cut band's edge
+constexpr FloatColor White{1.0f, 1.0f, 1.0f};        // the overview's view, under black
 }  // namespace ScreenColor
 
 // The palette entry as 8-bit red, green and blue; an index outside the palette draws black.

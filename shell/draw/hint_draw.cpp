@@ -4,6 +4,7 @@
 #include <string>
 
 #include "puzzle/game_state.h"
+#include "screens/board/board_view.h"
 #include "screens/board/pixel_mapping.h"
 #include "screens/hint/hint.h"
 #include "shell/draw/band_clip.h"
@@ -19,18 +20,19 @@ namespace {
 constexpr float lineOutlineWidth = 3.0f;
 constexpr float cellOutlineWidth = 2.0f;
 
-// The line's clue slots and cells as one box, from the clue band's outer edge to the grid's end;
-// a row cut off under the frozen column band, a column under the frozen row band, as their cells.
+// The line's clue slots and cells as one box, from the clue band's outer edge as shown to the
+// grid's end; a row cut off under the frozen column band, a column under the frozen row band, as
+// their cells.
 void outlineLine(std::int32_t line, const BoardLayout& layout) {
     const float s = layout.cellSize;
     const bool row = line < gameState.height;
     clipTo(layout, !row, row);
     if (row) {
-        const float left = layout.boardLeft;
+        const float left = rowBandShownLeft(layout);
         rectangle(GL_LINE_LOOP, left, layout.gridTop - line * s,
                   layout.gridLeft + gameState.width * s - left, s, 0.0f);
     } else {
-        const float top = layout.boardTop;
+        const float top = columnBandShownTop(layout);
         rectangle(GL_LINE_LOOP, layout.gridLeft + (line - gameState.height) * s, top, s,
                   top - (layout.gridTop - gameState.height * s), 0.0f);
     }
@@ -53,7 +55,7 @@ void outlineCells(const std::vector<BoardCell>& cells, const BoardLayout& layout
 
 }  // namespace
 
-void drawHint(const BoardLayout& layout) {
+void drawHintOutlines(const BoardLayout& layout) {
     const ShownHint& hint = gameState.hint;
     const bool outlined = hintHighlighted();
     const bool proposed = hint.proposed && hintTextShown();
@@ -74,6 +76,9 @@ void drawHint(const BoardLayout& layout) {
         outlineCells(hint.cells, layout);
         glPopAttrib();
     }
+}
+
+void drawHintText() {
     if (hintTextShown()) {
         // Grey while the hint is still worked out: that text is not the answer yet.
         drawTextStrip(gameState.hint.message, bottomStripTop,

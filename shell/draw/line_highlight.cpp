@@ -75,12 +75,13 @@ void drawLineHighlight(const BoardLayout& shown) {
     tint(cutTo({columnLeft, rowTop - s, columnLeft + s, gridBottom}, visibleLeft, visibleTop),
          cellTint);
     // The row's slots in the band at the left, the column's in the band at the top.
-    const float rowBandRight = shown.boardLeft + shown.rowClueSlots * s;
-    tint(cutTo({shown.boardLeft, rowTop, rowBandRight, rowTop - s}, shown.boardLeft, visibleTop),
+    const float rowBandRight = shown.boardLeft + shown.rowClueSlots * shown.rowSlotWidth;
+    tint(cutTo({shown.boardLeft, rowTop, rowBandRight, rowTop - s}, rowBandShownLeft(shown),
+               visibleTop),
          slotTint);
-    const float columnBandBottom = shown.boardTop - shown.columnClueSlots * s;
+    const float columnBandBottom = shown.boardTop - shown.columnClueSlots * shown.columnSlotHeight;
     tint(cutTo({columnLeft, shown.boardTop, columnLeft + s, columnBandBottom}, visibleLeft,
-               shown.boardTop),
+               columnBandShownTop(shown)),
          slotTint);
     glPopAttrib();
 }

@@ -29,12 +29,12 @@ constexpr float checkLineY = 4.0f;
 constexpr float aboutDepth = -10.0f;
 constexpr float aboutTopY = 3.5f;
 
-// The About lines, at 40.2 pixels a unit: from pixel x 239, clear of the items (which end
-// before pixel 230), and from pixel y 125 below the title, 32 pixels apart, so that all twelve
-// end above the credit line.
-constexpr float aboutLinesDepth = -18.0f;
-constexpr float aboutLinesLeft = -4.0f;
-constexpr float aboutLinesTopY = 4.35f;
+// The About lines, at 34.3 pixels a unit: from pixel x 239, clear of the items (which end before
+// pixel 230), and from pixel y 125 below the title, 27 pixels apart, so that all fourteen end
+// above the credit line.
+constexpr float aboutLinesDepth = -21.0f;
+constexpr float aboutLinesLeft = -4.7f;
+constexpr float aboutLinesTopY = 5.1f;
 constexpr float aboutLineStep = 0.8f;
 
 constexpr float creditY = -6.5f;

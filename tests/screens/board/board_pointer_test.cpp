@@ -8,6 +8,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
 #include "screens/board/board_pointer.h"
+#include "screens/board/board_view.h"
 #include "screens/board/pixel_mapping.h"
 #include "tests/screens/board/pointer_board_test.h"
 
@@ -237,6 +238,31 @@ TEST_F(BoardPointer, ClueClicksPickTheColourOfTheClueInTheSlot) {
     for (const Case& c : cases) {
         gameState.currentColor = 9;
         boardLeftPress(c.x, c.y);
+        EXPECT_EQ(gameState.currentColor, c.color) << c.x << ", " << c.y;
+    }
+}
+
+// Zoomed three times about the grid's top-left corner (-3.425, 3.925), which stays there, the
+// cells are 3 units but the slots across their bands 29 pixels (1.2083 units), with a gap of
+// 0.18125: the row slots span x -7.2312..-6.0229 (j = 2), ..-4.8146 (j = 1), ..-3.6062 (j = 0),
+// the column slots y 6.5229..5.3146 (j = 1), ..4.1062 (j = 0). Row 2's middle is at y -3.575,
+// column 4's at x 10.075.
+TEST_F(BoardPointer, ZoomedClueClicksPickTheClueOfTheSlotAsShown) {
+    gameState.clueTable[2] = ClueList{clue(1, 1), clue(2, 2), clue(3, 3)};
+    gameState.clueTable[10 + 4] = ClueList{clue(1, 4), clue(1, 5)};
+    zoomAbout(BoardPoint{-3.425f, 3.925f}, 3.0f);
+    struct Case {
+        float x, y;
+        int color;
+    };
+    const Case cases[] = {
+        {-6.6f, -3.575f, 1}, {-5.4f, -3.575f, 2}, {-4.2f, -3.575f, 3},
+        {10.075f, 5.9f, 4},  {10.075f, 4.7f, 5},  {10.075f, 4.0f, 5},  // the gap
+    };
+    for (const Case& c : cases) {
+        gameState.currentColor = 9;
+        boardLeftPress(c.x, c.y);
+        boardLeftRelease(c.x, c.y);
         EXPECT_EQ(gameState.currentColor, c.color) << c.x << ", " << c.y;
     }
 }

@@ -7,6 +7,7 @@
 #include "puzzle/game_state.h"
 #include "screens/menu.h"
 #include "screens/menu_settings.h"
+#include "shell/draw/about_text.h"
 #include "tests/shell/draw/menu_render_test.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(AboutDraw, TheAboutWordsStandClearOfTheItems) {
 }
 
 // Every line of the About page ends above the credit line, with a row of light pixels between
-// them: the twelve lines' spacing is what keeps them clear of it.
+// them: the fourteen lines' spacing is what keeps them clear of it.
 TEST_F(AboutDraw, TheAboutLinesEndAboveTheCreditLine) {
     const Frame items = drawnPage(static_cast<int>(MenuItemId::Back), "about_items_and_credit");
     const Frame about = drawnPage(static_cast<int>(MenuItemId::About), "about_page_alone");
@@ -80,6 +81,19 @@ TEST_F(AboutDraw, TheAboutLinesEndAboveTheCreditLine) {
         }
     }
     EXPECT_LT(lowestAboutRow, creditTop - 1) << "the credit line starts at pixel " << creditTop;
+}
+
+// The page names the view's controls: the wheel, + and -, the middle drag and Home; and every
+// line keeps to the 28 letters the page has room for beside the items.
+TEST(AboutText, NamesTheViewsControlsInShortLines) {
+    std::string all;
+    for (const char* line : aboutLines) {
+        EXPECT_LE(std::string(line).size(), 28u) << line;
+        all += std::string(line) + "\n";
+    }
+    for (const char* words : {"Wheel", "+ and -", "Middle drag", "Home"}) {
+        EXPECT_NE(all.find(words), std::string::npos) << words;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ class ClueCacheDraw : public ZoomedStripesRenderTest {
   protected:
     ClueCacheDraw() : ZoomedStripesRenderTest("clue_cache_stripes.pzl") {}
 
+    // Twice as far in again: the gap between the bands and the grid grows to 4.35 pixels (0.15 of
+    // a 29-pixel slot), so that the two bands' pixels stand apart and each is made on its own.
+    void SetUp() override {
+        ZoomedStripesRenderTest::SetUp();
+        zoomAbout(BoardPoint{0.0f, 0.0f}, 2.0f);
+    }
+
     // The bands one frame's preparation redraws.
     std::vector<ClueBand> bandsRedrawn() {
         drawnBands.clear();

@@ -218,23 +218,42 @@ TEST_F(ClueNumberDraw, NeighbouringNumbersLeaveAGapBetweenThem) {
 // A slot too small for a readable number stays blank; at the smallest that shows one, every
 // number of up to two digits is at least 10 pixels tall (0.72 of a 14.6-pixel slot is 10.5),
 // while four digits, which would have to shrink to fit, stay blank. Before, 59 x 50 and 80 x 80
-// boards fitted into the window drew their numbers 5 to 8 pixels tall.
+// boards fitted into the window drew their numbers 5 to 8 pixels tall. The column band of such a
+// board holds the notice that says to zoom in, on its own pale strip, and no other ink.
 TEST_F(ClueNumberDraw, NumbersShowOnlyWhereTheyCanBeRead) {
     const BoardCase blank[] = {
         // 8.43-pixel and 5.62-pixel slots.
         {"59x50_fitted", 59, 50, 10, 0, {1, 2, 13, 4, 5}},
         {"80x80_fitted", 80, 80, 10, 0, {12, 3, 14, 7, 11}},
     };
+    const Color strip{247, 247, 247};
     for (const BoardCase& board : blank) {
         setUpBoard(board);
         const BoardLayout& l = gameState.layout;
         EXPECT_EQ(
             inkInArea(l.boardLeft, l.gridTop, l.gridLeft, l.gridTop - board.rows * l.cellSize), 0)
             << board.name << ": row clues";
-        EXPECT_EQ(
-            inkInArea(l.gridLeft, l.boardTop, l.gridLeft + board.columns * l.cellSize, l.gridTop),
-            0)
-            << board.name << ": column clues";
+        const PixelPosition from = pixelOf(l.gridLeft, l.boardTop, boardDepth);
+        const PixelPosition to =
+            pixelOf(l.gridLeft + board.columns * l.cellSize, l.gridTop, boardDepth);
+        PixelBox notice{frame.width, frame.height, -1, -1, 0};
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                if (frame.at(x, y) == strip) {
+                    notice.left = std::min(notice.left, x);
+                    notice.right = std::max(notice.right, x);
+                    notice.top = std::min(notice.top, y);
+                    notice.bottom = std::max(notice.bottom, y);
+                    ++notice.count;
+                }
+            }
+        }
+        ASSERT_GT(notice.count, 500) << board.name << ": the notice's strip";
+        const int words = inkIn(notice.left, notice.top, notice.right + 1, notice.bottom + 1);
+        EXPECT_GT(words, 100) << board.name << ": the notice's words";
+        const int band = inkIn(static_cast<int>(from.x), static_cast<int>(from.y),
+                               static_cast<int>(to.x), static_cast<int>(to.y));
+        EXPECT_EQ(band - words, 0) << board.name << ": column clues";
     }
 
     // Slots of 14.6 pixels: 0.605 units at 24.142 pixels a unit. The lengths cycle along the

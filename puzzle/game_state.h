@@ -110,7 +110,8 @@ struct GameState {
                                     // functions, the selection, the hint and putGridOnBoard
     ClueTable clueTable;            // the clues; replaced whole by the reader and by the solver
                                     // (which stores its islands with their bounds)
-    BoardLayout layout{};           // grid and clue areas as the fit view shows them; the board
+    BoardLayout layout{};           // grid and clue areas laid out for the 800 x 600 window,
+                                    // which the view fits to the window's own; the board
                                     // set-up, recomputed by the reader
     BoardView view;                 // the zoom and pan; reset with the layout, then the view's
                                     // functions (screens/board/board_view.h)

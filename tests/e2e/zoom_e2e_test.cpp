@@ -268,6 +268,44 @@ TEST(Zoom, CityAtNightsOverviewMovesTheViewWhereItIsClicked) {
     EXPECT_FALSE(session.endedUnasked());
 }
 
+// After a middle drag has moved City at Night's view away from the keyboard cursor (at the
+// top-left cell, hidden), the colour key "2" picks a colour and leaves the view where it was;
+// the first arrow then shows the cursor inside the view, and the view still stays.
+TEST(Zoom, AColourKeyAfterAPanLeavesTheViewWhereItWas) {
+    GameSession session;
+    ASSERT_TRUE(writeCityAtNight(session.file("city.cpzl")));
+    ASSERT_TRUE(session.start("city.cpzl"));
+    ASSERT_TRUE(session.waitForFirstFrame());
+    session.waitForScreen([](const Screenshot& s) { return near(s.at(500, 420), unknownGrey); });
+    session.xdotool("mousemove 550 420 sleep 0.05 click 4 sleep 0.05 click 4");
+    session.xdotool(
+        "mousemove 600 500 sleep 0.05 mousedown 2 sleep 0.05 mousemove 500 420 "
+        "sleep 0.05 mousemove 400 340 sleep 0.05 mousemove 350 300 sleep 0.05 "
+        "mouseup 2 sleep 0.3");
+    const Screenshot panned = session.screenshot();
+    const auto changedIn = [](const Screenshot& a, const Screenshot& b) {
+        int changed = 0;
+        for (int y = 250; y < 600; ++y) {
+            for (int x = 320; x < 800; ++x) {
+                changed += near(a.at(x, y), b.at(x, y)) ? 0 : 1;
+            }
+        }
+        return changed;
+    };
+    session.xdotool("key 2 sleep 0.4");
+    EXPECT_EQ(changedIn(panned, session.screenshot()), 0) << "the colour key moved the view";
+    session.xdotool("key Right sleep 0.4");
+    const Screenshot cursor = session.screenshot();
+    const int orange = countPixels(cursor, 320, 250, 800, 600, [](Rgb8 c) {
+        return near(c, Rgb8{255, 128, 0}, 40);
+    });
+    EXPECT_GT(orange, 8) << "no cursor in the view";
+    // Only the cursor's outline (and the tint of its row and column) differ: the grid's lines
+    // stand where they stood.
+    EXPECT_EQ(lineSpacing(cursor, 560, 330, 650), lineSpacing(panned, 560, 330, 650));
+    EXPECT_FALSE(session.endedUnasked());
+}
+
 // In a 500 x 700 window (28 pixels a unit, 28.17 drawn) Home fits the whole board into the box
 // 16.52 units wide and 21 tall: 0.1896 units a cell, 5.34 pixels. The board spans x -8.262 to
 // 8.262 (pixels 17.3 to 482.7), its grid from x -3.114 and y 2.640 down to -6.461: the corner

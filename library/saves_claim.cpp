@@ -1,24 +1,19 @@
 // The saves' lock file, held through the system's lock (lockSystemFile).
 #include "library/saves_claim.h"
 
-#include <system_error>
 #include <utility>
 
-#include "library/progress_store.h"
 #include "library/user_file_write.h"
 #include "library/user_folders.h"
 #include "puzzle/system_file.h"
 
 SavesClaim::SavesClaim(SavesClaim&& other) noexcept
-    : state_(other.state_),
-      problem_(std::move(other.problem_)),
-      descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : state_(other.state_), descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 SavesClaim& SavesClaim::operator=(SavesClaim&& other) noexcept {
     if (this != &other) {
         release();
         state_ = other.state_;
-        problem_ = std::move(other.problem_);
         descriptor_ = std::exchange(other.descriptor_, -1);
     }
     return *this;
@@ -42,7 +37,9 @@ std::string savesLockName() {
 
 SavesClaim claimSaves() {
     SavesClaim claim;
-    if (!makeUserFolder(userDataFolder(), noSavesFolderProblem, claim.problem_)) {
+    // Without a lock the claim is NoLock, whatever the reason: the saves' own writes give theirs.
+    std::string problem;
+    if (!makeUserFolder(userDataFolder(), "", problem)) {
         return claim;
     }
     int error = 0;
@@ -54,8 +51,6 @@ SavesClaim claimSaves() {
             claim.state_ = SavesClaimState::OtherGame;
             break;
         case SystemLock::Failed:
-            claim.problem_ =
-                "cannot lock " + savesLockName() + ": " + std::generic_category().message(error);
             break;
     }
     return claim;

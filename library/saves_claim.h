@@ -22,15 +22,12 @@ class SavesClaim {
     ~SavesClaim();
 
     SavesClaimState state() const { return state_; }
-    // Why there is no lock, for NoLock; else empty.
-    const std::string& problem() const { return problem_; }
 
   private:
     friend SavesClaim claimSaves();
     void release();
 
     SavesClaimState state_ = SavesClaimState::NoLock;
-    std::string problem_;
     int descriptor_ = -1;
 };
 

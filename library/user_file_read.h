@@ -22,8 +22,10 @@ enum class UserFileRead {
 UserFileRead readUserFile(const std::string& name, std::int64_t maxBytes, std::string& bytes,
                           std::string& problem);
 
-// A test hook, for tests alone: while set, each open of a player's file asks it first, and a
-// result other than 0 is taken as the errno of a failed open (EACCES, EIO), as if the system had
-// refused the file. An empty hook, the default, opens every file.
+// Asked before each open of a player's file: 0 to open it, else the errno of a failed open
+// (EACCES, EIO), as if the system had refused the file.
 using UserFileOpenFailure = std::function<int(const std::string& name)>;
+
+// Test hook: while set, each open of a player's file asks `failure` first; an empty one, the
+// default, opens every file. For faults no file mode can make (for root, or at all: EIO).
 void setUserFileOpenFailureForTests(UserFileOpenFailure failure);

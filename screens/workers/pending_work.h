@@ -61,9 +61,9 @@ class PendingWork {
         worker_.letGo();
     }
 
-    // Waits until the work has returned, leaving its result to take; nothing when none runs. For
-    // the test hooks that wait for a worker (awaitPendingHint, awaitMarkCheck,
-    // awaitEndlessPuzzle), and for play that has no frame loop.
+    // Test hook: waits until the work has returned, leaving its result to take; nothing when none
+    // runs. For the test hooks that wait for a worker (awaitPendingHint, awaitMarkCheck,
+    // awaitEndlessPuzzle).
     void await() { worker_.join(); }
 
   private:

@@ -18,7 +18,8 @@ class WorkerThread {
     // Runs `work` on a new thread; one started before is let go first.
     void start(std::function<void()> work);
 
-    // Waits until the work has returned; nothing when none was started or it was let go.
+    // Test hook: waits until the work has returned; nothing when none was started or it was let
+    // go. For PendingWork::await, whose callers are test hooks; the game never waits for a worker.
     void join();
 
     // Lets the thread run on to the work's end on its own, never waited for but by

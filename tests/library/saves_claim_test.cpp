@@ -23,7 +23,7 @@ class SavesClaimTest : public ::testing::Test {
 TEST_F(SavesClaimTest, IsOneHoldersAtATimeInOneProcess) {
     EXPECT_EQ(savesLockName(), folders.dataFolder() + "/lock");
     SavesClaim first = claimSaves();
-    EXPECT_EQ(first.state(), SavesClaimState::Claimed) << first.problem();
+    EXPECT_EQ(first.state(), SavesClaimState::Claimed);
     EXPECT_TRUE(std::filesystem::is_regular_file(savesLockName()));
     EXPECT_EQ(claimSaves().state(), SavesClaimState::OtherGame);
     // A claim moved keeps the lock; the one moved from holds nothing.
@@ -62,7 +62,7 @@ TEST_F(SavesClaimTest, IsTurnedAwayWhileAnotherProcessHoldsIt) {
 // game lets go, it is free though that program still runs.
 TEST_F(SavesClaimTest, IsNotTakenAlongByAProgramTheGameStarts) {
     SavesClaim held = claimSaves();
-    ASSERT_EQ(held.state(), SavesClaimState::Claimed) << held.problem();
+    ASSERT_EQ(held.state(), SavesClaimState::Claimed);
     const pid_t started = fork();
     ASSERT_GE(started, 0);
     if (started == 0) {
@@ -77,13 +77,12 @@ TEST_F(SavesClaimTest, IsNotTakenAlongByAProgramTheGameStarts) {
     waitpid(started, nullptr, 0);
 }
 
-// With no data folder to be had, there is no lock, and the reason.
+// With no data folder to be had, there is no lock.
 TEST_F(SavesClaimTest, IsNoLockWhereNoDataFolderCanBeMade) {
     std::filesystem::create_directories(folders.root() + "/data");
     writeBytes(folders.dataFolder(), "a file where the folder should be");
     const SavesClaim claim = claimSaves();
     EXPECT_EQ(claim.state(), SavesClaimState::NoLock);
-    EXPECT_NE(claim.problem(), "");
 }
 
 }  // namespace

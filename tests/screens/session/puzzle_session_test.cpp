@@ -369,7 +369,7 @@ TEST_F(PuzzleSession, AnotherGameHoldingTheSavesKeepsNoneOfThisOnes) {
     // A new run of the game, whose first puzzle comes once another game has started.
     keepPuzzleSaves(true);
     const SavesClaim otherGame = claimSaves();
-    ASSERT_EQ(otherGame.state(), SavesClaimState::Claimed) << otherGame.problem();
+    ASSERT_EQ(otherGame.state(), SavesClaimState::Claimed);
     const std::string notice = "Another game is using the saves: this one's progress is not kept";
     gameState = GameState{};
     setupDefaultBoard();

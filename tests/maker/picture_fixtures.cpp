@@ -1,5 +1,13 @@
-// Encoding the tests' pictures with stb_image_write, compiled here alone.
+// Encoding the tests' pictures: PNG with stb_image_write, compiled here alone, and JPEG with
+// ImageMagick.
 #include "tests/maker/picture_fixtures.h"
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_files.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -37,9 +45,18 @@ std::string pngBytes(const RgbaPicture& picture) {
     return bytes;
 }
 
+// JPEG through ImageMagick from the PNG: stb_image_write's JPEG encoder shifts negative values,
+// which the sanitizer build refuses.
 std::string jpegBytes(const RgbaPicture& picture) {
+    char pattern[] = "/tmp/grilo-jpeg-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    writeBytes(folder + "/in.png", pngBytes(picture));
+    const std::string command =
+        "convert '" + folder + "/in.png' -quality 95 '" + folder + "/out.jpg' >/dev/null 2>&1";
     std::string bytes;
-    stbi_write_jpg_to_func(appendBytes, &bytes, picture.width, picture.height, 4,
-                           picture.pixels.data(), 95);
+    if (std::system(command.c_str()) == 0) {
+        bytes = readBytes(folder + "/out.jpg");
+    }
+    std::filesystem::remove_all(folder);
     return bytes;
 }

@@ -11,7 +11,8 @@
 RgbaPicture drawnPicture(std::int32_t width, std::int32_t height,
                          const std::function<std::uint32_t(std::int32_t, std::int32_t)>& color);
 
-// The picture as the bytes of a PNG file (with its alpha) and of a JPEG file (quality 95).
+// The picture as the bytes of a PNG file (with its alpha) and of a JPEG file (quality 95, its
+// alpha dropped); empty when the JPEG cannot be made.
 std::string pngBytes(const RgbaPicture& picture);
 std::string jpegBytes(const RgbaPicture& picture);
 

@@ -29,6 +29,7 @@ AnswerValues findAnswerValues(const CompletePuzzle& puzzle, double seconds,
     SearchBoard board(puzzle);
     const SearchOutcome first = searchSolutions(board, 2, deadline);
     if (first.timedOut || first.solutions.empty()) {
+        result.outOfTime = first.timedOut;
         return result;
     }
     std::vector<ValueMask> seen(static_cast<std::size_t>(board.cellCount()), 0);
@@ -40,7 +41,13 @@ AnswerValues findAnswerValues(const CompletePuzzle& puzzle, double seconds,
         for (std::int32_t cell = 0; cell < board.cellCount() && !root.empty(); ++cell) {
             board.restrict(cell, root[static_cast<std::size_t>(cell)]);
         }
-        board.propagate();
+        // The starting board's propagation too looks at the time: on millions of cells it can
+        // take seconds.
+        board.watchDeadline(&deadline);
+        if (!board.propagate() && board.overdue()) {
+            result.outOfTime = true;
+            return result;
+        }
         const std::size_t start = board.mark();
         for (std::int32_t cell = 0; cell < board.cellCount(); ++cell) {
             const auto at = static_cast<std::size_t>(cell);
@@ -57,6 +64,7 @@ AnswerValues findAnswerValues(const CompletePuzzle& puzzle, double seconds,
                 }
                 board.undo(start);
                 if (found.timedOut) {
+                    result.outOfTime = true;
                     return result;
                 }
                 addAnswers(found.solutions, seen);

@@ -15,6 +15,7 @@ struct AnswerValues {
     // can be called wrong.
     bool known = false;
     bool outOfMemory = false;       // not known, as the search ran out of memory
+    bool outOfTime = false;         // not known, as the time limit passed (or the stop came)
     bool colorMode = false;         // colours of marks count (as in the puzzle)
     std::vector<ValueMask> values;  // row-major; blank and the colours some answer has there
 };

@@ -89,6 +89,9 @@ bool refreshMarkCheck() {
         changed = true;
         if (check.values->outOfMemory) {
             showLineNotice("Check: not enough memory for this puzzle's answers");
+        } else if (check.values->outOfTime) {
+            // Once a puzzle: its values are worked out once, and nothing is crossed out.
+            showLineNotice("Check: no answer found in time");
         }
     }
     return changed;

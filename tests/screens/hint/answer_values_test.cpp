@@ -140,17 +140,20 @@ TEST(AnswerValues, InColourAMarkOfAnotherColourIsWrong) {
     }
 }
 
-// Clues with no answer, and a search stopped before it ends, know nothing: no mark is wrong.
+// Clues with no answer, and a search stopped before it ends, know nothing: no mark is wrong. Only
+// the stopped one tells that it ran out of time, for Check's notice.
 TEST(AnswerValues, WithoutAnAnswerOrInTimeNoMarkIsWrong) {
     CompletePuzzle none = puzzleOf("#.\n..\n", 2, false);
     none.lines[1] = {::Run{2, 0}};  // row 1 "2" under column 0 "1" and column 1 "0"
     const AnswerValues noAnswer = valuesOf(none);
     EXPECT_FALSE(noAnswer.known);
+    EXPECT_FALSE(noAnswer.outOfTime);
     EXPECT_FALSE(markFitsNoAnswer(noAnswer, 1, filled(0)));
 
     const std::atomic<bool> stopped{true};
     const AnswerValues late = findAnswerValues(puzzleOf("#..##\n.#.##\n", 5, false), 0, stopped);
     EXPECT_FALSE(late.known);
+    EXPECT_TRUE(late.outOfTime);
     EXPECT_FALSE(markFitsNoAnswer(late, 2, filled(0)));
 }
 

@@ -76,7 +76,9 @@ struct DoneClues {
     std::uint64_t cellChanges = 0;       // cellChanges when they were
     bool made = false;                   // the flags belong to the board's puzzle
     bool shown = false;                  // the helpers were on when they were made
-    std::uint64_t version = 0;           // grows whenever a flag that shows changes
+    // 1 for a line where Check crosses out a mark: none of its clues shows as done
+    std::vector<std::uint8_t> crossedLines;
+    std::uint64_t version = 0;  // grows whenever a flag that shows changes
 };
 
 // The time spent on the puzzle: it counts while the board shows it unsolved.

@@ -7,6 +7,7 @@
 #include "puzzle/done_runs.h"
 #include "puzzle/game_state.h"
 #include "puzzle/line_runs.h"
+#include "screens/hint/mark_check.h"
 
 namespace {
 
@@ -95,6 +96,17 @@ void refreshDoneClues() {
     if (!g.helpers.aids) {
         return;  // nothing shows, so nothing is worked out
     }
+    // A mark Check crosses out keeps its lines' clues from looking done, whatever the marks
+    // settle: the crossed marks change when Check's answers come, with no change of a cell.
+    std::vector<std::uint8_t> crossed(static_cast<std::size_t>(lineCount()), 0);
+    for (const BoardCell& cell : wrongMarks()) {
+        crossed[static_cast<std::size_t>(cell.row)] = 1;
+        crossed[static_cast<std::size_t>(g.height + cell.column)] = 1;
+    }
+    if (crossed != done.crossedLines) {
+        done.crossedLines = std::move(crossed);
+        ++done.version;
+    }
     if (g.clueTable.size() < static_cast<std::size_t>(lineCount())) {
         done.made = false;
         return;
@@ -142,6 +154,10 @@ bool clueDone(std::int32_t line, std::size_t index) {
     const DoneClues& done = gameState.doneClues;
     if (!gameState.helpers.aids || !done.made || line < 0 ||
         static_cast<std::size_t>(line) + 1 >= done.lineStart.size()) {
+        return false;
+    }
+    if (static_cast<std::size_t>(line) < done.crossedLines.size() &&
+        done.crossedLines[static_cast<std::size_t>(line)] != 0) {
         return false;
     }
     const std::size_t at = done.lineStart[static_cast<std::size_t>(line)] + index;

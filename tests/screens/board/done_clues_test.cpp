@@ -7,6 +7,7 @@
 
 #include "puzzle/board_setup.h"
 #include "puzzle/game_state.h"
+#include "screens/hint/mark_check.h"
 
 namespace {
 
@@ -82,6 +83,42 @@ TEST_F(DoneCluesTest, FollowThePuzzleAndTheSwitch) {
     mark(3, 0, CellState::Filled);  // while they are off
     gameState.helpers.aids = true;
     EXPECT_EQ(allFlags(), "- -- - x - - x");
+}
+
+// While Check crosses out a mark, its row's and column's clues do not show as done, though the
+// marks settle them: "#.." (row "1", columns "1", "0", "0") marked "..#" fills the row's run, but
+// its only answer has that cell blank. The clues look done again once the mark goes.
+TEST(DoneCluesUnderCheck, ALineWithACrossedMarkShowsNoClueDone) {
+    dropMarkCheck();
+    gameState = GameState{};
+    gameState.width = 3;
+    gameState.height = 1;
+    resetBoardCells();
+    gameState.clueTable = {{Clue{1, 0, 0, 2, false}},
+                           {Clue{1, 0, 0, 0, false}},
+                           {Clue{0, 0, 0, 0, false}},
+                           {Clue{0, 0, 0, 0, false}}};
+    gameState.board[2].state = CellState::Filled;
+    ++gameState.cellChanges;
+    refreshDoneClues();
+    ASSERT_TRUE(clueDone(0, 0));
+    gameState.helpers.check = true;
+    refreshMarkCheck();
+    awaitMarkCheck();
+    refreshMarkCheck();
+    ASSERT_EQ(wrongMarks().size(), 1u);
+    const std::uint64_t version = gameState.doneClues.version;
+    refreshDoneClues();
+    EXPECT_FALSE(clueDone(0, 0)) << "the row's clue, over a crossed mark";
+    EXPECT_GT(gameState.doneClues.version, version) << "the clues' picture is not made again";
+    EXPECT_FALSE(clueDone(1, 0));  // column 0 "1": its cell is still unknown
+    gameState.board[2].state = CellState::Unknown;
+    gameState.board[0].state = CellState::Filled;
+    ++gameState.cellChanges;
+    refreshDoneClues();
+    EXPECT_TRUE(clueDone(0, 0));
+    EXPECT_TRUE(clueDone(1, 0));
+    dropMarkCheck();
 }
 
 }  // namespace

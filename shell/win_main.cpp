@@ -8,6 +8,7 @@
 #include "puzzle/board_setup.h"
 #include "puzzle/palette.h"
 #include "puzzle/tick_count.h"
+#include "screens/board/board_view.h"
 #include "screens/board/key_repeats.h"
 #include "screens/board/puzzle_timer.h"
 #include "screens/hint/hint.h"
@@ -95,6 +96,7 @@ void runFrames() {
     outlineDrawn = false;
     while (handleWaitingMessages()) {
         if (takeFinishedHint()) {
+            keepHintInView();
             messageSinceFrame = true;
         }
         if (refreshMarkCheck()) {

@@ -428,6 +428,13 @@ void keepCellInView(BoardCell cell) {
     }
 }
 
+void keepHintInView() {
+    const ShownHint& hint = gameState.hint;
+    if (!hint.cells.empty()) {
+        keepCellInView(hint.cells.front());
+    }
+}
+
 bool boardViewKey(std::uint32_t virtualKey) {
     switch (virtualKey) {
         case keyPlus:

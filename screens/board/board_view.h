@@ -66,6 +66,10 @@ void fitWholeBoard();
 // Pans the least that shows the cell and its neighbours (inside the grid) uncovered.
 void keepCellInView(BoardCell cell);
 
+// Pans the least that shows the latest hint's first cell (gameState.hint), so a hint on a
+// zoomed board is never off screen; nothing when it shows no cell.
+void keepHintInView();
+
 // The view keys: '+' ('=' and the keypad's), '-' (and the keypad's) zoom about the pointer, Home
 // and '0' fit the whole board. True when the key was one of them.
 bool boardViewKey(std::uint32_t virtualKey);

@@ -371,6 +371,30 @@ TEST_F(BoardView, TheFitViewSaysWhenItsClueNumbersCannotBeRead) {
     EXPECT_FALSE(fitViewHidesClueNumbers()) << "readable";
 }
 
+// A hint whose cell lies outside a zoomed view brings it in; one in view moves nothing.
+TEST_F(BoardView, AHintOffScreenIsBroughtIntoView) {
+    openBoard(40, 40);
+    zoomAbout(BoardPoint{0.0f, 0.0f}, 4.0f);
+    const auto inView = [](BoardCell cell) {
+        const BoardLayout shown = shownLayout();
+        const CellSpan columns = shownColumns(shown);
+        const CellSpan rows = shownRows(shown);
+        return cell.column > columns.first && cell.column < columns.last && cell.row > rows.first &&
+               cell.row < rows.last;
+    };
+    gameState.hint.cells = {BoardCell{38, 37}, BoardCell{39, 37}};
+    ASSERT_FALSE(inView(gameState.hint.cells.front()));
+    keepHintInView();
+    EXPECT_TRUE(inView(BoardCell{38, 37}));
+    const ::BoardView followed = gameState.view;
+    keepHintInView();
+    EXPECT_EQ(gameState.view.offsetX, followed.offsetX);
+    EXPECT_EQ(gameState.view.offsetY, followed.offsetY);
+    gameState.hint.cells.clear();
+    keepHintInView();
+    EXPECT_EQ(gameState.view.offsetX, followed.offsetX);
+}
+
 TEST_F(BoardView, ANewPuzzleOpensInItsOwnView) {
     openBoard(10, 10);
     zoomAbout(BoardPoint{0.0f, 0.0f}, 2.0f);

@@ -20,22 +20,6 @@ UserFileOpenFailure& openFailure() {
     return failure;
 }
 
-// Closes the file on every way out of the read.
-class FileCloser {
-  public:
-    explicit FileCloser(int descriptor) : descriptor_(descriptor) {}
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-    ~FileCloser() {
-        if (descriptor_ >= 0) {
-            closeSystemFile(descriptor_);
-        }
-    }
-
-  private:
-    int descriptor_;
-};
-
 // The system's words for the error, in lower case as the middle of a sentence wants them.
 std::string errorWords(int error) {
     std::string words = std::generic_category().message(error);
@@ -91,7 +75,7 @@ UserFileRead readUserFile(const std::string& name, std::int64_t maxBytes, std::s
                           std::string& problem) {
     problem.clear();
     const SystemFile file = openUserFile(name);
-    const FileCloser closer(file.descriptor);
+    const SystemFileCloser closer(file.descriptor);
     if (file.kind == SystemFileKind::Unopenable) {
         if (file.error == ENOENT || file.error == ENOTDIR) {
             return UserFileRead::Missing;

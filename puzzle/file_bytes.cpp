@@ -8,22 +8,6 @@
 
 namespace {
 
-// Closes the file on every way out of the read.
-class FileCloser {
-  public:
-    explicit FileCloser(int descriptor) : descriptor_(descriptor) {}
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-    ~FileCloser() {
-        if (descriptor_ >= 0) {
-            closeSystemFile(descriptor_);
-        }
-    }
-
-  private:
-    int descriptor_;
-};
-
 // Reads the opened file to its end, or until it passes maxBytes.
 FileRead readToEnd(const SystemFile& file, std::string& bytes, std::int64_t maxBytes) {
     bytes.clear();
@@ -49,7 +33,7 @@ FileRead readToEnd(const SystemFile& file, std::string& bytes, std::int64_t maxB
 
 FileRead readFileBytes(const std::string& name, std::string& bytes, std::int64_t maxBytes) {
     const SystemFile file = openSystemFile(name);
-    const FileCloser closer(file.descriptor);
+    const SystemFileCloser closer(file.descriptor);
     if (file.kind == SystemFileKind::Unopenable) {
         return FileRead::CannotOpen;
     }

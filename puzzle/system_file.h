@@ -32,6 +32,22 @@ std::int64_t readSystemFile(int descriptor, char* buffer, std::size_t count);
 // Closes a file openSystemFile or lockSystemFile opened.
 void closeSystemFile(int descriptor);
 
+// Closes the descriptor (when not -1) on every way out of the scope that holds it.
+class SystemFileCloser {
+  public:
+    explicit SystemFileCloser(int descriptor) : descriptor_(descriptor) {}
+    SystemFileCloser(const SystemFileCloser&) = delete;
+    SystemFileCloser& operator=(const SystemFileCloser&) = delete;
+    ~SystemFileCloser() {
+        if (descriptor_ >= 0) {
+            closeSystemFile(descriptor_);
+        }
+    }
+
+  private:
+    int descriptor_;
+};
+
 // Makes a new, empty regular file in the folder of `beside`, named `beside` followed by
 // ".grilo-tmp-" and a part no other caller, thread or process, is given at the same time (it is
 // made only where nothing is), with the permissions the system gives a new file. Its name, or

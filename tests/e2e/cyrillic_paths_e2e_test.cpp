@@ -14,6 +14,7 @@
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/installed_board_check.h"
+#include "tests/e2e/wine_prefix.h"
 #include "tests/scoped_variable.h"
 
 namespace {
@@ -57,18 +58,7 @@ class CyrillicPaths : public testing::Test {
     }
 
     bool runWindows(const std::string& arguments) const {
-        const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY '" GRILO_RUN_WINDOWS "' '" +
-                                build + "' " + arguments + " >/dev/null 2>&1";
-        const int status = std::system(run.c_str());
-        const std::string wait = "WINEPREFIX='" + build + "/wineprefix' wineserver --wait";
-        return std::system(wait.c_str()) == 0 && status == 0;
-    }
-
-    // The game's server ran on the session's display, which is gone now; a server ended
-    // already fails the kill, which is as good.
-    void endServer() const {
-        const std::string kill = "WINEPREFIX='" + build + "/wineprefix' wineserver --kill";
-        [[maybe_unused]] const int killed = std::system(kill.c_str());
+        return runInWinePrefix(build, arguments);
     }
 
     const std::string installerBuild;
@@ -131,7 +121,7 @@ TEST_F(CyrillicPaths, TheGameInstalledAndPlayedThereKeepsEverything) {
         }
         EXPECT_TRUE(saved) << "no save in " << appData << "/saves";
     }
-    endServer();
+    endWineServer(build);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/e2e/board_geometry.h"
 #include "tests/e2e/game_session.h"
 #include "tests/e2e/installed_board_check.h"
+#include "tests/e2e/wine_prefix.h"
 #include "tests/scoped_variable.h"
 
 namespace {
@@ -45,15 +46,8 @@ class Installer : public testing::Test {
         return mkdtemp(pattern);
     }
 
-    // Runs a Windows program of the prefix with no display (nothing here opens a window),
-    // then waits until every program of the prefix has ended: an uninstaller runs on as a copy
-    // of itself after the one started returns. True when the program exited with status 0.
     bool runWindows(const std::string& arguments) const {
-        const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY '" GRILO_RUN_WINDOWS "' '" +
-                                build + "' " + arguments + " >/dev/null 2>&1";
-        const int status = std::system(run.c_str());
-        const std::string wait = "WINEPREFIX='" + build + "/wineprefix' wineserver --wait";
-        return std::system(wait.c_str()) == 0 && status == 0;
+        return runInWinePrefix(build, arguments);
     }
 
     // Whether the prefix's registry holds the installer's uninstall entry (the server writes the
@@ -117,10 +111,7 @@ TEST_F(Installer, InstallsStartsTheGameAndUninstallsWithoutATrace) {
         expectBlankBoardOverBackground(session, board);
         EXPECT_EQ(session.escapeUntilExit(milliseconds(30000)), 1);
     }
-    // The game's server ran on the session's display, which is gone now. A server that has
-    // ended already fails the kill, which is as good.
-    const std::string kill = "WINEPREFIX='" + build + "/wineprefix' wineserver --kill";
-    [[maybe_unused]] const int killed = std::system(kill.c_str());
+    endWineServer(build);
 
     ASSERT_TRUE(runWindows("'C:\\GriloInstallTest\\uninstall.exe' /S"));
     EXPECT_FALSE(fs::exists(installed));

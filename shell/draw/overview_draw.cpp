@@ -6,6 +6,7 @@
 #include "screens/board/board_overview.h"
 #include "shell/draw/cell_picture.h"
 #include "shell/draw/draw_color.h"
+#include "shell/draw/rectangle.h"
 #include "shell/render/gl.h"
 
 namespace {
@@ -15,12 +16,7 @@ constexpr float viewLineWidth = 1.0f;
 constexpr float viewEdgeWidth = 3.0f;
 
 void box(GLenum primitive, const PlaneBox& b) {
-    glBegin(primitive);
-    glVertex3f(b.left, b.top, 0.0f);
-    glVertex3f(b.right, b.top, 0.0f);
-    glVertex3f(b.right, b.bottom, 0.0f);
-    glVertex3f(b.left, b.bottom, 0.0f);
-    glEnd();
+    rectangle(primitive, b.left, b.top, b.right - b.left, b.top - b.bottom, 0.0f);
 }
 
 }  // namespace

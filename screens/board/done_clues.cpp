@@ -98,14 +98,21 @@ void refreshDoneClues() {
     }
     // A mark Check crosses out keeps its lines' clues from looking done, whatever the marks
     // settle: the crossed marks change when Check's answers come, with no change of a cell.
-    std::vector<std::uint8_t> crossed(static_cast<std::size_t>(lineCount()), 0);
-    for (const BoardCell& cell : wrongMarks()) {
-        crossed[static_cast<std::size_t>(cell.row)] = 1;
-        crossed[static_cast<std::size_t>(g.height + cell.column)] = 1;
-    }
-    if (crossed != done.crossedLines) {
-        done.crossedLines = std::move(crossed);
-        ++done.version;
+    // With Check off and nothing crossed before, there is nothing to look at.
+    const std::vector<BoardCell>& wrong = wrongMarks();
+    if (!wrong.empty() || !done.crossedLines.empty()) {
+        std::vector<std::uint8_t> crossed;
+        if (!wrong.empty()) {
+            crossed.assign(static_cast<std::size_t>(lineCount()), 0);
+            for (const BoardCell& cell : wrong) {
+                crossed[static_cast<std::size_t>(cell.row)] = 1;
+                crossed[static_cast<std::size_t>(g.height + cell.column)] = 1;
+            }
+        }
+        if (crossed != done.crossedLines) {
+            done.crossedLines = std::move(crossed);
+            ++done.version;
+        }
     }
     if (g.clueTable.size() < static_cast<std::size_t>(lineCount())) {
         done.made = false;
